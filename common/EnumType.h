@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMetaEnum>
+#include <QString>
+
+namespace Quelvo {
+
+/// The value of an enumeration element class: one enumerator of the scoped enumeration @p E,
+/// which its class registers with Q_ENUM. Conversions use the QMetaEnum of @p E; names are
+/// exact and case-sensitive.
+template<class E>
+class EnumType
+{
+public:
+    /// None, the enumerator with value 0.
+    constexpr EnumType() : m_value(E(0)) { }
+    /// Wraps @p value unchecked, which may lie outside the list.
+    constexpr EnumType(E value) : m_value(value) { }
+
+    /// The enumerator held.
+    constexpr E value() const { return m_value; }
+    /// The enumerator's number.
+    constexpr int toInt() const { return int(m_value); }
+
+    /// The enumerator named @p text, else the one whose decimal number @p text is, else None.
+    static EnumType fromString(const QString& text)
+    {
+        const QMetaEnum me = metaEnum();
+        bool ok = false;
+        const int byName = me.keyToValue(text.toLocal8Bit().constData(), &ok);
+        if (ok)
+            return EnumType(E(byName));
+        const int number = text.toInt(&ok, 10);
+        if (ok && me.valueToKey(number))
+            return EnumType(E(number));
+        return EnumType();
+    }
+
+    /// The enumerator with the number @p value, else None.
+    static EnumType fromInt(int value)
+    {
+        return metaEnum().valueToKey(value) ? EnumType(E(value)) : EnumType();
+    }
+
+    /// The enumerator's name, or a null text when the value names no enumerator.
+    QString toString() const
+    {
+        const char* key = metaEnum().valueToKey(int(m_value));
+        return key ? QString::fromLatin1(key) : QString();
+    }
+
+    constexpr bool operator==(const EnumType& other) const { return m_value == other.m_value; }
+    constexpr bool operator!=(const EnumType& other) const { return m_value != other.m_value; }
+
+    /// The meta-enumeration "Type" of the class that declares @p E.
+    static QMetaEnum metaEnum() { return QMetaEnum::fromType<E>(); }
+
+private:
+    E m_value;
+};
+
+} // namespace Quelvo

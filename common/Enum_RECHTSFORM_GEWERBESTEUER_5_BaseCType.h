@@ -1,0 +1,31 @@
+#pragma once
+
+#include "EnumElement.h"
+#include "quelvo_common_export.h"
+
+#include <QObject>
+
+namespace Quelvo::EXML {
+
+/// The legal form for trade tax. This list is a small stand-in of this library's own,
+/// to be replaced by the shared vocabulary's complete list; only its shape is relied upon.
+class QUELVO_COMMON_EXPORT Enum_RECHTSFORM_GEWERBESTEUER_5_BaseCType
+{
+    Q_GADGET
+
+public:
+    enum class Type : int {
+        None = 0,
+        Einzelunternehmen = 1,
+        Personengesellschaft = 2,
+        Kapitalgesellschaft = 3,
+        Genossenschaft = 4,
+        Sonstige = 5,
+    };
+    Q_ENUM(Type)
+
+    QUELVO_ENUM_ELEMENT(Enum_RECHTSFORM_GEWERBESTEUER_5_BaseCType)
+    QUELVO_ENUM_ELEMENT_XML_CODES()
+};
+
+} // namespace Quelvo::EXML

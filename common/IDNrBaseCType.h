@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Facets.h"
+#include "SteuerIdNr.h"
+#include "ValueElement.h"
+#include "quelvo_common_export.h"
+
+namespace Quelvo::EXML {
+
+/// An identification number, written as its eleven digits with leading zeros; 0 is empty.
+/// Text that is not all digits, or too large a number, reads as 0.
+struct IDNrBaseCType_Traits
+{
+    using Value = SteuerIdNr;
+    using Facets = NoFacets;
+    static bool isDefault(const SteuerIdNr& v) { return v.getValue() == 0; }
+    static QString toText(const SteuerIdNr& v);
+    static SteuerIdNr fromText(const QString& t);
+    static QString toXMLText(const SteuerIdNr& v) { return toText(v); }
+};
+
+using IDNrBaseCType = ValueElement<IDNrBaseCType_Traits>;
+extern template class QUELVO_COMMON_EXPORT ValueElement<IDNrBaseCType_Traits>;
+
+} // namespace Quelvo::EXML

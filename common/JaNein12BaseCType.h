@@ -1,0 +1,27 @@
+#pragma once
+
+#include "EnumElement.h"
+#include "quelvo_common_export.h"
+
+#include <QObject>
+
+namespace Quelvo::EXML {
+
+/// Code "1" for yes, "2" for no.
+class QUELVO_COMMON_EXPORT JaNein12BaseCType
+{
+    Q_GADGET
+
+public:
+    enum class Type : int {
+        None = 0,
+        Ja = 1,
+        Nein = 2,
+    };
+    Q_ENUM(Type)
+
+    QUELVO_ENUM_ELEMENT(JaNein12BaseCType)
+    QUELVO_ENUM_ELEMENT_XML_CODES()
+};
+
+} // namespace Quelvo::EXML

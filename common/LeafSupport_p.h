@@ -1,0 +1,66 @@
+#pragma once
+// Internal to the libraries: what every leaf writes and reads the same way.
+
+#include "StringHelper.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QVariant>
+#include <QXmlStreamWriter>
+
+namespace Quelvo::Detail {
+
+inline QString aliasKey() { return QStringLiteral("alias"); }
+inline QString valueKey() { return QStringLiteral("value"); }
+
+/// An alias equals the invalid QVariant() only when it is invalid itself, except for the rare
+/// types QVariant compares by conversion; the slow path keeps the result exact.
+inline bool isDefaultAlias(const QVariant& alias)
+{
+    return !alias.isValid() || alias == QVariant();
+}
+
+inline void writeAliasJSON(QJsonObject& json, const QVariant& alias, bool writeEmpty)
+{
+    if (writeEmpty) {
+        json.insert(aliasKey(), alias.toString());
+        return;
+    }
+    if (alias.isValid()) {
+        const QString text = alias.toString();
+        if (!text.isEmpty())
+            json.insert(aliasKey(), text);
+    }
+}
+
+inline void readAliasJSON(const QJsonObject& json, QVariant& alias)
+{
+    const auto it = json.constFind(aliasKey());
+    if (it != json.constEnd())
+        alias = QVariant(it.value().toString());
+}
+
+/// Writes the "alias" attribute and the element text, both without the characters XML 1.0
+/// cannot carry, so that the writer never fails and never writes broken markup.
+inline void writeLeafXML(QXmlStreamWriter& writer, const QVariant& alias, const QString& text)
+{
+    if (alias.isValid()) {
+        const QString a = alias.toString();
+        if (!a.isEmpty())
+            writer.writeAttribute(aliasKey(), StringHelper::xmlSafe(a));
+    }
+    writer.writeCharacters(StringHelper::xmlSafe(text));
+}
+
+/// A JSON value as text, for warnings about values that are not what a leaf expects.
+inline QString jsonText(const QJsonValue& v)
+{
+    if (v.isString())
+        return v.toString();
+    const QByteArray doc = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(doc.mid(1, doc.size() - 2));
+}
+
+} // namespace Quelvo::Detail

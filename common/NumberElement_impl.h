@@ -1,0 +1,130 @@
+#pragma once
+// Definitions of NumberElement, for the sources that instantiate it.
+
+#include "LeafSupport_p.h"
+#include "NumberElement.h"
+
+#include <QDebug>
+
+#include <cmath>
+#include <limits>
+
+namespace Quelvo::EXML {
+
+template<class T> NumberElement<T>::NumberElement() : m_value(0), m_druckNull(false) { }
+template<class T> NumberElement<T>::NumberElement(const NumberElement&) = default;
+template<class T> NumberElement<T>::~NumberElement() = default;
+template<class T> NumberElement<T>& NumberElement<T>::operator=(const NumberElement&) = default;
+
+template<class T> bool NumberElement<T>::operator==(const NumberElement& other) const
+{
+    return this == &other
+            || (m_value == other.m_value && m_alias == other.m_alias
+                && m_druckNull == other.m_druckNull);
+}
+
+template<class T> bool NumberElement<T>::operator!=(const NumberElement& other) const
+{
+    return !(*this == other);
+}
+
+template<class T> void NumberElement<T>::clear() { *this = NumberElement(); }
+
+template<class T> auto NumberElement<T>::getValue() const -> Value { return m_value; }
+
+template<class T> void NumberElement<T>::setValue(Value value)
+{
+    if (!T::accepts(value)) {
+        T::warnRefused();
+        m_value = 0;
+        m_druckNull = false;
+        return;
+    }
+    m_value = value;
+}
+
+template<class T> void NumberElement<T>::setValue(Value value, const QVariant& alias, bool druckNull)
+{
+    if (!T::accepts(value)) {
+        T::warnRefused();
+        m_value = 0;
+        m_alias = alias;
+        m_druckNull = false;
+        return;
+    }
+    m_value = value;
+    m_alias = alias;
+    m_druckNull = druckNull;
+}
+
+template<class T> const QVariant& NumberElement<T>::getAlias() const { return m_alias; }
+template<class T> void NumberElement<T>::setAlias(const QVariant& alias) { m_alias = alias; }
+template<class T> bool NumberElement<T>::isDruckNull() const { return m_druckNull; }
+template<class T> void NumberElement<T>::setDruckNull(bool druckNull) { m_druckNull = druckNull; }
+template<class T> bool NumberElement<T>::isValueDefault() const { return m_value == 0; }
+
+template<class T> bool NumberElement<T>::isEmpty() const
+{
+    return m_value == 0 && !m_druckNull && Detail::isDefaultAlias(m_alias);
+}
+
+template<class T> bool NumberElement<T>::isEmptyXML() const { return !m_druckNull && m_value == 0; }
+
+template<class T> QString NumberElement<T>::toString() const { return QString::number(m_value, 10); }
+template<class T> QString NumberElement<T>::toXMLString() const { return T::toXMLText(m_value); }
+
+// Converts decimal text; false (with the warning) when non-empty text does not convert.
+template<class T> bool NumberElement<T>::convert(const QString& text)
+{
+    m_value = 0;
+    if (text.isEmpty())
+        return true;
+    bool ok = false;
+    m_value = T::parse(text, &ok);
+    if (!ok)
+        QMessageLogger().warning() << T::parseWarning() << text;
+    return ok;
+}
+
+template<class T> void NumberElement<T>::fromString(const QString& text) { convert(text); }
+
+template<class T> void NumberElement<T>::writeJSON(QJsonObject& json, bool writeEmpty) const
+{
+    Detail::writeAliasJSON(json, m_alias, writeEmpty);
+    if (writeEmpty || m_value != 0 || m_druckNull)
+        json.insert(Detail::valueKey(), toString());
+}
+
+template<class T> void NumberElement<T>::readJSON(const QJsonObject& json)
+{
+    Detail::readAliasJSON(json, m_alias);
+    const auto it = json.constFind(Detail::valueKey());
+    if (it == json.constEnd())
+        return;
+    const QJsonValue v = it.value();
+    if (v.isString()) {
+        const QString text = v.toString();
+        // Only text that really says zero prints a zero; empty or bad text leaves it out.
+        m_druckNull = convert(text) && !text.isEmpty() && m_value == 0;
+        return;
+    }
+    if (v.isDouble()) {
+        const double d = v.toDouble();
+        if (std::floor(d) == d && d >= double(std::numeric_limits<Value>::min())
+            && d <= double(std::numeric_limits<Value>::max())) {
+            m_value = static_cast<Value>(d);
+            m_druckNull = (m_value == 0);
+            return;
+        }
+    }
+    m_value = 0;
+    m_druckNull = false;
+    QMessageLogger().warning() << T::parseWarning() << Detail::jsonText(v);
+}
+
+template<class T> void NumberElement<T>::writeXML(QXmlStreamWriter& writer) const
+{
+    Detail::writeLeafXML(writer, m_alias, T::toXMLText(m_value));
+}
+
+} // namespace Quelvo::EXML

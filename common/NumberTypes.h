@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Facets.h"
+#include "NumberElement.h"
+#include "quelvo_common_export.h"
+
+namespace Quelvo::EXML {
+
+/// Whole numbers of the shared vocabulary: a signed 32-bit value, decimal text. A type with a
+/// fixed length (a digit pattern such as a postal code) writes its XML text padded with
+/// leading zeros to that length, so that "01067" survives as the number 1067.
+template<class FacetsT, int PadTo>
+struct IntTraits
+{
+    using Value = int;
+    using Facets = FacetsT;
+    static bool accepts(int) { return true; }
+    static void warnRefused() { }
+    static int parse(const QString& text, bool* ok) { return text.toInt(ok, 10); }
+    static QString parseWarning() { return QStringLiteral("QString::toInt() failed with"); }
+    static QString toXMLText(int v)
+    {
+        if (PadTo > 1 && v >= 0)
+            return QStringLiteral("%1").arg(v, PadTo, 10, QLatin1Char('0'));
+        return QString::number(v, 10);
+    }
+};
+
+// PadTo: the length to which the XML text is padded with leading zeros (0: no padding).
+#define QUELVO_NUMBER_TYPE(Name, PadTo, ...)                                                       \
+    struct Name##_Traits : IntTraits<__VA_ARGS__, PadTo>                                           \
+    {                                                                                              \
+    };                                                                                             \
+    using Name = NumberElement<Name##_Traits>;                                                     \
+    extern template class QUELVO_COMMON_EXPORT NumberElement<Name##_Traits>;
+
+QUELVO_NUMBER_TYPE(GanzzahlNichtNegOhneFuehrNull_MaxVK12_CType, 0, DigitsFacet<12>)
+QUELVO_NUMBER_TYPE(GanzzahlNichtNegOhneFuehrNull_Muster1442570484_CType, 0, NoFacets)
+QUELVO_NUMBER_TYPE(GanzzahlPos_Muster1432008049_CType, 0, NoFacets)
+QUELVO_NUMBER_TYPE(String_MinL4_MaxL4_Musterm1643987249_CType, 4, LengthFacets<4, 4>)
+QUELVO_NUMBER_TYPE(String_MinL5_MaxL5_Muster676297287_CType, 5, LengthFacets<5, 5>)
+QUELVO_NUMBER_TYPE(String_MinL5_MaxL5_Muster91555_CType, 5, LengthFacets<5, 5>)
+
+} // namespace Quelvo::EXML
