@@ -1,0 +1,30 @@
+#pragma once
+
+#include "gstz/Record.h"
+#include "common/Ja1BaseCType.h"
+#include "common/NumberTypes.h"
+#include "common/TextTypes.h"
+#include "gstz/v2020/PersG_EU_m1774989455_CType.h"
+#include "gstz/v2020/String_MinL7_MaxL8_Muster91555_CType.h"
+#include "gstz/v2020/Zerl_MS_m1774989455_CType.h"
+
+namespace Quelvo::EXML::GSTZ::V2020 {
+
+/// The figures of one municipality ("BS" in "GewSt1D_BS").
+class QUELVO_GSTZ_EXPORT BS_m1777064254_CType
+{
+    QUELVO_RECORD(BS_m1777064254_CType)
+
+public:
+    String_MinL5_MaxL5_Muster91555_CType E4101009;
+    String_MinL1_MaxL25_CType E4101002;
+    String_MinL1_MaxL30_CType E4101102;
+    String_MinL7_MaxL8_Muster91555_CType E4101103;
+    Ja1BaseCType E4101301;
+    Ja1BaseCType E4101010;
+    Zerl_MS_m1774989455_CType Zerl_MS;
+    PersG_EU_m1774989455_CType PersG_EU;
+};
+
+} // namespace Quelvo::EXML::GSTZ::V2020
+

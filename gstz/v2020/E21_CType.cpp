@@ -1,0 +1,51 @@
+#include "E21_CType.h"
+#include "gstz/RecordEngine_p.h"
+
+template class Quelvo::SafeArray<Quelvo::EXML::GSTZ::V2020::GewSt1D_BS_67939_CType, 99999>;
+
+namespace Quelvo::EXML::GSTZ::V2020 {
+
+namespace {
+using R = E21_CType;
+const auto members = Quelvo::Record::members(
+        QUELVO_MEMBER(R, GewSt1D),
+        QUELVO_REPEATED(R, GewSt1D_BS),
+        QUELVO_MEMBER(R, Vorsatz));
+
+QString rootName() { return QStringLiteral("E21"); }
+QString versionKey() { return QStringLiteral("Version"); }
+} // namespace
+
+const unsigned int E21_CType::Version;
+const unsigned int E21_CType::GewSt1D_BS_maxIndex;
+const char E21_CType::Namespace[];
+
+QUELVO_RECORD_DEFINE_BASE(E21_CType, members)
+
+void E21_CType::writeXML(QXmlStreamWriter& writer) const
+{
+    writer.writeStartElement(rootName());
+    writer.writeAttribute(QStringLiteral("version"), QStringLiteral("2020"));
+    // An ordinary attribute: the elements below carry plain names, no namespace is declared.
+    writer.writeAttribute(QStringLiteral("xmlns"), QLatin1String(Namespace));
+    Quelvo::Record::writeXML(*this, writer, members);
+    writer.writeEndElement();
+}
+
+void E21_CType::writeJSON(QJsonObject& json, bool writeEmpty) const
+{
+    QJsonObject content;
+    content.insert(versionKey(), int(Version));
+    Quelvo::Record::writeJSON(*this, content, writeEmpty, members);
+    json.insert(rootName(), content);
+}
+
+void E21_CType::readJSON(const QJsonObject& json)
+{
+    const QJsonObject content = json.value(rootName()).toObject();
+    if (content.isEmpty() || content.value(versionKey()).toInt(0) != int(Version))
+        return;
+    Quelvo::Record::readJSON(*this, content, members);
+}
+
+} // namespace Quelvo::EXML::GSTZ::V2020

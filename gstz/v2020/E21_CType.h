@@ -1,0 +1,37 @@
+#pragma once
+
+#include "gstz/Record.h"
+#include "gstz/v2020/GewSt1D_67939_CType.h"
+#include "gstz/v2020/GewSt1D_BS_67939_CType.h"
+#include "gstz/v2020/Vorsatz_67939_CType.h"
+#include "safearray/SafeArray.h"
+
+extern template class QUELVO_GSTZ_EXPORT
+        Quelvo::SafeArray<Quelvo::EXML::GSTZ::V2020::GewSt1D_BS_67939_CType, 99999>;
+
+namespace Quelvo::EXML::GSTZ::V2020 {
+
+/// The GewSt 1 D declaration, version 2020: the root of the tree, element "E21".
+/// Departs from the record contract in three operations: writeXML() writes the element "E21"
+/// itself with the attributes "version" and "xmlns"; writeJSON() stores everything under "E21"
+/// with "Version": 2020; readJSON() reads only such an object with that version.
+class QUELVO_GSTZ_EXPORT E21_CType
+{
+    QUELVO_RECORD(E21_CType)
+
+public:
+    /// The schema version, stored in JSON under "Version".
+    static const unsigned int Version = 2020;
+    /// The largest number of municipality parts.
+    static const unsigned int GewSt1D_BS_maxIndex = 99999;
+    /// The namespace name written as the attribute "xmlns" of "E21".
+    static constexpr const char Namespace[] =
+            "http://finkonsens.de/elster/elstererklaerung/gewstz/e21/v2020";
+
+    GewSt1D_67939_CType GewSt1D;
+    Quelvo::SafeArray<GewSt1D_BS_67939_CType, GewSt1D_BS_maxIndex> GewSt1D_BS;
+    Vorsatz_67939_CType Vorsatz;
+};
+
+} // namespace Quelvo::EXML::GSTZ::V2020
+

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "common/EnumElement.h"
+#include "quelvo_gstz_export.h"
+
+#include <QObject>
+
+namespace Quelvo::EXML::GSTZ::V2020 {
+
+/// The unit of measure of an apportionment scale ("E4101602"). XML codes: "%", "€" and the
+/// unit names; the JSON form holds the enumerator name.
+class QUELVO_GSTZ_EXPORT Enum_GewSt1D_Ang_Zerl_Abweichung_Zerl_E4101602_CType
+{
+    Q_GADGET
+
+public:
+    enum class Type : int {
+        None = 0,
+        Prozent = 1,
+        Euro = 2,
+        Anz = 3,
+        cbm = 4,
+        km = 5,
+        kwh = 6,
+        Min = 7,
+        qm = 8,
+        Std = 9,
+    };
+    Q_ENUM(Type)
+
+    QUELVO_ENUM_ELEMENT(Enum_GewSt1D_Ang_Zerl_Abweichung_Zerl_E4101602_CType)
+    QUELVO_ENUM_ELEMENT_XML_CODES()
+};
+
+} // namespace Quelvo::EXML::GSTZ::V2020

@@ -1,0 +1,16 @@
+#include "GewSt1D_67939_CType.h"
+#include "gstz/RecordEngine_p.h"
+
+namespace Quelvo::EXML::GSTZ::V2020 {
+
+namespace {
+using R = GewSt1D_67939_CType;
+const auto members = Quelvo::Record::members(
+        QUELVO_MEMBER(R, Allg),
+        QUELVO_MEMBER(R, Ang_Zerl),
+        QUELVO_MEMBER(R, Mitwirk));
+} // namespace
+
+QUELVO_RECORD_DEFINE(GewSt1D_67939_CType, members)
+
+} // namespace Quelvo::EXML::GSTZ::V2020

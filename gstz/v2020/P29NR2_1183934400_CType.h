@@ -1,0 +1,19 @@
+#pragma once
+
+#include "gstz/Record.h"
+#include "common/NumberTypes.h"
+
+namespace Quelvo::EXML::GSTZ::V2020 {
+
+/// Two whole numbers of up to 12 digits ("P29NR2" in "Ang_Zerl").
+class QUELVO_GSTZ_EXPORT P29NR2_1183934400_CType
+{
+    QUELVO_RECORD(P29NR2_1183934400_CType)
+
+public:
+    GanzzahlNichtNegOhneFuehrNull_MaxVK12_CType E4100920;
+    GanzzahlNichtNegOhneFuehrNull_MaxVK12_CType E4100921;
+};
+
+} // namespace Quelvo::EXML::GSTZ::V2020
+

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "gstz/Record.h"
+#include "common/Enum_RECHTSFORM_GEWERBESTEUER_5_BaseCType.h"
+#include "common/Ja1BaseCType.h"
+
+namespace Quelvo::EXML::GSTZ::V2020 {
+
+/// The legal form ("Rechtsf" in "Allg").
+class QUELVO_GSTZ_EXPORT Rechtsf_m214851172_CType
+{
+    QUELVO_RECORD(Rechtsf_m214851172_CType)
+
+public:
+    Ja1BaseCType E4101203;
+    Enum_RECHTSFORM_GEWERBESTEUER_5_BaseCType E4100810;
+};
+
+} // namespace Quelvo::EXML::GSTZ::V2020
+

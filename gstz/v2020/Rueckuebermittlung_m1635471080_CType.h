@@ -1,0 +1,22 @@
+#pragma once
+
+#include "gstz/Record.h"
+#include "common/JaNein12BaseCType.h"
+#include "common/TextTypes.h"
+
+namespace Quelvo::EXML::GSTZ::V2020 {
+
+/// Return transmission: notice, kind, key and address ("Rueckuebermittlung" in "Vorsatz").
+class QUELVO_GSTZ_EXPORT Rueckuebermittlung_m1635471080_CType
+{
+    QUELVO_RECORD(Rueckuebermittlung_m1635471080_CType)
+
+public:
+    JaNein12BaseCType Bescheid;
+    String_MinL1_MaxL10_CType ArtRueckuebermittlung;
+    String_MinL1_MaxL2997_CType SchluesselRueckuebermittlung;
+    EMail_MinL1_MaxL290_CType AdresseRueckuebermittlung;
+};
+
+} // namespace Quelvo::EXML::GSTZ::V2020
+

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "gstz/Record.h"
+#include "common/JaXBaseCType.h"
+#include "common/TextTypes.h"
+
+namespace Quelvo::EXML::GSTZ::V2020 {
+
+/// The company: name, legal-form text and a yes code ("Untern" in "Allg").
+class QUELVO_GSTZ_EXPORT Untern_m214851172_CType
+{
+    QUELVO_RECORD(Untern_m214851172_CType)
+
+public:
+    String_MinL1_MaxL103_CType E4100301;
+    String_MinL1_MaxL25_CType E4100401;
+    JaXBaseCType E4100013;
+};
+
+} // namespace Quelvo::EXML::GSTZ::V2020
+

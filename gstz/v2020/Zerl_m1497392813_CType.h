@@ -1,0 +1,26 @@
+#pragma once
+
+#include "gstz/Record.h"
+#include "common/NumberTypes.h"
+#include "common/TextTypes.h"
+#include "gstz/v2020/Enum_GewSt1D_Ang_Zerl_Abweichung_Zerl_E4101602_CType.h"
+#include "gstz/v2020/Enum_INDEXFELD_ZERLEGUNGSMASSSTAB_1_BaseCType.h"
+#include "safearray/SafeArray.h"
+
+namespace Quelvo::EXML::GSTZ::V2020 {
+
+/// One apportionment scale of "Abweichung": index, text, unit and number ("Zerl").
+class QUELVO_GSTZ_EXPORT Zerl_m1497392813_CType
+{
+    QUELVO_RECORD(Zerl_m1497392813_CType)
+
+public:
+    Enum_INDEXFELD_ZERLEGUNGSMASSSTAB_1_BaseCType Zerlegungsmassstab;
+    String_MaxL25_CType E4101601;
+    Enum_GewSt1D_Ang_Zerl_Abweichung_Zerl_E4101602_CType E4101602;
+    GanzzahlNichtNegOhneFuehrNull_Muster1442570484_CType E4100911;
+};
+
+} // namespace Quelvo::EXML::GSTZ::V2020
+
+QUELVO_DECLARE_QUALIFIED_NAME(Quelvo::EXML::GSTZ::V2020::Zerl_m1497392813_CType)
