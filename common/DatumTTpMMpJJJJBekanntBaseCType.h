@@ -10,14 +10,13 @@ namespace Quelvo::EXML {
 
 /// A known date, written "dd.MM.yyyy" in XML and JSON. Text that is no such date reads as the
 /// null date (empty). Years outside 1 to 9999 have no such text and are not kept by JSON.
-struct DatumTTpMMpJJJJBekanntBaseCType_Traits
-{
+struct DatumTTpMMpJJJJBekanntBaseCType_Traits {
     using Value = QDate;
     using Facets = NoFacets;
-    static bool isDefault(const QDate& v) { return v.isNull(); }
-    static QString toText(const QDate& v);
-    static QDate fromText(const QString& t);
-    static QString toXMLText(const QDate& v) { return toText(v); }
+    static bool isDefault(const QDate &v) { return v.isNull(); }
+    static QString toText(const QDate &v);
+    static QDate fromText(const QString &t);
+    static QString toXMLText(const QDate &v) { return toText(v); }
 };
 
 using DatumTTpMMpJJJJBekanntBaseCType = ValueElement<DatumTTpMMpJJJJBekanntBaseCType_Traits>;

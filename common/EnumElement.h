@@ -28,44 +28,44 @@ class QXmlStreamWriter;
 //   writeJSON(json, writeEmpty)     "alias" (valid and not empty, or writeEmpty), "value": name
 //   readJSON(json)                  "alias" when present; "value" by name or number, else None
 //   writeXML(writer)                the "alias" attribute and toXMLString() as text
-#define QUELVO_ENUM_ELEMENT(Class)                                                                 \
-public:                                                                                            \
-    using Value = ::Quelvo::EnumType<Type>;                                                        \
-    Class();                                                                                       \
-    Class(const Class& other);                                                                     \
-    ~Class();                                                                                      \
-    Class& operator=(const Class& other);                                                          \
-    bool operator==(const Class& other) const;                                                     \
-    bool operator!=(const Class& other) const;                                                     \
-    void clear();                                                                                  \
-    bool isEmpty() const;                                                                          \
-    bool isValueDefault() const;                                                                   \
-    bool isEmptyXML() const;                                                                       \
-    const Value& getValue() const;                                                                 \
-    const QVariant& getAlias() const;                                                              \
-    void setAlias(const QVariant& alias);                                                          \
-    void setValue(const Value& value);                                                             \
-    void setValue(const Value& value, const QVariant& alias);                                      \
-    void setValue(const QString& text);                                                            \
-    void setValue(const QString& text, const QVariant& alias);                                     \
-    void setValue(int value);                                                                      \
-    void setValue(int value, const QVariant& alias);                                               \
-    QString toString() const;                                                                      \
-    QString toXMLString() const;                                                                   \
-    void writeJSON(QJsonObject& json, bool writeEmpty) const;                                      \
-    void readJSON(const QJsonObject& json);                                                        \
-    void writeXML(QXmlStreamWriter& writer) const;                                                 \
-                                                                                                   \
-private:                                                                                           \
-    Value m_value;                                                                                 \
-    QVariant m_alias;                                                                              \
-                                                                                                   \
+#define QUELVO_ENUM_ELEMENT(Class) \
+public: \
+    using Value = ::Quelvo::EnumType<Type>; \
+    Class(); \
+    Class(const Class &other); \
+    ~Class(); \
+    Class &operator=(const Class &other); \
+    bool operator==(const Class &other) const; \
+    bool operator!=(const Class &other) const; \
+    void clear(); \
+    bool isEmpty() const; \
+    bool isValueDefault() const; \
+    bool isEmptyXML() const; \
+    const Value &getValue() const; \
+    const QVariant &getAlias() const; \
+    void setAlias(const QVariant &alias); \
+    void setValue(const Value &value); \
+    void setValue(const Value &value, const QVariant &alias); \
+    void setValue(const QString &text); \
+    void setValue(const QString &text, const QVariant &alias); \
+    void setValue(int value); \
+    void setValue(int value, const QVariant &alias); \
+    QString toString() const; \
+    QString toXMLString() const; \
+    void writeJSON(QJsonObject &json, bool writeEmpty) const; \
+    void readJSON(const QJsonObject &json); \
+    void writeXML(QXmlStreamWriter &writer) const; \
+\
+private: \
+    Value m_value; \
+    QVariant m_alias; \
+\
 public:
 
 // For a class with an XML code table:
 //   fromXMLString(text)  None for blank text; else the first code equal to the text regardless
 //                        of case, else by name or number; the alias stays
 //   xmlCodes()           the code table, built once when the library is loaded
-#define QUELVO_ENUM_ELEMENT_XML_CODES()                                                            \
-    void fromXMLString(const QString& text);                                                       \
-    static const QMap<int, QString>& xmlCodes();
+#define QUELVO_ENUM_ELEMENT_XML_CODES() \
+    void fromXMLString(const QString &text); \
+    static const QMap<int, QString> &xmlCodes();

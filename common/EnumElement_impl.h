@@ -8,7 +8,7 @@
 
 namespace Quelvo::Detail {
 
-inline QString xmlCode(const QMap<int, QString>& codes, int value)
+inline QString xmlCode(const QMap<int, QString> &codes, int value)
 {
     const auto it = codes.constFind(value);
     if (it != codes.constEnd())
@@ -17,12 +17,12 @@ inline QString xmlCode(const QMap<int, QString>& codes, int value)
     return QString();
 }
 
-template<class V> V fromXmlCode(const QMap<int, QString>& table, const QString& text)
+template<class V> V fromXmlCode(const QMap<int, QString> &table, const QString &text)
 {
     if (text.simplified().isEmpty())
         return V();
     const QString lower = text.toLower();
-    const QMap<int, QString> codes = table;  // a shared copy: the walk never detaches it
+    const QMap<int, QString> codes = table; // a shared copy: the walk never detaches it
     for (auto it = codes.constBegin(); it != codes.constEnd(); ++it) {
         if (it.value().toLower() == lower)
             return V::fromInt(it.key());
@@ -30,14 +30,14 @@ template<class V> V fromXmlCode(const QMap<int, QString>& table, const QString& 
     return V::fromString(text);
 }
 
-template<class V> void writeEnumJSON(QJsonObject& json, const V& value, const QVariant& alias,
-                                     bool writeEmpty)
+template<class V>
+void writeEnumJSON(QJsonObject &json, const V &value, const QVariant &alias, bool writeEmpty)
 {
     writeAliasJSON(json, alias, writeEmpty);
     json.insert(valueKey(), value.toString());
 }
 
-template<class V> void readEnumJSON(const QJsonObject& json, V& value, QVariant& alias)
+template<class V> void readEnumJSON(const QJsonObject &json, V &value, QVariant &alias)
 {
     readAliasJSON(json, alias);
     value = V::fromString(json.value(valueKey()).toString());
@@ -46,65 +46,104 @@ template<class V> void readEnumJSON(const QJsonObject& json, V& value, QVariant&
 } // namespace Quelvo::Detail
 
 // XMLTEXT: an expression of m_value giving the element text.
-#define QUELVO_ENUM_ELEMENT_DEFINE(Class, XMLTEXT)                                                 \
-    Class::Class() = default;                                                                      \
-    Class::Class(const Class&) = default;                                                          \
-    Class::~Class() = default;                                                                     \
-    Class& Class::operator=(const Class&) = default;                                               \
-    bool Class::operator==(const Class& o) const                                                   \
-    {                                                                                              \
-        return this == &o || (m_value == o.m_value && m_alias == o.m_alias);                       \
-    }                                                                                              \
-    bool Class::operator!=(const Class& o) const { return !(*this == o); }                         \
-    void Class::clear() { *this = Class(); }                                                       \
-    bool Class::isEmpty() const                                                                    \
-    {                                                                                              \
-        return m_value == Value() && ::Quelvo::Detail::isDefaultAlias(m_alias);                    \
-    }                                                                                              \
-    bool Class::isValueDefault() const { return m_value == Value(); }                              \
-    bool Class::isEmptyXML() const { return m_value == Value(); }                                  \
-    auto Class::getValue() const->const Value& { return m_value; }                                 \
-    const QVariant& Class::getAlias() const { return m_alias; }                                    \
-    void Class::setAlias(const QVariant& alias) { m_alias = alias; }                               \
-    void Class::setValue(const Value& value) { m_value = value; }                                  \
-    void Class::setValue(const Value& value, const QVariant& alias)                                \
-    {                                                                                              \
-        m_value = value;                                                                           \
-        m_alias = alias;                                                                           \
-    }                                                                                              \
-    void Class::setValue(const QString& text) { m_value = Value::fromString(text); }               \
-    void Class::setValue(const QString& text, const QVariant& alias)                               \
-    {                                                                                              \
-        m_value = Value::fromString(text);                                                         \
-        m_alias = alias;                                                                           \
-    }                                                                                              \
-    void Class::setValue(int value) { m_value = Value::fromInt(value); }                           \
-    void Class::setValue(int value, const QVariant& alias)                                         \
-    {                                                                                              \
-        m_value = Value::fromInt(value);                                                           \
-        m_alias = alias;                                                                           \
-    }                                                                                              \
-    QString Class::toString() const { return m_value.toString(); }                                 \
-    QString Class::toXMLString() const { return XMLTEXT; }                                         \
-    void Class::writeJSON(QJsonObject& json, bool writeEmpty) const                                \
-    {                                                                                              \
-        ::Quelvo::Detail::writeEnumJSON(json, m_value, m_alias, writeEmpty);                       \
-    }                                                                                              \
-    void Class::readJSON(const QJsonObject& json)                                                  \
-    {                                                                                              \
-        ::Quelvo::Detail::readEnumJSON(json, m_value, m_alias);                                    \
-    }                                                                                              \
-    void Class::writeXML(QXmlStreamWriter& writer) const                                           \
-    {                                                                                              \
-        ::Quelvo::Detail::writeLeafXML(writer, m_alias, toXMLString());                            \
+#define QUELVO_ENUM_ELEMENT_DEFINE(Class, XMLTEXT) \
+    Class::Class() = default; \
+    Class::Class(const Class &) = default; \
+    Class::~Class() = default; \
+    Class &Class::operator=(const Class &) = default; \
+    bool Class::operator==(const Class &o) const \
+    { \
+        return this == &o || (m_value == o.m_value && m_alias == o.m_alias); \
+    } \
+    bool Class::operator!=(const Class &o) const \
+    { \
+        return !(*this == o); \
+    } \
+    void Class::clear() \
+    { \
+        *this = Class(); \
+    } \
+    bool Class::isEmpty() const \
+    { \
+        return m_value == Value() && ::Quelvo::Detail::isDefaultAlias(m_alias); \
+    } \
+    bool Class::isValueDefault() const \
+    { \
+        return m_value == Value(); \
+    } \
+    bool Class::isEmptyXML() const \
+    { \
+        return m_value == Value(); \
+    } \
+    auto Class::getValue() const->const Value & \
+    { \
+        return m_value; \
+    } \
+    const QVariant &Class::getAlias() const \
+    { \
+        return m_alias; \
+    } \
+    void Class::setAlias(const QVariant &alias) \
+    { \
+        m_alias = alias; \
+    } \
+    void Class::setValue(const Value &value) \
+    { \
+        m_value = value; \
+    } \
+    void Class::setValue(const Value &value, const QVariant &alias) \
+    { \
+        m_value = value; \
+        m_alias = alias; \
+    } \
+    void Class::setValue(const QString &text) \
+    { \
+        m_value = Value::fromString(text); \
+    } \
+    void Class::setValue(const QString &text, const QVariant &alias) \
+    { \
+        m_value = Value::fromString(text); \
+        m_alias = alias; \
+    } \
+    void Class::setValue(int value) \
+    { \
+        m_value = Value::fromInt(value); \
+    } \
+    void Class::setValue(int value, const QVariant &alias) \
+    { \
+        m_value = Value::fromInt(value); \
+        m_alias = alias; \
+    } \
+    QString Class::toString() const \
+    { \
+        return m_value.toString(); \
+    } \
+    QString Class::toXMLString() const \
+    { \
+        return XMLTEXT; \
+    } \
+    void Class::writeJSON(QJsonObject &json, bool writeEmpty) const \
+    { \
+        ::Quelvo::Detail::writeEnumJSON(json, m_value, m_alias, writeEmpty); \
+    } \
+    void Class::readJSON(const QJsonObject &json) \
+    { \
+        ::Quelvo::Detail::readEnumJSON(json, m_value, m_alias); \
+    } \
+    void Class::writeXML(QXmlStreamWriter &writer) const \
+    { \
+        ::Quelvo::Detail::writeLeafXML(writer, m_alias, toXMLString()); \
     }
 
 // For a class with an XML code table, held in the source as a namespace-level QMap, so that it
 // is built once while the library loads.
-#define QUELVO_ENUM_ELEMENT_DEFINE_XML_CODES(Class, TABLE)                                         \
-    QUELVO_ENUM_ELEMENT_DEFINE(Class, ::Quelvo::Detail::xmlCode(TABLE, m_value.toInt()))           \
-    void Class::fromXMLString(const QString& text)                                                 \
-    {                                                                                              \
-        m_value = ::Quelvo::Detail::fromXmlCode<Value>(TABLE, text);                               \
-    }                                                                                              \
-    const QMap<int, QString>& Class::xmlCodes() { return TABLE; }
+#define QUELVO_ENUM_ELEMENT_DEFINE_XML_CODES(Class, TABLE) \
+    QUELVO_ENUM_ELEMENT_DEFINE(Class, ::Quelvo::Detail::xmlCode(TABLE, m_value.toInt())) \
+    void Class::fromXMLString(const QString &text) \
+    { \
+        m_value = ::Quelvo::Detail::fromXmlCode<Value>(TABLE, text); \
+    } \
+    const QMap<int, QString> &Class::xmlCodes() \
+    { \
+        return TABLE; \
+    }

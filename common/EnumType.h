@@ -9,9 +9,7 @@ namespace Quelvo {
 /// The value of an enumeration element class: one enumerator of the scoped enumeration @p E,
 /// which its class registers with Q_ENUM. Conversions use the QMetaEnum of @p E; names are
 /// exact and case-sensitive.
-template<class E>
-class EnumType
-{
+template<class E> class EnumType {
 public:
     /// None, the enumerator with value 0.
     constexpr EnumType() : m_value(E(0)) { }
@@ -24,7 +22,7 @@ public:
     constexpr int toInt() const { return int(m_value); }
 
     /// The enumerator named @p text, else the one whose decimal number @p text is, else None.
-    static EnumType fromString(const QString& text)
+    static EnumType fromString(const QString &text)
     {
         const QMetaEnum me = metaEnum();
         bool ok = false;
@@ -46,12 +44,12 @@ public:
     /// The enumerator's name, or a null text when the value names no enumerator.
     QString toString() const
     {
-        const char* key = metaEnum().valueToKey(int(m_value));
+        const char *key = metaEnum().valueToKey(int(m_value));
         return key ? QString::fromLatin1(key) : QString();
     }
 
-    constexpr bool operator==(const EnumType& other) const { return m_value == other.m_value; }
-    constexpr bool operator!=(const EnumType& other) const { return m_value != other.m_value; }
+    constexpr bool operator==(const EnumType &other) const { return m_value == other.m_value; }
+    constexpr bool operator!=(const EnumType &other) const { return m_value != other.m_value; }
 
     /// The meta-enumeration "Type" of the class that declares @p E.
     static QMetaEnum metaEnum() { return QMetaEnum::fromType<E>(); }

@@ -3,14 +3,14 @@
 
 namespace Quelvo::EXML {
 
-QString IDNrBaseCType_Traits::toText(const SteuerIdNr& v)
+QString IDNrBaseCType_Traits::toText(const SteuerIdNr &v)
 {
     if (v.getValue() == 0)
         return QString();
     return QStringLiteral("%1").arg(v.getValue(), int(SteuerIdNr::Length), 10, QLatin1Char('0'));
 }
 
-SteuerIdNr IDNrBaseCType_Traits::fromText(const QString& t)
+SteuerIdNr IDNrBaseCType_Traits::fromText(const QString &t)
 {
     for (const QChar c : t) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))

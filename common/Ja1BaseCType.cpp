@@ -6,8 +6,8 @@ namespace Quelvo::EXML {
 namespace {
 // Built while the library loads.
 const QMap<int, QString> codes{
-    {0, QStringLiteral("None")},
-    {1, QStringLiteral("1")},
+    { 0, QStringLiteral("None") },
+    { 1, QStringLiteral("1") },
 };
 } // namespace
 

@@ -6,9 +6,9 @@ namespace Quelvo::EXML {
 namespace {
 // Built while the library loads.
 const QMap<int, QString> codes{
-    {0, QStringLiteral("None")},
-    {1, QStringLiteral("1")},
-    {2, QStringLiteral("2")},
+    { 0, QStringLiteral("None") },
+    { 1, QStringLiteral("1") },
+    { 2, QStringLiteral("2") },
 };
 } // namespace
 

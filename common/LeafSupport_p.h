@@ -12,17 +12,23 @@
 
 namespace Quelvo::Detail {
 
-inline QString aliasKey() { return QStringLiteral("alias"); }
-inline QString valueKey() { return QStringLiteral("value"); }
+inline QString aliasKey()
+{
+    return QStringLiteral("alias");
+}
+inline QString valueKey()
+{
+    return QStringLiteral("value");
+}
 
 /// An alias equals the invalid QVariant() only when it is invalid itself, except for the rare
 /// types QVariant compares by conversion; the slow path keeps the result exact.
-inline bool isDefaultAlias(const QVariant& alias)
+inline bool isDefaultAlias(const QVariant &alias)
 {
     return !alias.isValid() || alias == QVariant();
 }
 
-inline void writeAliasJSON(QJsonObject& json, const QVariant& alias, bool writeEmpty)
+inline void writeAliasJSON(QJsonObject &json, const QVariant &alias, bool writeEmpty)
 {
     if (writeEmpty) {
         json.insert(aliasKey(), alias.toString());
@@ -35,7 +41,7 @@ inline void writeAliasJSON(QJsonObject& json, const QVariant& alias, bool writeE
     }
 }
 
-inline void readAliasJSON(const QJsonObject& json, QVariant& alias)
+inline void readAliasJSON(const QJsonObject &json, QVariant &alias)
 {
     const auto it = json.constFind(aliasKey());
     if (it != json.constEnd())
@@ -44,7 +50,7 @@ inline void readAliasJSON(const QJsonObject& json, QVariant& alias)
 
 /// Writes the "alias" attribute and the element text, both without the characters XML 1.0
 /// cannot carry, so that the writer never fails and never writes broken markup.
-inline void writeLeafXML(QXmlStreamWriter& writer, const QVariant& alias, const QString& text)
+inline void writeLeafXML(QXmlStreamWriter &writer, const QVariant &alias, const QString &text)
 {
     if (alias.isValid()) {
         const QString a = alias.toString();
@@ -55,11 +61,11 @@ inline void writeLeafXML(QXmlStreamWriter& writer, const QVariant& alias, const 
 }
 
 /// A JSON value as text, for warnings about values that are not what a leaf expects.
-inline QString jsonText(const QJsonValue& v)
+inline QString jsonText(const QJsonValue &v)
 {
     if (v.isString())
         return v.toString();
-    const QByteArray doc = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
+    const QByteArray doc = QJsonDocument(QJsonArray{ v }).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(doc.mid(1, doc.size() - 2));
 }
 

@@ -12,34 +12,32 @@ namespace Quelvo::EXML {
 /// numbers of the ELSTER vocabulary. @p Traits gives the value type, its text forms and, through
 /// its Facets, the facet constants (m_minLength, m_maxLength) that the host may read; no
 /// operation checks them.
-template<class Traits>
-class ValueElement : public Traits::Facets
-{
+template<class Traits> class ValueElement : public Traits::Facets {
 public:
     using Value = typename Traits::Value;
 
     /// An empty element: default value, invalid alias.
     ValueElement();
-    ValueElement(const ValueElement& other);
+    ValueElement(const ValueElement &other);
     ~ValueElement();
-    ValueElement& operator=(const ValueElement& other);
+    ValueElement &operator=(const ValueElement &other);
 
     /// Equal when value and alias are equal (a null and an empty text are equal).
-    bool operator==(const ValueElement& other) const;
-    bool operator!=(const ValueElement& other) const;
+    bool operator==(const ValueElement &other) const;
+    bool operator!=(const ValueElement &other) const;
     /// Back to the default state, alias included.
     void clear();
 
-    const Value& getValue() const;
+    const Value &getValue() const;
     /// Stores the value unchanged; the alias stays.
-    void setValue(const Value& value);
+    void setValue(const Value &value);
     /// Stores value and alias.
-    void setValue(const Value& value, const QVariant& alias);
-    const QVariant& getAlias() const;
-    void setAlias(const QVariant& alias);
+    void setValue(const Value &value, const QVariant &alias);
+    const QVariant &getAlias() const;
+    void setAlias(const QVariant &alias);
 
     /// The value from its text form; text that is no such value gives the default value.
-    void fromString(const QString& text);
+    void fromString(const QString &text);
     /// The value's text form, as JSON stores it.
     QString toString() const;
     /// The element text that writeXML() writes (before characters XML cannot carry are removed).
@@ -54,11 +52,11 @@ public:
 
     /// Adds "alias" (when valid and not empty, or writeEmpty) and "value" (when not default,
     /// or writeEmpty) to @p json.
-    void writeJSON(QJsonObject& json, bool writeEmpty) const;
+    void writeJSON(QJsonObject &json, bool writeEmpty) const;
     /// Takes "alias" and "value" from @p json where present; absent keys change nothing.
-    void readJSON(const QJsonObject& json);
+    void readJSON(const QJsonObject &json);
     /// Writes the "alias" attribute and the text into the element the caller has started.
-    void writeXML(QXmlStreamWriter& writer) const;
+    void writeXML(QXmlStreamWriter &writer) const;
 
 private:
     Value m_value;

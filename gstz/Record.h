@@ -25,20 +25,20 @@
 
 #include "quelvo_gstz_export.h"
 
-class QJsonObject;
-class QXmlStreamWriter;
+#include <QJsonObject>
+#include <QXmlStreamWriter>
 
-#define QUELVO_RECORD(Class)                                                                       \
-public:                                                                                            \
-    Class();                                                                                       \
-    Class(const Class& other);                                                                     \
-    ~Class();                                                                                      \
-    Class& operator=(const Class& other);                                                          \
-    bool operator==(const Class& other) const;                                                     \
-    bool operator!=(const Class& other) const;                                                     \
-    void clear();                                                                                  \
-    bool isEmpty() const;                                                                          \
-    bool isEmptyXML() const;                                                                       \
-    void readJSON(const QJsonObject& json);                                                        \
-    void writeJSON(QJsonObject& json, bool writeEmpty) const;                                      \
-    void writeXML(QXmlStreamWriter& writer) const;
+#define QUELVO_RECORD(Class) \
+public: \
+    Class(); \
+    Class(const Class &other); \
+    ~Class(); \
+    Class &operator=(const Class &other); \
+    bool operator==(const Class &other) const; \
+    bool operator!=(const Class &other) const; \
+    void clear(); \
+    bool isEmpty() const; \
+    bool isEmptyXML() const; \
+    void readJSON(const QJsonObject &json); \
+    void writeJSON(QJsonObject &json, bool writeEmpty) const; \
+    void writeXML(QXmlStreamWriter &writer) const;

@@ -24,9 +24,8 @@ namespace Quelvo {
 
 namespace Detail {
 // The one change a const writeJSON makes: the storage of a repeated member.
-struct RepeatedAccess
-{
-    template<class T, int N> static QVector<T>& storage(const SafeArray<T, N>& a)
+struct RepeatedAccess {
+    template<class T, int N> static QVector<T> &storage(const SafeArray<T, N> &a)
     {
         return a.m_items;
     }
@@ -36,15 +35,13 @@ struct RepeatedAccess
 namespace Record {
 
 /// A value, enumeration or record member: element name and JSON key are its name.
-template<class R, class M> struct Member
-{
+template<class R, class M> struct Member {
     M R::*ptr;
     QString name;
 };
 
 /// A repeated member: one element "name" per item, the JSON array under "name_Array".
-template<class R, class T, int N> struct Repeated
-{
+template<class R, class T, int N> struct Repeated {
     SafeArray<T, N> R::*ptr;
     QString name;
     QString key;
@@ -52,34 +49,37 @@ template<class R, class T, int N> struct Repeated
 
 template<class R, class M> Member<R, M> member(M R::*ptr, QString name)
 {
-    return {ptr, std::move(name)};
+    return { ptr, std::move(name) };
 }
 
 template<class R, class T, int N>
 Repeated<R, T, N> repeated(SafeArray<T, N> R::*ptr, QString name, QString key)
 {
-    return {ptr, std::move(name), std::move(key)};
+    return { ptr, std::move(name), std::move(key) };
 }
 
-template<class... F> std::tuple<F...> members(F... fields) { return {std::move(fields)...}; }
+template<class... F> std::tuple<F...> members(F... fields)
+{
+    return { std::move(fields)... };
+}
 
 // ---- per member ----------------------------------------------------------------------------
 
-template<class R, class M> bool isEmptyXML(const R& r, const Member<R, M>& f)
+template<class R, class M> bool isEmptyXML(const R &r, const Member<R, M> &f)
 {
     return (r.*f.ptr).isEmptyXML();
 }
 
-template<class R, class T, int N> bool isEmptyXML(const R& r, const Repeated<R, T, N>& f)
+template<class R, class T, int N> bool isEmptyXML(const R &r, const Repeated<R, T, N> &f)
 {
-    for (const T& item : (r.*f.ptr).items()) {
+    for (const T &item : (r.*f.ptr).items()) {
         if (!item.isEmptyXML())
             return false;
     }
     return true;
 }
 
-template<class R, class M> void readJSON(R& r, const QJsonObject& json, const Member<R, M>& f)
+template<class R, class M> void readJSON(R &r, const QJsonObject &json, const Member<R, M> &f)
 {
     const auto it = json.constFind(f.name);
     if (it != json.constEnd())
@@ -87,13 +87,13 @@ template<class R, class M> void readJSON(R& r, const QJsonObject& json, const Me
 }
 
 template<class R, class T, int N>
-void readJSON(R& r, const QJsonObject& json, const Repeated<R, T, N>& f)
+void readJSON(R &r, const QJsonObject &json, const Repeated<R, T, N> &f)
 {
     const auto it = json.constFind(f.key);
     if (it == json.constEnd())
         return;
     const QJsonArray array = it.value().toArray();
-    SafeArray<T, N>& list = r.*f.ptr;
+    SafeArray<T, N> &list = r.*f.ptr;
     list.clear();
     for (const QJsonValue element : array) {
         T item;
@@ -103,9 +103,9 @@ void readJSON(R& r, const QJsonObject& json, const Repeated<R, T, N>& f)
 }
 
 template<class R, class M>
-void writeJSON(const R& r, QJsonObject& json, bool writeEmpty, const Member<R, M>& f)
+void writeJSON(const R &r, QJsonObject &json, bool writeEmpty, const Member<R, M> &f)
 {
-    const M& m = r.*f.ptr;
+    const M &m = r.*f.ptr;
     if (!writeEmpty && m.isEmpty())
         return;
     QJsonObject sub;
@@ -115,27 +115,27 @@ void writeJSON(const R& r, QJsonObject& json, bool writeEmpty, const Member<R, M
 }
 
 template<class R, class T, int N>
-void writeJSON(const R& r, QJsonObject& json, bool writeEmpty, const Repeated<R, T, N>& f)
+void writeJSON(const R &r, QJsonObject &json, bool writeEmpty, const Repeated<R, T, N> &f)
 {
-    const SafeArray<T, N>& list = r.*f.ptr;
+    const SafeArray<T, N> &list = r.*f.ptr;
     const bool wasEmpty = list.isEmpty();
     if (!writeEmpty && wasEmpty)
         return;
     QJsonArray array;
     if (writeEmpty) {
-        QVector<T>& items = Detail::RepeatedAccess::storage(list);
+        QVector<T> &items = Detail::RepeatedAccess::storage(list);
         if (wasEmpty)
             items.append(T());
         // Writing a template may append default items further down. Copies share items
         // until one changes, so this list detaches first: the change must not reach a copy.
         items.detach();
-        for (T& item : items) {
+        for (T &item : items) {
             QJsonObject object;
             item.writeJSON(object, true);
             array.append(object);
         }
     } else {
-        for (const T& item : list.items()) {
+        for (const T &item : list.items()) {
             if (item.isEmpty())
                 continue;
             QJsonObject object;
@@ -147,9 +147,9 @@ void writeJSON(const R& r, QJsonObject& json, bool writeEmpty, const Repeated<R,
         json.insert(f.key, array);
 }
 
-template<class R, class M> void writeXML(const R& r, QXmlStreamWriter& w, const Member<R, M>& f)
+template<class R, class M> void writeXML(const R &r, QXmlStreamWriter &w, const Member<R, M> &f)
 {
-    const M& m = r.*f.ptr;
+    const M &m = r.*f.ptr;
     if (m.isEmptyXML())
         return;
     w.writeStartElement(f.name);
@@ -158,9 +158,9 @@ template<class R, class M> void writeXML(const R& r, QXmlStreamWriter& w, const 
 }
 
 template<class R, class T, int N>
-void writeXML(const R& r, QXmlStreamWriter& w, const Repeated<R, T, N>& f)
+void writeXML(const R &r, QXmlStreamWriter &w, const Repeated<R, T, N> &f)
 {
-    for (const T& item : (r.*f.ptr).items()) {
+    for (const T &item : (r.*f.ptr).items()) {
         if (item.isEmptyXML())
             continue;
         w.writeStartElement(f.name);
@@ -171,66 +171,87 @@ void writeXML(const R& r, QXmlStreamWriter& w, const Repeated<R, T, N>& f)
 
 // ---- whole records -------------------------------------------------------------------------
 
-template<class R, class Table> bool equal(const R& a, const R& b, const Table& table)
+template<class R, class Table> bool equal(const R &a, const R &b, const Table &table)
 {
     if (&a == &b)
         return true;
-    return std::apply([&](const auto&... f) { return (!(a.*f.ptr != b.*f.ptr) && ...); }, table);
+    return std::apply([&](const auto &...f) { return (!(a.*f.ptr != b.*f.ptr) && ...); }, table);
 }
 
 // Identical to a == R(): a leaf is empty exactly when it equals its default, a list when it
 // holds no item; asking the members avoids building a default record per call.
-template<class R, class Table> bool isEmpty(const R& r, const Table& table)
+template<class R, class Table> bool isEmpty(const R &r, const Table &table)
 {
-    return std::apply([&](const auto&... f) { return ((r.*f.ptr).isEmpty() && ...); }, table);
+    return std::apply([&](const auto &...f) { return ((r.*f.ptr).isEmpty() && ...); }, table);
 }
 
-template<class R, class Table> bool isEmptyXML(const R& r, const Table& table)
+template<class R, class Table> bool isEmptyXML(const R &r, const Table &table)
 {
-    return std::apply([&](const auto&... f) { return (isEmptyXML(r, f) && ...); }, table);
+    return std::apply([&](const auto &...f) { return (isEmptyXML(r, f) && ...); }, table);
 }
 
-template<class R, class Table> void readJSON(R& r, const QJsonObject& json, const Table& table)
+template<class R, class Table> void readJSON(R &r, const QJsonObject &json, const Table &table)
 {
-    std::apply([&](const auto&... f) { (readJSON(r, json, f), ...); }, table);
+    std::apply([&](const auto &...f) { (readJSON(r, json, f), ...); }, table);
 }
 
 template<class R, class Table>
-void writeJSON(const R& r, QJsonObject& json, bool writeEmpty, const Table& table)
+void writeJSON(const R &r, QJsonObject &json, bool writeEmpty, const Table &table)
 {
-    std::apply([&](const auto&... f) { (writeJSON(r, json, writeEmpty, f), ...); }, table);
+    std::apply([&](const auto &...f) { (writeJSON(r, json, writeEmpty, f), ...); }, table);
 }
 
-template<class R, class Table> void writeXML(const R& r, QXmlStreamWriter& w, const Table& table)
+template<class R, class Table> void writeXML(const R &r, QXmlStreamWriter &w, const Table &table)
 {
-    std::apply([&](const auto&... f) { (writeXML(r, w, f), ...); }, table);
+    std::apply([&](const auto &...f) { (writeXML(r, w, f), ...); }, table);
 }
 
 } // namespace Record
 } // namespace Quelvo
 
 #define QUELVO_MEMBER(R, m) ::Quelvo::Record::member(&R::m, QStringLiteral(#m))
-#define QUELVO_REPEATED(R, m)                                                                      \
+#define QUELVO_REPEATED(R, m) \
     ::Quelvo::Record::repeated(&R::m, QStringLiteral(#m), QStringLiteral(#m "_Array"))
 
 // The nine operations that no record changes.
-#define QUELVO_RECORD_DEFINE_BASE(R, TABLE)                                                        \
-    R::R() = default;                                                                              \
-    R::R(const R&) = default;                                                                      \
-    R::~R() = default;                                                                             \
-    R& R::operator=(const R&) = default;                                                           \
-    bool R::operator==(const R& o) const { return ::Quelvo::Record::equal(*this, o, TABLE); }      \
-    bool R::operator!=(const R& o) const { return !(*this == o); }                                 \
-    void R::clear() { *this = R(); }                                                               \
-    bool R::isEmpty() const { return ::Quelvo::Record::isEmpty(*this, TABLE); }                    \
-    bool R::isEmptyXML() const { return ::Quelvo::Record::isEmptyXML(*this, TABLE); }
+#define QUELVO_RECORD_DEFINE_BASE(R, TABLE) \
+    R::R() = default; \
+    R::R(const R &) = default; \
+    R::~R() = default; \
+    R &R::operator=(const R &) = default; \
+    bool R::operator==(const R &o) const \
+    { \
+        return ::Quelvo::Record::equal(*this, o, TABLE); \
+    } \
+    bool R::operator!=(const R &o) const \
+    { \
+        return !(*this == o); \
+    } \
+    void R::clear() \
+    { \
+        *this = R(); \
+    } \
+    bool R::isEmpty() const \
+    { \
+        return ::Quelvo::Record::isEmpty(*this, TABLE); \
+    } \
+    bool R::isEmptyXML() const \
+    { \
+        return ::Quelvo::Record::isEmptyXML(*this, TABLE); \
+    }
 
 // All twelve operations of an ordinary record.
-#define QUELVO_RECORD_DEFINE(R, TABLE)                                                             \
-    QUELVO_RECORD_DEFINE_BASE(R, TABLE)                                                            \
-    void R::readJSON(const QJsonObject& j) { ::Quelvo::Record::readJSON(*this, j, TABLE); }        \
-    void R::writeJSON(QJsonObject& j, bool e) const                                                \
-    {                                                                                              \
-        ::Quelvo::Record::writeJSON(*this, j, e, TABLE);                                           \
-    }                                                                                              \
-    void R::writeXML(QXmlStreamWriter& w) const { ::Quelvo::Record::writeXML(*this, w, TABLE); }
+#define QUELVO_RECORD_DEFINE(R, TABLE) \
+    QUELVO_RECORD_DEFINE_BASE(R, TABLE) \
+    void R::readJSON(const QJsonObject &j) \
+    { \
+        ::Quelvo::Record::readJSON(*this, j, TABLE); \
+    } \
+    void R::writeJSON(QJsonObject &j, bool e) const \
+    { \
+        ::Quelvo::Record::writeJSON(*this, j, e, TABLE); \
+    } \
+    void R::writeXML(QXmlStreamWriter &w) const \
+    { \
+        ::Quelvo::Record::writeXML(*this, w, TABLE); \
+    }

@@ -1,3 +1,6 @@
 #include "gstz/Version.h"
 
-const char* Quelvo::GSTZ::libraryVersion() { return QUELVO_GSTZ_VERSION_STRING; }
+const char *Quelvo::GSTZ::libraryVersion()
+{
+    return QUELVO_GSTZ_VERSION_STRING;
+}

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "gstz/Record.h"
 #include "common/TextTypes.h"
+#include "gstz/Record.h"
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// A different recipient: five lines of text ("Abw_Empf" in "Allg").
-class QUELVO_GSTZ_EXPORT Abw_Empf_m214851172_CType
-{
+class QUELVO_GSTZ_EXPORT Abw_Empf_m214851172_CType {
     QUELVO_RECORD(Abw_Empf_m214851172_CType)
 
 public:
@@ -19,4 +18,3 @@ public:
 };
 
 } // namespace Quelvo::EXML::GSTZ::V2020
-

@@ -5,11 +5,8 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 
 namespace {
 using R = Allg_2116135800_CType;
-const auto members = Quelvo::Record::members(
-        QUELVO_MEMBER(R, Untern),
-        QUELVO_MEMBER(R, Abw_Empf),
-        QUELVO_MEMBER(R, Rechtsf),
-        QUELVO_MEMBER(R, Erg_Ang));
+const auto members = Quelvo::Record::members(QUELVO_MEMBER(R, Untern), QUELVO_MEMBER(R, Abw_Empf),
+                                             QUELVO_MEMBER(R, Rechtsf), QUELVO_MEMBER(R, Erg_Ang));
 } // namespace
 
 QUELVO_RECORD_DEFINE(Allg_2116135800_CType, members)

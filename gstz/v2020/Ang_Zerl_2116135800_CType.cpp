@@ -5,10 +5,8 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 
 namespace {
 using R = Ang_Zerl_2116135800_CType;
-const auto members = Quelvo::Record::members(
-        QUELVO_MEMBER(R, Art),
-        QUELVO_MEMBER(R, P29NR2),
-        QUELVO_MEMBER(R, Abweichung));
+const auto members = Quelvo::Record::members(QUELVO_MEMBER(R, Art), QUELVO_MEMBER(R, P29NR2),
+                                             QUELVO_MEMBER(R, Abweichung));
 } // namespace
 
 QUELVO_RECORD_DEFINE(Ang_Zerl_2116135800_CType, members)

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "gstz/Record.h"
 #include "common/Ja1BaseCType.h"
+#include "gstz/Record.h"
 #include "gstz/v2020/Enum_GewSt1D_Ang_Zerl_Art_E4100922_CType.h"
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// The kind of apportionment ("Art" in "Ang_Zerl").
-class QUELVO_GSTZ_EXPORT Art_1183934400_CType
-{
+class QUELVO_GSTZ_EXPORT Art_1183934400_CType {
     QUELVO_RECORD(Art_1183934400_CType)
 
 public:
@@ -17,4 +16,3 @@ public:
 };
 
 } // namespace Quelvo::EXML::GSTZ::V2020
-

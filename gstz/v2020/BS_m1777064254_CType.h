@@ -1,9 +1,9 @@
 #pragma once
 
-#include "gstz/Record.h"
 #include "common/Ja1BaseCType.h"
 #include "common/NumberTypes.h"
 #include "common/TextTypes.h"
+#include "gstz/Record.h"
 #include "gstz/v2020/PersG_EU_m1774989455_CType.h"
 #include "gstz/v2020/String_MinL7_MaxL8_Muster91555_CType.h"
 #include "gstz/v2020/Zerl_MS_m1774989455_CType.h"
@@ -11,8 +11,7 @@
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// The figures of one municipality ("BS" in "GewSt1D_BS").
-class QUELVO_GSTZ_EXPORT BS_m1777064254_CType
-{
+class QUELVO_GSTZ_EXPORT BS_m1777064254_CType {
     QUELVO_RECORD(BS_m1777064254_CType)
 
 public:
@@ -27,4 +26,3 @@ public:
 };
 
 } // namespace Quelvo::EXML::GSTZ::V2020
-

@@ -8,12 +8,16 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 namespace {
 using R = E21_CType;
 const auto members = Quelvo::Record::members(
-        QUELVO_MEMBER(R, GewSt1D),
-        QUELVO_REPEATED(R, GewSt1D_BS),
-        QUELVO_MEMBER(R, Vorsatz));
+    QUELVO_MEMBER(R, GewSt1D), QUELVO_REPEATED(R, GewSt1D_BS), QUELVO_MEMBER(R, Vorsatz));
 
-QString rootName() { return QStringLiteral("E21"); }
-QString versionKey() { return QStringLiteral("Version"); }
+QString rootName()
+{
+    return QStringLiteral("E21");
+}
+QString versionKey()
+{
+    return QStringLiteral("Version");
+}
 } // namespace
 
 const unsigned int E21_CType::Version;
@@ -22,7 +26,7 @@ const char E21_CType::Namespace[];
 
 QUELVO_RECORD_DEFINE_BASE(E21_CType, members)
 
-void E21_CType::writeXML(QXmlStreamWriter& writer) const
+void E21_CType::writeXML(QXmlStreamWriter &writer) const
 {
     writer.writeStartElement(rootName());
     writer.writeAttribute(QStringLiteral("version"), QStringLiteral("2020"));
@@ -32,7 +36,7 @@ void E21_CType::writeXML(QXmlStreamWriter& writer) const
     writer.writeEndElement();
 }
 
-void E21_CType::writeJSON(QJsonObject& json, bool writeEmpty) const
+void E21_CType::writeJSON(QJsonObject &json, bool writeEmpty) const
 {
     QJsonObject content;
     content.insert(versionKey(), int(Version));
@@ -40,7 +44,7 @@ void E21_CType::writeJSON(QJsonObject& json, bool writeEmpty) const
     json.insert(rootName(), content);
 }
 
-void E21_CType::readJSON(const QJsonObject& json)
+void E21_CType::readJSON(const QJsonObject &json)
 {
     const QJsonObject content = json.value(rootName()).toObject();
     if (content.isEmpty() || content.value(versionKey()).toInt(0) != int(Version))

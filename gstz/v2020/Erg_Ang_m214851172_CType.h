@@ -1,14 +1,13 @@
 #pragma once
 
-#include "gstz/Record.h"
 #include "common/Ja1BaseCType.h"
 #include "common/TextTypes.h"
+#include "gstz/Record.h"
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// Further statements: a code and a text ("Erg_Ang" in "Allg").
-class QUELVO_GSTZ_EXPORT Erg_Ang_m214851172_CType
-{
+class QUELVO_GSTZ_EXPORT Erg_Ang_m214851172_CType {
     QUELVO_RECORD(Erg_Ang_m214851172_CType)
 
 public:
@@ -17,4 +16,3 @@ public:
 };
 
 } // namespace Quelvo::EXML::GSTZ::V2020
-

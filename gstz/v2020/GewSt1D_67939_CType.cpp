@@ -5,10 +5,8 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 
 namespace {
 using R = GewSt1D_67939_CType;
-const auto members = Quelvo::Record::members(
-        QUELVO_MEMBER(R, Allg),
-        QUELVO_MEMBER(R, Ang_Zerl),
-        QUELVO_MEMBER(R, Mitwirk));
+const auto members = Quelvo::Record::members(QUELVO_MEMBER(R, Allg), QUELVO_MEMBER(R, Ang_Zerl),
+                                             QUELVO_MEMBER(R, Mitwirk));
 } // namespace
 
 QUELVO_RECORD_DEFINE(GewSt1D_67939_CType, members)

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "gstz/Record.h"
 #include "common/NumberTypes.h"
+#include "gstz/Record.h"
 #include "gstz/v2020/BS_m1777064254_CType.h"
 #include "safearray/SafeArray.h"
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// One municipality part ("GewSt1D_BS", repeated in "E21").
-class QUELVO_GSTZ_EXPORT GewSt1D_BS_67939_CType
-{
+class QUELVO_GSTZ_EXPORT GewSt1D_BS_67939_CType {
     QUELVO_RECORD(GewSt1D_BS_67939_CType)
 
 public:

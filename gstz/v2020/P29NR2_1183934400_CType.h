@@ -1,13 +1,12 @@
 #pragma once
 
-#include "gstz/Record.h"
 #include "common/NumberTypes.h"
+#include "gstz/Record.h"
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// Two whole numbers of up to 12 digits ("P29NR2" in "Ang_Zerl").
-class QUELVO_GSTZ_EXPORT P29NR2_1183934400_CType
-{
+class QUELVO_GSTZ_EXPORT P29NR2_1183934400_CType {
     QUELVO_RECORD(P29NR2_1183934400_CType)
 
 public:
@@ -16,4 +15,3 @@ public:
 };
 
 } // namespace Quelvo::EXML::GSTZ::V2020
-

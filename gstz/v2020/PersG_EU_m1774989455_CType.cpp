@@ -5,8 +5,7 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 
 namespace {
 using R = PersG_EU_m1774989455_CType;
-const auto members = Quelvo::Record::members(
-        QUELVO_MEMBER(R, E4101008));
+const auto members = Quelvo::Record::members(QUELVO_MEMBER(R, E4101008));
 } // namespace
 
 QUELVO_RECORD_DEFINE(PersG_EU_m1774989455_CType, members)

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "gstz/Record.h"
 #include "common/Enum_RECHTSFORM_GEWERBESTEUER_5_BaseCType.h"
 #include "common/Ja1BaseCType.h"
+#include "gstz/Record.h"
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// The legal form ("Rechtsf" in "Allg").
-class QUELVO_GSTZ_EXPORT Rechtsf_m214851172_CType
-{
+class QUELVO_GSTZ_EXPORT Rechtsf_m214851172_CType {
     QUELVO_RECORD(Rechtsf_m214851172_CType)
 
 public:
@@ -17,4 +16,3 @@ public:
 };
 
 } // namespace Quelvo::EXML::GSTZ::V2020
-

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "gstz/Record.h"
 #include "common/JaNein12BaseCType.h"
 #include "common/TextTypes.h"
+#include "gstz/Record.h"
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// Return transmission: notice, kind, key and address ("Rueckuebermittlung" in "Vorsatz").
-class QUELVO_GSTZ_EXPORT Rueckuebermittlung_m1635471080_CType
-{
+class QUELVO_GSTZ_EXPORT Rueckuebermittlung_m1635471080_CType {
     QUELVO_RECORD(Rueckuebermittlung_m1635471080_CType)
 
 public:
@@ -19,4 +18,3 @@ public:
 };
 
 } // namespace Quelvo::EXML::GSTZ::V2020
-

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "gstz/Record.h"
 #include "common/JaXBaseCType.h"
 #include "common/TextTypes.h"
+#include "gstz/Record.h"
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// The company: name, legal-form text and a yes code ("Untern" in "Allg").
-class QUELVO_GSTZ_EXPORT Untern_m214851172_CType
-{
+class QUELVO_GSTZ_EXPORT Untern_m214851172_CType {
     QUELVO_RECORD(Untern_m214851172_CType)
 
 public:
@@ -18,4 +17,3 @@ public:
 };
 
 } // namespace Quelvo::EXML::GSTZ::V2020
-

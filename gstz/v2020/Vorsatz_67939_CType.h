@@ -1,9 +1,9 @@
 #pragma once
 
-#include "gstz/Record.h"
 #include "common/IDNrBaseCType.h"
 #include "common/NumberTypes.h"
 #include "common/TextTypes.h"
+#include "gstz/Record.h"
 #include "gstz/v2020/Enum_Vorsatz_Vorgang_CType.h"
 #include "gstz/v2020/Rueckuebermittlung_m1635471080_CType.h"
 #include "gstz/v2020/String_MinL2_MaxL2_Muster1599_CType.h"
@@ -11,8 +11,7 @@
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// The header of the declaration ("Vorsatz", last child of "E21").
-class QUELVO_GSTZ_EXPORT Vorsatz_67939_CType
-{
+class QUELVO_GSTZ_EXPORT Vorsatz_67939_CType {
     QUELVO_RECORD(Vorsatz_67939_CType)
 
 public:
@@ -34,4 +33,3 @@ public:
 };
 
 } // namespace Quelvo::EXML::GSTZ::V2020
-

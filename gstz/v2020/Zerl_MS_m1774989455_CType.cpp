@@ -7,8 +7,7 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 
 namespace {
 using R = Zerl_MS_m1774989455_CType;
-const auto members = Quelvo::Record::members(
-        QUELVO_REPEATED(R, Zerl));
+const auto members = Quelvo::Record::members(QUELVO_REPEATED(R, Zerl));
 } // namespace
 
 const unsigned int Zerl_MS_m1774989455_CType::Zerl_maxIndex;

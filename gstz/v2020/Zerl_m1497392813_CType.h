@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gstz/Record.h"
 #include "common/NumberTypes.h"
 #include "common/TextTypes.h"
+#include "gstz/Record.h"
 #include "gstz/v2020/Enum_GewSt1D_Ang_Zerl_Abweichung_Zerl_E4101602_CType.h"
 #include "gstz/v2020/Enum_INDEXFELD_ZERLEGUNGSMASSSTAB_1_BaseCType.h"
 #include "safearray/SafeArray.h"
@@ -10,8 +10,7 @@
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// One apportionment scale of "Abweichung": index, text, unit and number ("Zerl").
-class QUELVO_GSTZ_EXPORT Zerl_m1497392813_CType
-{
+class QUELVO_GSTZ_EXPORT Zerl_m1497392813_CType {
     QUELVO_RECORD(Zerl_m1497392813_CType)
 
 public:
