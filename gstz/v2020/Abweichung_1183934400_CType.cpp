@@ -7,7 +7,10 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 
 namespace {
 using R = Abweichung_1183934400_CType;
-const auto members = Quelvo::Record::members(QUELVO_REPEATED(R, Zerl));
+// clang-format off
+const auto members = Quelvo::Record::members(
+    QUELVO_REPEATED(R, Zerl));
+// clang-format on
 } // namespace
 
 const unsigned int Abweichung_1183934400_CType::Zerl_maxIndex;

@@ -7,8 +7,12 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 
 namespace {
 using R = E21_CType;
+// clang-format off
 const auto members = Quelvo::Record::members(
-    QUELVO_MEMBER(R, GewSt1D), QUELVO_REPEATED(R, GewSt1D_BS), QUELVO_MEMBER(R, Vorsatz));
+    QUELVO_MEMBER(R, GewSt1D),
+    QUELVO_REPEATED(R, GewSt1D_BS),
+    QUELVO_MEMBER(R, Vorsatz));
+// clang-format on
 
 QString rootName()
 {

@@ -5,7 +5,11 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 
 namespace {
 using R = GewSt1D_BS_67939_CType;
-const auto members = Quelvo::Record::members(QUELVO_MEMBER(R, Gemeinde), QUELVO_MEMBER(R, BS));
+// clang-format off
+const auto members = Quelvo::Record::members(
+    QUELVO_MEMBER(R, Gemeinde),
+    QUELVO_MEMBER(R, BS));
+// clang-format on
 } // namespace
 
 QUELVO_RECORD_DEFINE(GewSt1D_BS_67939_CType, members)

@@ -7,7 +7,10 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 
 namespace {
 using R = Zerl_MS_m1774989455_CType;
-const auto members = Quelvo::Record::members(QUELVO_REPEATED(R, Zerl));
+// clang-format off
+const auto members = Quelvo::Record::members(
+    QUELVO_REPEATED(R, Zerl));
+// clang-format on
 } // namespace
 
 const unsigned int Zerl_MS_m1774989455_CType::Zerl_maxIndex;
