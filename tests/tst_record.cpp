@@ -1,0 +1,189 @@
+// The record contract, on the worked record "Untern" and its neighbours in "Allg".
+
+#include "testutil.h"
+
+#include "gstz/v2020/Allg_2116135800_CType.h"
+#include "gstz/v2020/Untern_m214851172_CType.h"
+
+using namespace Quelvo::EXML::GSTZ::V2020;
+using namespace TestUtil;
+
+class TestRecord : public QObject
+{
+    Q_OBJECT
+
+private:
+    static Untern_m214851172_CType worked()
+    {
+        Untern_m214851172_CType u;
+        u.E4100301.setValue(QStringLiteral("Muster Bau GmbH"));
+        u.E4100013.setValue(1);
+        return u;
+    }
+
+private slots:
+    void writesMembersInOrderAndSkipsXmlEmpty()
+    {
+        Untern_m214851172_CType u = worked();
+        QCOMPARE(xmlOf(u), QStringLiteral("<E4100301>Muster Bau GmbH</E4100301><E4100013>X</E4100013>"));
+        u.E4100401.setValue(QStringLiteral("GmbH"));
+        QCOMPARE(xmlOf(u),
+                 QStringLiteral("<E4100301>Muster Bau GmbH</E4100301><E4100401>GmbH</E4100401>"
+                                "<E4100013>X</E4100013>"));
+        QCOMPARE(xmlOf(Untern_m214851172_CType()), QString());
+        QVERIFY(Untern_m214851172_CType().isEmptyXML());
+    }
+
+    void writeJsonSkipsEmptyMembers()
+    {
+        QCOMPARE(compact(jsonOf(worked())),
+                 QByteArray(R"({"E4100013":{"value":"Ja"},"E4100301":{"value":"Muster Bau GmbH"}})"));
+        QJsonObject json = object(R"({"other":1})");
+        Untern_m214851172_CType().writeJSON(json, false);
+        QCOMPARE(compact(json), QByteArray(R"({"other":1})"));
+    }
+
+    void writeJsonTemplateReachesEveryLeaf()
+    {
+        QCOMPARE(compact(jsonOf(Untern_m214851172_CType(), true)),
+                 QByteArray(R"({"E4100013":{"alias":"","value":"None"},)"
+                            R"("E4100301":{"alias":"","value":""},"E4100401":{"alias":"","value":""}})"));
+        const QJsonObject allg = jsonOf(Allg_2116135800_CType(), true);
+        QCOMPARE(allg.keys(),
+                 QStringList({QStringLiteral("Abw_Empf"),
+                              QStringLiteral("Erg_Ang"),
+                              QStringLiteral("Rechtsf"),
+                              QStringLiteral("Untern")}));
+        QCOMPARE(allg.value(QStringLiteral("Abw_Empf")).toObject().size(), 5);
+        QCOMPARE(allg.value(QStringLiteral("Untern")).toObject().size(), 3);
+    }
+
+    void writeJsonReplacesOwnKeysOnly()
+    {
+        QJsonObject json = object(R"({"E4100301":5,"E4100401":{"value":"old"},"other":[1]})");
+        worked().writeJSON(json, false);
+        QCOMPARE(compact(json),
+                 QByteArray(R"({"E4100013":{"value":"Ja"},"E4100301":{"value":"Muster Bau GmbH"},)"
+                            R"("E4100401":{"value":"old"},"other":[1]})"));
+    }
+
+    void readJsonMerges()
+    {
+        Untern_m214851172_CType u = worked();
+        u.E4100401.setValue(QStringLiteral("KG"));
+        const Untern_m214851172_CType before = u;
+        u.readJSON(QJsonObject());
+        QCOMPARE(u, before);
+        u.readJSON(object(R"({"E4100301":{"value":"Neu AG"},"unknown":{"value":"x"}})"));
+        QCOMPARE(u.E4100301.getValue(), QStringLiteral("Neu AG"));
+        QCOMPARE(u.E4100401.getValue(), QStringLiteral("KG"));
+        QCOMPARE(u.E4100013.getValue().toString(), QStringLiteral("Ja"));
+    }
+
+    void readJsonRoundTrip()
+    {
+        Untern_m214851172_CType back;
+        back.readJSON(jsonOf(worked()));
+        QCOMPARE(back, worked());
+    }
+
+    void wrongTypedKey_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("string") << QByteArray(R"("text")");
+        QTest::newRow("number") << QByteArray("5");
+        QTest::newRow("array") << QByteArray(R"([{"value":"x"}])");
+        QTest::newRow("null") << QByteArray("null");
+        QTest::newRow("bool") << QByteArray("true");
+    }
+
+    // A value that is no object reads as {}: nothing for a text or a record, None for an
+    // enumeration, whose alias stays.
+    void wrongTypedKey()
+    {
+        QFETCH(QByteArray, json);
+        Allg_2116135800_CType allg;
+        allg.Untern = worked();
+        allg.Untern.E4100013.setAlias(QStringLiteral("A1"));
+        const Allg_2116135800_CType before = allg;
+
+        allg.readJSON(object(QByteArray("{\"Untern\":") + json + "}"));
+        QCOMPARE(allg, before);
+        allg.Untern.readJSON(object(QByteArray("{\"E4100301\":") + json + "}"));
+        QCOMPARE(allg, before);
+
+        allg.Untern.readJSON(object(QByteArray("{\"E4100013\":") + json + "}"));
+        QCOMPARE(allg.Untern.E4100013.getValue().toString(), QStringLiteral("None"));
+        QCOMPARE(allg.Untern.E4100013.getAlias(), QVariant(QStringLiteral("A1")));
+        QCOMPARE(allg.Untern.E4100301, before.Untern.E4100301);
+    }
+
+    void equalityCountsAliases()
+    {
+        const Untern_m214851172_CType u = worked();
+        QVERIFY(u == u);
+        QVERIFY(Untern_m214851172_CType() == Untern_m214851172_CType());
+        Untern_m214851172_CType aliased;
+        aliased.E4100401.setAlias(QStringLiteral("K1"));
+        QVERIFY(aliased != Untern_m214851172_CType());
+        QVERIFY(!aliased.isEmpty());
+        QVERIFY(aliased.isEmptyXML());
+        QCOMPARE(xmlOf(aliased), QString());
+        QCOMPARE(compact(jsonOf(aliased)), QByteArray(R"({"E4100401":{"alias":"K1"}})"));
+
+        Allg_2116135800_CType allg;
+        allg.Untern = aliased;
+        QCOMPARE(xmlOf(allg), QString());
+        QVERIFY(!allg.isEmpty());
+    }
+
+    void clearReturnsToDefault()
+    {
+        Allg_2116135800_CType allg;
+        allg.Untern = worked();
+        allg.Erg_Ang.E4100929.setValue(QStringLiteral("Anmerkung"), QStringLiteral("A"));
+        allg.clear();
+        QVERIFY(allg == Allg_2116135800_CType());
+        QVERIFY(allg.isEmpty());
+        QVERIFY(allg.isEmptyXML());
+    }
+
+    void copiesAreIndependent()
+    {
+        Untern_m214851172_CType original = worked();
+        Untern_m214851172_CType copy(original);
+        QCOMPARE(copy, original);
+        copy.E4100301.setValue(QStringLiteral("Andere GmbH"));
+        QCOMPARE(original.E4100301.getValue(), QStringLiteral("Muster Bau GmbH"));
+        Untern_m214851172_CType assigned;
+        assigned = original;
+        QCOMPARE(assigned, original);
+        assigned = assigned; // no self-test needed: member-wise assignment of itself
+        QCOMPARE(assigned, original);
+    }
+
+    void isEmptyIsEqualityWithDefault_data()
+    {
+        QTest::addColumn<int>("variant");
+        for (int i = 0; i < 6; ++i)
+            QTest::newRow(qPrintable(QString::number(i))) << i;
+    }
+
+    void isEmptyIsEqualityWithDefault()
+    {
+        QFETCH(int, variant);
+        Allg_2116135800_CType allg;
+        switch (variant) {
+        case 1: allg.Untern.E4100301.setAlias(QVariant(0)); break;
+        case 2: allg.Untern.E4100013.setAlias(QStringLiteral("")); break;
+        case 3: allg.Rechtsf.E4100810.setValue(2); break;
+        case 4: allg.Abw_Empf.E4100925.setValue(QStringLiteral("")); break; // empty equals null
+        case 5: allg.Erg_Ang.E4100928.setAlias(QVariant()); break;
+        default: break;
+        }
+        QCOMPARE(allg.isEmpty(), allg == Allg_2116135800_CType());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecord)
+#include "tst_record.moc"
