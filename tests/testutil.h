@@ -62,7 +62,10 @@ template<class N> QString xmlOf(const N& node)
     const QString text = QString::fromUtf8(out);
     if (text == QLatin1String("<T/>"))
         return QString();
-    return text.mid(3, text.size() - 7); // without <T> and </T>
+    // A record's markup without <T> and </T>; a leaf with an alias keeps its <T alias="...">.
+    if (text.startsWith(QLatin1String("<T>")))
+        return text.mid(3, text.size() - 7);
+    return text;
 }
 
 /// The root's whole XML output, checked to be well-formed XML.
