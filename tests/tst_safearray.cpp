@@ -1,0 +1,247 @@
+// Bounded repetition: the list template and the rules of a record for its repeated member.
+
+#include "testutil.h"
+
+#include "gstz/v2020/Abweichung_1183934400_CType.h"
+#include "gstz/v2020/E21_CType.h"
+#include "gstz/v2020/Zerl_MS_m1774989455_CType.h"
+
+using namespace Quelvo::EXML::GSTZ::V2020;
+using namespace TestUtil;
+
+namespace {
+
+Zerl_m1497392813_CType scale(int figure, const char* text = nullptr)
+{
+    Zerl_m1497392813_CType z;
+    z.Zerlegungsmassstab.setValue(1);
+    z.E4100911.setValue(figure);
+    if (text)
+        z.E4101601.setValue(QString::fromUtf8(text));
+    return z;
+}
+
+QString limitWarning(const char* instance)
+{
+    return QStringLiteral("\"Arraygrenze \u00fcberschritten! Neues Item wird nicht angehaengt.\" "
+                          "Quelvo::SafeArray<class Quelvo::EXML::GSTZ::V2020::%1>::append 138")
+            .arg(QLatin1String(instance));
+}
+
+QByteArray zerlArray(int count)
+{
+    QByteArray items;
+    for (int i = 0; i < count; ++i)
+        items += (i ? "," : "") + QByteArray(R"({"E4100911":{"value":")") + QByteArray::number(i + 1)
+                + "\"}}";
+    return "{\"Zerl_Array\":[" + items + "]}";
+}
+
+} // namespace
+
+class TestSafeArray : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void limitConstants()
+    {
+        QCOMPARE(Abweichung_1183934400_CType::Zerl_maxIndex, 5u);
+        QCOMPARE(Zerl_MS_m1774989455_CType::Zerl_maxIndex, 5u);
+        QCOMPARE(E21_CType::GewSt1D_BS_maxIndex, 99999u);
+    }
+
+    void appendRefusesBeyondLimit_data()
+    {
+        QTest::addColumn<QString>("instance");
+        QTest::newRow("Abweichung") << "Zerl_m1497392813_CType,5";
+        QTest::newRow("Zerl_MS") << "Zerl_821636403_CType,5";
+    }
+
+    void appendRefusesBeyondLimit()
+    {
+        QFETCH(QString, instance);
+        Warnings warnings;
+        int count = 0;
+        if (instance.startsWith(QLatin1String("Zerl_m"))) {
+            Abweichung_1183934400_CType a;
+            for (int i = 1; i <= 6; ++i)
+                a.Zerl.append(scale(i));
+            count = a.Zerl.count();
+            QCOMPARE(a.Zerl.at(4).E4100911.getValue(), 5);
+        } else {
+            Zerl_MS_m1774989455_CType ms;
+            for (int i = 1; i <= 6; ++i) {
+                Zerl_821636403_CType z;
+                z.E4101003.setValue(i);
+                ms.Zerl.append(z);
+            }
+            count = ms.Zerl.count();
+        }
+        QCOMPARE(count, 5);
+        QCOMPARE(warnings.take(), QStringList{limitWarning(qPrintable(instance))});
+    }
+
+    void rootLimit()
+    {
+        E21_CType root;
+        GewSt1D_BS_67939_CType part;
+        part.Gemeinde.setValue(9162000);
+        for (unsigned int i = 0; i < E21_CType::GewSt1D_BS_maxIndex; ++i)
+            root.GewSt1D_BS.append(part);
+        Warnings warnings;
+        root.GewSt1D_BS.append(part);
+        QCOMPARE(root.GewSt1D_BS.count(), 99999);
+        QCOMPARE(warnings.take(), QStringList{limitWarning("GewSt1D_BS_67939_CType,99999")});
+    }
+
+    void readReplacesTheList_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QList<int>>("figures");
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("seven: five kept") << zerlArray(7) << QList<int>{1, 2, 3, 4, 5} << 2;
+        QTest::newRow("one replaces three") << zerlArray(1) << QList<int>{1} << 0;
+        QTest::newRow("empty array empties") << zerlArray(0) << QList<int>{} << 0;
+        QTest::newRow("number empties") << QByteArray(R"({"Zerl_Array":5})") << QList<int>{} << 0;
+        QTest::newRow("object empties") << QByteArray(R"({"Zerl_Array":{"E4100911":{"value":"3"}}})")
+                                        << QList<int>{} << 0;
+        QTest::newRow("element of wrong type is a default item")
+                << QByteArray(R"({"Zerl_Array":[7,{"E4100911":{"value":"8"}}]})") << QList<int>{0, 8}
+                << 0;
+        QTest::newRow("missing key keeps the items") << QByteArray(R"({"Zerl":[]})")
+                                                     << QList<int>{10, 20, 30} << 0;
+    }
+
+    void readReplacesTheList()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QList<int>, figures);
+        QFETCH(int, warnings);
+        Abweichung_1183934400_CType a;
+        for (int f : {10, 20, 30})
+            a.Zerl.append(scale(f));
+        Warnings log;
+        a.readJSON(object(json));
+        QList<int> actual;
+        for (const auto& z : a.Zerl)
+            actual << z.E4100911.getValue();
+        QCOMPARE(actual, figures);
+        QCOMPARE(log.take().size(), warnings);
+    }
+
+    void writeJsonLeavesOutEmptyItems()
+    {
+        Abweichung_1183934400_CType a;
+        a.Zerl.append(Zerl_m1497392813_CType());
+        a.Zerl.append(Zerl_m1497392813_CType());
+        QVERIFY(!a.isEmpty());
+        QCOMPARE(compact(jsonOf(a)), QByteArray("{}"));
+        a.Zerl.append(scale(4));
+        QCOMPARE(compact(jsonOf(a)),
+                 QByteArray(R"({"Zerl_Array":[{"E4100911":{"value":"4"},)"
+                            R"("Zerlegungsmassstab":{"value":"Zerl1"}}]})"));
+    }
+
+    void writeJsonTemplateAppendsOneDefaultItem()
+    {
+        Abweichung_1183934400_CType a;
+        const QByteArray expected(R"({"Zerl_Array":[{"E4100911":{"alias":"","value":"0"},)"
+                                  R"("E4101601":{"alias":"","value":""},)"
+                                  R"("E4101602":{"alias":"","value":"None"},)"
+                                  R"("Zerlegungsmassstab":{"alias":"","value":"None"}}]})");
+        QCOMPARE(compact(jsonOf(a, true)), expected);
+        QCOMPARE(a.Zerl.count(), 1);
+        QVERIFY(a.Zerl.at(0) == Zerl_m1497392813_CType());
+        QVERIFY(!a.isEmpty());
+        QVERIFY(a.isEmptyXML());
+        QCOMPARE(compact(jsonOf(a, true)), expected);
+        QCOMPARE(a.Zerl.count(), 1);
+    }
+
+    void writeJsonTemplateOnConstObject()
+    {
+        const Zerl_MS_m1774989455_CType ms;
+        QJsonObject json;
+        ms.writeJSON(json, true);
+        QCOMPARE(ms.Zerl.count(), 1);
+    }
+
+    // Copies share items; writing a template into one must not reach the other at any depth.
+    void writeJsonTemplateLeavesCopiesAlone()
+    {
+        E21_CType original;
+        GewSt1D_BS_67939_CType part;
+        part.Gemeinde.setValue(1);
+        original.GewSt1D_BS.append(part);
+        original.GewSt1D_BS.append(part);
+        const E21_CType snapshot = original;
+        E21_CType copy = original;
+        QJsonObject json;
+        copy.writeJSON(json, true);
+        QCOMPARE(copy.GewSt1D_BS.at(0).BS.Zerl_MS.Zerl.count(), 1);
+        QCOMPARE(copy.GewSt1D.Ang_Zerl.Abweichung.Zerl.count(), 1);
+        QCOMPARE(original.GewSt1D_BS.at(0).BS.Zerl_MS.Zerl.count(), 0);
+        QCOMPARE(original.GewSt1D_BS.at(1).BS.Zerl_MS.Zerl.count(), 0);
+        QCOMPARE(original.GewSt1D.Ang_Zerl.Abweichung.Zerl.count(), 0);
+        QCOMPARE(snapshot.GewSt1D_BS.at(0).BS.Zerl_MS.Zerl.count(), 0);
+        QVERIFY(original == snapshot);
+        QVERIFY(original != copy);
+    }
+
+    void writeXmlOneElementPerItem()
+    {
+        Abweichung_1183934400_CType a;
+        a.Zerl.append(scale(1));
+        Zerl_m1497392813_CType aliased;
+        aliased.E4100911.setAlias(QStringLiteral("only an alias"));
+        a.Zerl.append(aliased);
+        a.Zerl.append(scale(3, "Lohn"));
+        QCOMPARE(xmlOf(a),
+                 QStringLiteral("<Zerl><Zerlegungsmassstab>Zerl1</Zerlegungsmassstab>"
+                                "<E4100911>1</E4100911></Zerl>"
+                                "<Zerl><Zerlegungsmassstab>Zerl1</Zerlegungsmassstab>"
+                                "<E4101601>Lohn</E4101601><E4100911>3</E4100911></Zerl>"));
+        Abweichung_1183934400_CType onlyEmpty;
+        onlyEmpty.Zerl.append(aliased);
+        QVERIFY(onlyEmpty.isEmptyXML());
+        QCOMPARE(xmlOf(onlyEmpty), QString());
+    }
+
+    void equalityKeepsOrder()
+    {
+        Abweichung_1183934400_CType ab, ba;
+        ab.Zerl.append(scale(1));
+        ab.Zerl.append(scale(2));
+        ba.Zerl.append(scale(2));
+        ba.Zerl.append(scale(1));
+        QVERIFY(ab != ba);
+        QVERIFY(!ab.Zerl.equal(ba.Zerl));
+        const Abweichung_1183934400_CType copy = ab;
+        QVERIFY(copy == ab);
+        QVERIFY(ab.Zerl.equal(ab.Zerl));
+        Quelvo::SafeArray<Zerl_m1497392813_CType, 5> empty;
+        QVERIFY(empty.isEmpty());
+        empty.append(Zerl_m1497392813_CType());
+        QVERIFY(!empty.isEmpty());
+        ab.clear();
+        QVERIFY(ab.Zerl.isEmpty());
+        QVERIFY(ab == Abweichung_1183934400_CType());
+    }
+
+    void appendKeepsACopy()
+    {
+        Abweichung_1183934400_CType a;
+        Zerl_m1497392813_CType local = scale(1);
+        a.Zerl.append(local);
+        local.E4100911.setValue(99);
+        QCOMPARE(a.Zerl.at(0).E4100911.getValue(), 1);
+        // Changing an item in place detaches it from copies.
+        const Abweichung_1183934400_CType copy = a;
+        a.Zerl[0].E4100911.setValue(2);
+        QCOMPARE(copy.Zerl.at(0).E4100911.getValue(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSafeArray)
+#include "tst_safearray.moc"
