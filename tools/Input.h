@@ -1,0 +1,15 @@
+#pragma once
+
+#include "gstz/v2020/E21_CType.h"
+
+#include <QString>
+
+namespace Gstz {
+
+/// Reads the JSON storage form at @p path ("-": standard input) into @p declaration, which
+/// should be empty (reading merges). On failure returns false with a one-line message in
+/// @p error and leaves @p declaration unchanged.
+bool readDeclaration(const QString &path, Quelvo::EXML::GSTZ::V2020::E21_CType &declaration,
+                     QString *error);
+
+} // namespace Gstz

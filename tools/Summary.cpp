@@ -1,0 +1,190 @@
+#include "Summary.h"
+
+#include <QMap>
+#include <QStringList>
+#include <QVector>
+
+using namespace Quelvo::EXML::GSTZ::V2020;
+
+namespace Gstz {
+
+namespace {
+
+const QString none = QStringLiteral("-");
+
+/// A leaf as written to XML, or "-" when it would not be written.
+template<class Leaf>
+QString text(const Leaf &leaf)
+{
+    return leaf.isEmptyXML() ? none : leaf.toXMLString();
+}
+
+/// An enumeration leaf as its code and enumerator name, e.g. "01 Veranlagung".
+template<class Leaf>
+QString coded(const Leaf &leaf)
+{
+    if (leaf.isEmptyXML())
+        return none;
+    const QString name = leaf.toString();
+    return name.isEmpty() || name == leaf.toXMLString()
+            ? leaf.toXMLString()
+            : leaf.toXMLString() + QLatin1Char(' ') + name;
+}
+
+/// Texts joined by @p separator, the empty ones left out; "-" when all are empty.
+QString joined(const QStringList &parts, const QString &separator = QStringLiteral(", "))
+{
+    QStringList filled;
+    for (const QString &part : parts) {
+        if (!part.isEmpty() && part != none)
+            filled << part;
+    }
+    return filled.isEmpty() ? none : filled.join(separator);
+}
+
+/// Columns padded to their widest cell; the columns flagged in @p right align right.
+class Table
+{
+public:
+    explicit Table(QVector<bool> right) : m_right(std::move(right)) { }
+    void add(QStringList row) { m_rows << std::move(row); }
+
+    QString render(const QString &indent) const
+    {
+        QVector<int> widths(m_right.size(), 0);
+        for (const QStringList &row : m_rows) {
+            for (int c = 0; c < row.size(); ++c)
+                widths[c] = qMax(widths[c], row.at(c).size());
+        }
+        QString out;
+        for (const QStringList &row : m_rows) {
+            QString line = indent;
+            for (int c = 0; c < row.size(); ++c) {
+                if (c > 0)
+                    line += QStringLiteral("  ");
+                line += m_right.at(c) ? row.at(c).rightJustified(widths.at(c))
+                                      : row.at(c).leftJustified(widths.at(c));
+            }
+            out += stripEnd(line) + QLatin1Char('\n');
+        }
+        return out;
+    }
+
+private:
+    static QString stripEnd(QString line)
+    {
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        return line;
+    }
+
+    QVector<QStringList> m_rows;
+    QVector<bool> m_right;
+};
+
+/// Label and value pairs, the labels padded to one width.
+QString fields(const QVector<QPair<QString, QString>> &pairs)
+{
+    Table table({false, false});
+    for (const auto &pair : pairs)
+        table.add({pair.first, pair.second});
+    return table.render(QStringLiteral("  "));
+}
+
+QString header(const Vorsatz_67939_CType &v)
+{
+    return QStringLiteral("Header (Vorsatz)\n")
+            + fields({
+                    {QStringLiteral("Sub-case"), text(v.Unterfallart)},
+                    {QStringLiteral("Procedure"), coded(v.Vorgang)},
+                    {QStringLiteral("Tax number"), text(v.StNr)},
+                    {QStringLiteral("Period"), text(v.Zeitraum)},
+                    {QStringLiteral("Sender"),
+                     joined({text(v.AbsName), text(v.AbsStr),
+                             joined({text(v.AbsPlz), text(v.AbsOrt)}, QStringLiteral(" "))})},
+            });
+}
+
+QString company(const Allg_2116135800_CType &a)
+{
+    return QStringLiteral("Company (Allg)\n")
+            + fields({
+                    {QStringLiteral("Name"), text(a.Untern.E4100301)},
+                    {QStringLiteral("Legal form"),
+                     joined({text(a.Untern.E4100401), coded(a.Rechtsf.E4100810)})},
+            });
+}
+
+QString apportionment(const Ang_Zerl_2116135800_CType &z)
+{
+    QString out = QStringLiteral("Apportionment (Ang_Zerl)\n")
+            + fields({{QStringLiteral("Kind"), coded(z.Art.E4100922)}});
+    if (z.Abweichung.Zerl.isEmpty())
+        return out + QStringLiteral("  Scales  -\n");
+    Table scales({false, false, false, true});
+    scales.add({QStringLiteral("Scale"), QStringLiteral("Text"), QStringLiteral("Unit"),
+                QStringLiteral("Figure")});
+    for (const Zerl_m1497392813_CType &scale : z.Abweichung.Zerl)
+        scales.add({text(scale.Zerlegungsmassstab), text(scale.E4101601), text(scale.E4101602),
+                    text(scale.E4100911)});
+    return out + QStringLiteral("  Scales\n") + scales.render(QStringLiteral("    "));
+}
+
+QString parts(const E21_CType &d)
+{
+    // One column per scale index that any part uses, in index order.
+    QMap<int, QString> indices;
+    for (const GewSt1D_BS_67939_CType &part : d.GewSt1D_BS) {
+        for (const Zerl_821636403_CType &scale : part.BS.Zerl_MS.Zerl) {
+            if (!scale.Zerlegungsmassstab.isEmptyXML())
+                indices.insert(scale.Zerlegungsmassstab.getValue().toInt(),
+                               scale.Zerlegungsmassstab.toXMLString());
+        }
+    }
+    QStringList head = {QStringLiteral("Gemeinde"), QStringLiteral("E4101009"),
+                        QStringLiteral("E4101002"), QStringLiteral("E4101102"),
+                        QStringLiteral("E4101103")};
+    head += indices.values();
+    QVector<bool> right = {true, false, false, false, false};
+    right.insert(right.size(), indices.size(), true);
+
+    Table table(right);
+    table.add(head);
+    QMap<int, qint64> totals;
+    for (const GewSt1D_BS_67939_CType &part : d.GewSt1D_BS) {
+        const BS_m1777064254_CType &bs = part.BS;
+        QStringList row = {text(part.Gemeinde), text(bs.E4101009), text(bs.E4101002),
+                           text(bs.E4101102), text(bs.E4101103)};
+        for (auto it = indices.cbegin(); it != indices.cend(); ++it) {
+            QString figure = none;
+            for (const Zerl_821636403_CType &scale : bs.Zerl_MS.Zerl) {
+                if (scale.Zerlegungsmassstab.getValue().toInt() == it.key()) {
+                    figure = text(scale.E4101003);
+                    totals[it.key()] += scale.E4101003.getValue();
+                    break;
+                }
+            }
+            row << figure;
+        }
+        table.add(row);
+    }
+    if (!indices.isEmpty()) {
+        QStringList sum = {QStringLiteral("Total"), QString(), QString(), QString(), QString()};
+        for (auto it = indices.cbegin(); it != indices.cend(); ++it)
+            sum << QString::number(totals.value(it.key()));
+        table.add(sum);
+    }
+    return QStringLiteral("Municipality parts (GewSt1D_BS): %1\n").arg(d.GewSt1D_BS.count())
+            + (d.GewSt1D_BS.isEmpty() ? QString() : table.render(QStringLiteral("  ")));
+}
+
+} // namespace
+
+QString summaryOf(const E21_CType &d)
+{
+    return QStringLiteral("GewSt 1 D declaration (E21, version %1)\n\n").arg(E21_CType::Version)
+            + header(d.Vorsatz) + QLatin1Char('\n') + company(d.GewSt1D.Allg) + QLatin1Char('\n')
+            + apportionment(d.GewSt1D.Ang_Zerl) + QLatin1Char('\n') + parts(d);
+}
+
+} // namespace Gstz
