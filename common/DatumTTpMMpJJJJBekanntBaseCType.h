@@ -10,7 +10,8 @@ namespace Quelvo::EXML {
 
 /// A known date, written "dd.MM.yyyy" in XML and JSON. Text that is no such date reads as the
 /// null date (empty). Years outside 1 to 9999 have no such text and are not kept by JSON.
-struct DatumTTpMMpJJJJBekanntBaseCType_Traits {
+struct DatumTTpMMpJJJJBekanntBaseCType_Traits
+{
     using Value = QDate;
     using Facets = NoFacets;
     static bool isDefault(const QDate &v) { return v.isNull(); }

@@ -17,7 +17,8 @@ inline QString xmlCode(const QMap<int, QString> &codes, int value)
     return QString();
 }
 
-template<class V> V fromXmlCode(const QMap<int, QString> &table, const QString &text)
+template<class V>
+V fromXmlCode(const QMap<int, QString> &table, const QString &text)
 {
     if (text.simplified().isEmpty())
         return V();
@@ -37,7 +38,8 @@ void writeEnumJSON(QJsonObject &json, const V &value, const QVariant &alias, boo
     json.insert(valueKey(), value.toString());
 }
 
-template<class V> void readEnumJSON(const QJsonObject &json, V &value, QVariant &alias)
+template<class V>
+void readEnumJSON(const QJsonObject &json, V &value, QVariant &alias)
 {
     readAliasJSON(json, alias);
     value = V::fromString(json.value(valueKey()).toString());

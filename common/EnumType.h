@@ -9,7 +9,9 @@ namespace Quelvo {
 /// The value of an enumeration element class: one enumerator of the scoped enumeration @p E,
 /// which its class registers with Q_ENUM. Conversions use the QMetaEnum of @p E; names are
 /// exact and case-sensitive.
-template<class E> class EnumType {
+template<class E>
+class EnumType
+{
 public:
     /// None, the enumerator with value 0.
     constexpr EnumType() : m_value(E(0)) { }

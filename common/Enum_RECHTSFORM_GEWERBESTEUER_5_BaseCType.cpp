@@ -5,9 +5,9 @@ namespace Quelvo::EXML {
 
 namespace {
 // Built while the library loads.
-const QMap<int, QString> codes{
-    { 0, QStringLiteral("None") }, { 1, QStringLiteral("01") }, { 2, QStringLiteral("02") },
-    { 3, QStringLiteral("03") },   { 4, QStringLiteral("04") }, { 5, QStringLiteral("05") },
+const QMap<int, QString> codes {
+        {0, QStringLiteral("None")}, {1, QStringLiteral("01")}, {2, QStringLiteral("02")},
+        {3, QStringLiteral("03")},   {4, QStringLiteral("04")}, {5, QStringLiteral("05")},
 };
 } // namespace
 

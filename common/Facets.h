@@ -3,21 +3,28 @@
 namespace Quelvo::EXML {
 
 /// The facet constants of a leaf type, published for the host; no operation checks them.
-struct NoFacets { };
+struct NoFacets
+{ };
 
 /// Text or digit pattern of Min to Max characters.
-template<unsigned int Min, unsigned int Max> struct LengthFacets {
+template<unsigned int Min, unsigned int Max>
+struct LengthFacets
+{
     static constexpr unsigned int m_minLength = Min;
     static constexpr unsigned int m_maxLength = Max;
 };
 
 /// Text of at most Max characters, without a minimum.
-template<unsigned int Max> struct MaxLengthFacet {
+template<unsigned int Max>
+struct MaxLengthFacet
+{
     static constexpr unsigned int m_maxLength = Max;
 };
 
 /// Whole number of at most Digits digits.
-template<unsigned int Digits> struct DigitsFacet {
+template<unsigned int Digits>
+struct DigitsFacet
+{
     static constexpr unsigned int m_maxDigits = Digits;
 };
 

@@ -9,7 +9,8 @@ namespace Quelvo::EXML {
 
 /// An identification number, written as its eleven digits with leading zeros; 0 is empty.
 /// Text that is not all digits, or too large a number, reads as 0.
-struct IDNrBaseCType_Traits {
+struct IDNrBaseCType_Traits
+{
     using Value = SteuerIdNr;
     using Facets = NoFacets;
     static bool isDefault(const SteuerIdNr &v) { return v.getValue() == 0; }

@@ -5,10 +5,10 @@ namespace Quelvo::EXML {
 
 namespace {
 // Built while the library loads.
-const QMap<int, QString> codes{
-    { 0, QStringLiteral("None") },
-    { 1, QStringLiteral("1") },
-    { 2, QStringLiteral("2") },
+const QMap<int, QString> codes {
+        {0, QStringLiteral("None")},
+        {1, QStringLiteral("1")},
+        {2, QStringLiteral("2")},
 };
 } // namespace
 

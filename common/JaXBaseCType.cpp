@@ -5,9 +5,9 @@ namespace Quelvo::EXML {
 
 namespace {
 // Built while the library loads.
-const QMap<int, QString> codes{
-    { 0, QStringLiteral("None") },
-    { 1, QStringLiteral("X") },
+const QMap<int, QString> codes {
+        {0, QStringLiteral("None")},
+        {1, QStringLiteral("X")},
 };
 } // namespace
 

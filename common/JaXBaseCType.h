@@ -8,7 +8,8 @@
 namespace Quelvo::EXML {
 
 /// Code "X" for yes; no value otherwise.
-class QUELVO_COMMON_EXPORT JaXBaseCType {
+class QUELVO_COMMON_EXPORT JaXBaseCType
+{
     Q_GADGET
 
 public:

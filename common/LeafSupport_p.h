@@ -65,7 +65,7 @@ inline QString jsonText(const QJsonValue &v)
 {
     if (v.isString())
         return v.toString();
-    const QByteArray doc = QJsonDocument(QJsonArray{ v }).toJson(QJsonDocument::Compact);
+    const QByteArray doc = QJsonDocument(QJsonArray {v}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(doc.mid(1, doc.size() - 2));
 }
 

@@ -11,7 +11,9 @@ namespace Quelvo::EXML {
 /// A leaf element that holds a whole number, an alias and the print-zero flag, which makes a
 /// zero count as present in XML. @p Traits gives the number type, its conversion from text, the
 /// values it refuses, its XML text and, through its Facets, the facet constants.
-template<class Traits> class NumberElement : public Traits::Facets {
+template<class Traits>
+class NumberElement : public Traits::Facets
+{
 public:
     using Value = typename Traits::Value;
 

@@ -11,34 +11,44 @@
 
 namespace Quelvo::EXML {
 
-template<class T> NumberElement<T>::NumberElement() : m_value(0), m_druckNull(false) { }
-template<class T> NumberElement<T>::NumberElement(const NumberElement &) = default;
-template<class T> NumberElement<T>::~NumberElement() = default;
-template<class T> NumberElement<T> &NumberElement<T>::operator=(const NumberElement &) = default;
+template<class T>
+NumberElement<T>::NumberElement() : m_value(0), m_druckNull(false)
+{ }
+template<class T>
+NumberElement<T>::NumberElement(const NumberElement &) = default;
+template<class T>
+NumberElement<T>::~NumberElement() = default;
+template<class T>
+NumberElement<T> &NumberElement<T>::operator=(const NumberElement &) = default;
 
-template<class T> bool NumberElement<T>::operator==(const NumberElement &other) const
+template<class T>
+bool NumberElement<T>::operator==(const NumberElement &other) const
 {
     return this == &other
-        || (m_value == other.m_value && m_alias == other.m_alias
-            && m_druckNull == other.m_druckNull);
+            || (m_value == other.m_value && m_alias == other.m_alias
+                && m_druckNull == other.m_druckNull);
 }
 
-template<class T> bool NumberElement<T>::operator!=(const NumberElement &other) const
+template<class T>
+bool NumberElement<T>::operator!=(const NumberElement &other) const
 {
     return !(*this == other);
 }
 
-template<class T> void NumberElement<T>::clear()
+template<class T>
+void NumberElement<T>::clear()
 {
     *this = NumberElement();
 }
 
-template<class T> auto NumberElement<T>::getValue() const -> Value
+template<class T>
+auto NumberElement<T>::getValue() const -> Value
 {
     return m_value;
 }
 
-template<class T> void NumberElement<T>::setValue(Value value)
+template<class T>
+void NumberElement<T>::setValue(Value value)
 {
     if (!T::accepts(value)) {
         T::warnRefused();
@@ -64,48 +74,58 @@ void NumberElement<T>::setValue(Value value, const QVariant &alias, bool druckNu
     m_druckNull = druckNull;
 }
 
-template<class T> const QVariant &NumberElement<T>::getAlias() const
+template<class T>
+const QVariant &NumberElement<T>::getAlias() const
 {
     return m_alias;
 }
-template<class T> void NumberElement<T>::setAlias(const QVariant &alias)
+template<class T>
+void NumberElement<T>::setAlias(const QVariant &alias)
 {
     m_alias = alias;
 }
-template<class T> bool NumberElement<T>::isDruckNull() const
+template<class T>
+bool NumberElement<T>::isDruckNull() const
 {
     return m_druckNull;
 }
-template<class T> void NumberElement<T>::setDruckNull(bool druckNull)
+template<class T>
+void NumberElement<T>::setDruckNull(bool druckNull)
 {
     m_druckNull = druckNull;
 }
-template<class T> bool NumberElement<T>::isValueDefault() const
+template<class T>
+bool NumberElement<T>::isValueDefault() const
 {
     return m_value == 0;
 }
 
-template<class T> bool NumberElement<T>::isEmpty() const
+template<class T>
+bool NumberElement<T>::isEmpty() const
 {
     return m_value == 0 && !m_druckNull && Detail::isDefaultAlias(m_alias);
 }
 
-template<class T> bool NumberElement<T>::isEmptyXML() const
+template<class T>
+bool NumberElement<T>::isEmptyXML() const
 {
     return !m_druckNull && m_value == 0;
 }
 
-template<class T> QString NumberElement<T>::toString() const
+template<class T>
+QString NumberElement<T>::toString() const
 {
     return QString::number(m_value, 10);
 }
-template<class T> QString NumberElement<T>::toXMLString() const
+template<class T>
+QString NumberElement<T>::toXMLString() const
 {
     return T::toXMLText(m_value);
 }
 
 // Converts decimal text; false (with the warning) when non-empty text does not convert.
-template<class T> bool NumberElement<T>::convert(const QString &text)
+template<class T>
+bool NumberElement<T>::convert(const QString &text)
 {
     m_value = 0;
     if (text.isEmpty())
@@ -117,19 +137,22 @@ template<class T> bool NumberElement<T>::convert(const QString &text)
     return ok;
 }
 
-template<class T> void NumberElement<T>::fromString(const QString &text)
+template<class T>
+void NumberElement<T>::fromString(const QString &text)
 {
     convert(text);
 }
 
-template<class T> void NumberElement<T>::writeJSON(QJsonObject &json, bool writeEmpty) const
+template<class T>
+void NumberElement<T>::writeJSON(QJsonObject &json, bool writeEmpty) const
 {
     Detail::writeAliasJSON(json, m_alias, writeEmpty);
     if (writeEmpty || m_value != 0 || m_druckNull)
         json.insert(Detail::valueKey(), toString());
 }
 
-template<class T> void NumberElement<T>::readJSON(const QJsonObject &json)
+template<class T>
+void NumberElement<T>::readJSON(const QJsonObject &json)
 {
     Detail::readAliasJSON(json, m_alias);
     const auto it = json.constFind(Detail::valueKey());
@@ -156,7 +179,8 @@ template<class T> void NumberElement<T>::readJSON(const QJsonObject &json)
     QMessageLogger().warning() << T::parseWarning() << Detail::jsonText(v);
 }
 
-template<class T> void NumberElement<T>::writeXML(QXmlStreamWriter &writer) const
+template<class T>
+void NumberElement<T>::writeXML(QXmlStreamWriter &writer) const
 {
     Detail::writeLeafXML(writer, m_alias, T::toXMLText(m_value));
 }

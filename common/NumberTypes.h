@@ -9,7 +9,9 @@ namespace Quelvo::EXML {
 /// Whole numbers of the shared vocabulary: a signed 32-bit value, decimal text. A type with a
 /// fixed length (a digit pattern such as a postal code) writes its XML text padded with
 /// leading zeros to that length, so that "01067" survives as the number 1067.
-template<class FacetsT, int PadTo> struct IntTraits {
+template<class FacetsT, int PadTo>
+struct IntTraits
+{
     using Value = int;
     using Facets = FacetsT;
     static bool accepts(int) { return true; }
@@ -26,7 +28,8 @@ template<class FacetsT, int PadTo> struct IntTraits {
 
 // PadTo: the length to which the XML text is padded with leading zeros (0: no padding).
 #define QUELVO_NUMBER_TYPE(Name, PadTo, ...) \
-    struct Name##_Traits : IntTraits<__VA_ARGS__, PadTo> { }; \
+    struct Name##_Traits : IntTraits<__VA_ARGS__, PadTo> \
+    { }; \
     using Name = NumberElement<Name##_Traits>; \
     extern template class QUELVO_COMMON_EXPORT NumberElement<Name##_Traits>;
 

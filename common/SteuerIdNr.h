@@ -5,7 +5,8 @@
 namespace Quelvo {
 
 /// The tax identification number: eleven digits, held as one number (0: none).
-class QUELVO_COMMON_EXPORT SteuerIdNr {
+class QUELVO_COMMON_EXPORT SteuerIdNr
+{
 public:
     /// The number of digits of an identification number.
     static const unsigned int Length;

@@ -7,7 +7,8 @@
 namespace Quelvo {
 
 /// Text helpers shared by every declaration of the family.
-class QUELVO_CORE_EXPORT StringHelper {
+class QUELVO_CORE_EXPORT StringHelper
+{
 public:
     StringHelper &operator=(const StringHelper &) { return *this; }
     StringHelper &operator=(StringHelper &&) noexcept { return *this; }

@@ -8,7 +8,8 @@ namespace Quelvo::EXML {
 
 /// Text leaves of the shared vocabulary: the text is stored and written unchanged (no
 /// normalisation, no cutting); only characters XML 1.0 cannot carry are left out of the XML.
-struct TextTraits {
+struct TextTraits
+{
     using Value = QString;
     static bool isDefault(const QString &v) { return v.isEmpty(); }
     static QString toText(const QString &v) { return v; }
@@ -19,7 +20,8 @@ struct TextTraits {
 // Declares one shared text type: its traits (with facets), its name, and the instantiation
 // exported from quelvo_common.
 #define QUELVO_TEXT_TYPE(Name, ...) \
-    struct Name##_Traits : TextTraits { \
+    struct Name##_Traits : TextTraits \
+    { \
         using Facets = __VA_ARGS__; \
     }; \
     using Name = ValueElement<Name##_Traits>; \

@@ -12,7 +12,9 @@ namespace Quelvo::EXML {
 /// numbers of the ELSTER vocabulary. @p Traits gives the value type, its text forms and, through
 /// its Facets, the facet constants (m_minLength, m_maxLength) that the host may read; no
 /// operation checks them.
-template<class Traits> class ValueElement : public Traits::Facets {
+template<class Traits>
+class ValueElement : public Traits::Facets
+{
 public:
     using Value = typename Traits::Value;
 

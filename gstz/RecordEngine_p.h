@@ -24,8 +24,10 @@ namespace Quelvo {
 
 namespace Detail {
 // The one change a const writeJSON makes: the storage of a repeated member.
-struct RepeatedAccess {
-    template<class T, int N> static QVector<T> &storage(const SafeArray<T, N> &a)
+struct RepeatedAccess
+{
+    template<class T, int N>
+    static QVector<T> &storage(const SafeArray<T, N> &a)
     {
         return a.m_items;
     }
@@ -35,42 +37,50 @@ struct RepeatedAccess {
 namespace Record {
 
 /// A value, enumeration or record member: element name and JSON key are its name.
-template<class R, class M> struct Member {
+template<class R, class M>
+struct Member
+{
     M R::*ptr;
     QString name;
 };
 
 /// A repeated member: one element "name" per item, the JSON array under "name_Array".
-template<class R, class T, int N> struct Repeated {
+template<class R, class T, int N>
+struct Repeated
+{
     SafeArray<T, N> R::*ptr;
     QString name;
     QString key;
 };
 
-template<class R, class M> Member<R, M> member(M R::*ptr, QString name)
+template<class R, class M>
+Member<R, M> member(M R::*ptr, QString name)
 {
-    return { ptr, std::move(name) };
+    return {ptr, std::move(name)};
 }
 
 template<class R, class T, int N>
 Repeated<R, T, N> repeated(SafeArray<T, N> R::*ptr, QString name, QString key)
 {
-    return { ptr, std::move(name), std::move(key) };
+    return {ptr, std::move(name), std::move(key)};
 }
 
-template<class... F> std::tuple<F...> members(F... fields)
+template<class... F>
+std::tuple<F...> members(F... fields)
 {
-    return { std::move(fields)... };
+    return {std::move(fields)...};
 }
 
 // ---- per member ----------------------------------------------------------------------------
 
-template<class R, class M> bool isEmptyXML(const R &r, const Member<R, M> &f)
+template<class R, class M>
+bool isEmptyXML(const R &r, const Member<R, M> &f)
 {
     return (r.*f.ptr).isEmptyXML();
 }
 
-template<class R, class T, int N> bool isEmptyXML(const R &r, const Repeated<R, T, N> &f)
+template<class R, class T, int N>
+bool isEmptyXML(const R &r, const Repeated<R, T, N> &f)
 {
     for (const T &item : (r.*f.ptr).items()) {
         if (!item.isEmptyXML())
@@ -79,7 +89,8 @@ template<class R, class T, int N> bool isEmptyXML(const R &r, const Repeated<R, 
     return true;
 }
 
-template<class R, class M> void readJSON(R &r, const QJsonObject &json, const Member<R, M> &f)
+template<class R, class M>
+void readJSON(R &r, const QJsonObject &json, const Member<R, M> &f)
 {
     const auto it = json.constFind(f.name);
     if (it != json.constEnd())
@@ -147,7 +158,8 @@ void writeJSON(const R &r, QJsonObject &json, bool writeEmpty, const Repeated<R,
         json.insert(f.key, array);
 }
 
-template<class R, class M> void writeXML(const R &r, QXmlStreamWriter &w, const Member<R, M> &f)
+template<class R, class M>
+void writeXML(const R &r, QXmlStreamWriter &w, const Member<R, M> &f)
 {
     const M &m = r.*f.ptr;
     if (m.isEmptyXML())
@@ -171,7 +183,8 @@ void writeXML(const R &r, QXmlStreamWriter &w, const Repeated<R, T, N> &f)
 
 // ---- whole records -------------------------------------------------------------------------
 
-template<class R, class Table> bool equal(const R &a, const R &b, const Table &table)
+template<class R, class Table>
+bool equal(const R &a, const R &b, const Table &table)
 {
     if (&a == &b)
         return true;
@@ -180,17 +193,20 @@ template<class R, class Table> bool equal(const R &a, const R &b, const Table &t
 
 // Identical to a == R(): a leaf is empty exactly when it equals its default, a list when it
 // holds no item; asking the members avoids building a default record per call.
-template<class R, class Table> bool isEmpty(const R &r, const Table &table)
+template<class R, class Table>
+bool isEmpty(const R &r, const Table &table)
 {
     return std::apply([&](const auto &...f) { return ((r.*f.ptr).isEmpty() && ...); }, table);
 }
 
-template<class R, class Table> bool isEmptyXML(const R &r, const Table &table)
+template<class R, class Table>
+bool isEmptyXML(const R &r, const Table &table)
 {
     return std::apply([&](const auto &...f) { return (isEmptyXML(r, f) && ...); }, table);
 }
 
-template<class R, class Table> void readJSON(R &r, const QJsonObject &json, const Table &table)
+template<class R, class Table>
+void readJSON(R &r, const QJsonObject &json, const Table &table)
 {
     std::apply([&](const auto &...f) { (readJSON(r, json, f), ...); }, table);
 }
@@ -201,7 +217,8 @@ void writeJSON(const R &r, QJsonObject &json, bool writeEmpty, const Table &tabl
     std::apply([&](const auto &...f) { (writeJSON(r, json, writeEmpty, f), ...); }, table);
 }
 
-template<class R, class Table> void writeXML(const R &r, QXmlStreamWriter &w, const Table &table)
+template<class R, class Table>
+void writeXML(const R &r, QXmlStreamWriter &w, const Table &table)
 {
     std::apply([&](const auto &...f) { (writeXML(r, w, f), ...); }, table);
 }

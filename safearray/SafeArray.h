@@ -8,10 +8,13 @@ namespace Quelvo {
 
 /// The fully qualified class name of a record that a SafeArray holds, for the limit warning;
 /// each item class specialises it with QUELVO_DECLARE_QUALIFIED_NAME.
-template<class T> struct QualifiedName;
+template<class T>
+struct QualifiedName;
 
 #define QUELVO_DECLARE_QUALIFIED_NAME(QualifiedType) \
-    template<> struct Quelvo::QualifiedName<QualifiedType> { \
+    template<> \
+    struct Quelvo::QualifiedName<QualifiedType> \
+    { \
         static constexpr const char *value = #QualifiedType; \
     };
 
@@ -22,7 +25,9 @@ struct RepeatedAccess;
 /// An ordered list of at most @p N records of type @p T: a repeated element of the schema.
 /// Items beyond the limit are refused with a warning instead of failing. Copies share their
 /// items (Qt's implicit sharing) until one of them changes.
-template<class T, int N> class SafeArray {
+template<class T, int N>
+class SafeArray
+{
     static_assert(N > 0, "a SafeArray holds at least one item");
 
 public:
@@ -76,10 +81,10 @@ private:
     static void warnLimit()
     {
         static const QByteArray name = QByteArray("Quelvo::SafeArray<class ")
-            + QualifiedName<T>::value + ',' + QByteArray::number(N) + ">::append";
-        QMessageLogger().warning()
-            << QStringLiteral("Arraygrenze \u00fcberschritten! Neues Item wird nicht angehaengt.")
-            << name.constData() << 138;
+                + QualifiedName<T>::value + ',' + QByteArray::number(N) + ">::append";
+        QMessageLogger().warning() << QStringLiteral(
+                "Arraygrenze \u00fcberschritten! Neues Item wird nicht angehaengt.")
+                                   << name.constData() << 138;
     }
 
     // mutable: a record's writeJSON with writeEmpty true appends a template item to an empty

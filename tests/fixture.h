@@ -44,11 +44,11 @@ inline E21_CType declaration()
     allg.Rechtsf.E4100810.setValue(3);
     allg.Erg_Ang.E4100928.setValue(1);
     allg.Erg_Ang.E4100929.setValue(
-        QStringLiteral("Betriebsst\u00e4tte Ingolstadt seit 01.03.2020."));
+            QStringLiteral("Betriebsst\u00e4tte Ingolstadt seit 01.03.2020."));
 
     auto &zerl = root.GewSt1D.Ang_Zerl;
     zerl.Art.E4100922.setValue(
-        Enum_GewSt1D_Ang_Zerl_Art_E4100922_CType::Type::Par_33_Absatz_1_GewStG);
+            Enum_GewSt1D_Ang_Zerl_Art_E4100922_CType::Type::Par_33_Absatz_1_GewStG);
     zerl.Art.E4100907.setValue(1);
     zerl.P29NR2.E4100920.setValue(1250000);
     zerl.P29NR2.E4100921.setValue(0, QVariant(), true);
@@ -79,12 +79,12 @@ inline E21_CType declaration()
     mit.E4103519.setValue(QDate(2021, 5, 31));
     mit.E4103520.setValue(QStringLiteral("HU-2020-117"));
 
-    root.GewSt1D_BS.append(municipality(
-        9162000, 9162, "M\u00fcnchen", "Schwabing", { { 1, 1480000 }, { 2, 3100 }, { 3, 0 } }, 12));
+    root.GewSt1D_BS.append(municipality(9162000, 9162, "M\u00fcnchen", "Schwabing",
+                                        {{1, 1480000}, {2, 3100}, {3, 0}}, 12));
     root.GewSt1D_BS.append(
-        municipality(9761000, 9761, "Augsburg", "Lechhausen", { { 1, 620000 }, { 2, 1500 } }, 0));
-    GewSt1D_BS_67939_CType ingolstadt = municipality(
-        9161000, 9161, "Ingolstadt", "Nord", { { 1, 380000 }, { 2, 800 }, { 3, 4 } }, 3);
+            municipality(9761000, 9761, "Augsburg", "Lechhausen", {{1, 620000}, {2, 1500}}, 0));
+    GewSt1D_BS_67939_CType ingolstadt =
+            municipality(9161000, 9161, "Ingolstadt", "Nord", {{1, 380000}, {2, 800}, {3, 4}}, 3);
     ingolstadt.BS.E4101301.setValue(1);
     ingolstadt.BS.E4101010.setValue(1, QStringLiteral("neu"));
     root.GewSt1D_BS.append(ingolstadt);

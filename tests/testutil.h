@@ -21,20 +21,20 @@ public:
         qInstallMessageHandler(m_previous);
         current() = nullptr;
     }
-    Warnings(const Warnings&) = delete;
-    Warnings& operator=(const Warnings&) = delete;
+    Warnings(const Warnings &) = delete;
+    Warnings &operator=(const Warnings &) = delete;
 
-    const QStringList& list() const { return m_messages; }
+    const QStringList &list() const { return m_messages; }
     /// The messages so far, emptied.
     QStringList take() { return std::exchange(m_messages, {}); }
 
 private:
-    static Warnings*& current()
+    static Warnings *&current()
     {
-        static Warnings* w = nullptr;
+        static Warnings *w = nullptr;
         return w;
     }
-    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& msg)
+    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &msg)
     {
         if (current())
             current()->m_messages << qFormatLogMessage(type, context, msg);
@@ -45,7 +45,8 @@ private:
 };
 
 /// What writeXML writes inside an element "T", checked to be well-formed XML.
-template<class N> QString xmlOf(const N& node)
+template<class N>
+QString xmlOf(const N &node)
 {
     QByteArray out;
     QXmlStreamWriter writer(&out);
@@ -69,7 +70,8 @@ template<class N> QString xmlOf(const N& node)
 }
 
 /// The root's whole XML output, checked to be well-formed XML.
-template<class N> QByteArray documentOf(const N& root, bool pretty = false)
+template<class N>
+QByteArray documentOf(const N &root, bool pretty = false)
 {
     QByteArray out;
     QXmlStreamWriter writer(&out);
@@ -85,7 +87,8 @@ template<class N> QByteArray documentOf(const N& root, bool pretty = false)
     return out;
 }
 
-template<class N> QJsonObject jsonOf(const N& node, bool writeEmpty = false)
+template<class N>
+QJsonObject jsonOf(const N &node, bool writeEmpty = false)
 {
     QJsonObject json;
     node.writeJSON(json, writeEmpty);
@@ -93,7 +96,7 @@ template<class N> QJsonObject jsonOf(const N& node, bool writeEmpty = false)
 }
 
 /// A JSON object from its compact text; fails the test when the text does not parse.
-inline QJsonObject object(const QByteArray& text)
+inline QJsonObject object(const QByteArray &text)
 {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
@@ -102,7 +105,7 @@ inline QJsonObject object(const QByteArray& text)
     return doc.object();
 }
 
-inline QByteArray compact(const QJsonObject& json)
+inline QByteArray compact(const QJsonObject &json)
 {
     return QJsonDocument(json).toJson(QJsonDocument::Compact);
 }

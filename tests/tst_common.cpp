@@ -29,24 +29,25 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QString e = QStringLiteral("e\u0301");
         QTest::newRow("composes to NFC") << e << false << QStringLiteral("\u00e9");
-        QTest::newRow("keeps tab, LF, CR") << QStringLiteral("a\tb\nc\rd") << false
-                                           << QStringLiteral("a\tb\nc\rd");
-        QTest::newRow("drops C0 controls") << QStringLiteral("a\u0001b\u001fc\u0000") << false
-                                           << QStringLiteral("abc");
-        QTest::newRow("drops FFFE and FFFF") << QStringLiteral("a\ufffeb\uffff") << false
-                                             << QStringLiteral("ab");
+        QTest::newRow("keeps tab, LF, CR")
+                << QStringLiteral("a\tb\nc\rd") << false << QStringLiteral("a\tb\nc\rd");
+        QTest::newRow("drops C0 controls")
+                << QStringLiteral("a\u0001b\u001fc\u0000") << false << QStringLiteral("abc");
+        QTest::newRow("drops FFFE and FFFF")
+                << QStringLiteral("a\ufffeb\uffff") << false << QStringLiteral("ab");
         QTest::newRow("drops lone high surrogate")
                 << (QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b")) << false
                 << QStringLiteral("ab");
-        QTest::newRow("drops lone low surrogate") << (QChar(0xDC00) + QStringLiteral("b")) << false
-                                                  << QStringLiteral("b");
-        QTest::newRow("drops reversed pair") << (QString(QChar(0xDC00)) + QChar(0xD800)) << false
-                                             << QString();
-        QTest::newRow("keeps a pair") << QStringLiteral("\U0001F600") << false
-                                      << QStringLiteral("\U0001F600");
-        QTest::newRow("strict trims") << QStringLiteral("  a  b \t") << true
-                                      << QStringLiteral("a  b");
-        QTest::newRow("lax keeps ends") << QStringLiteral("  a ") << false << QStringLiteral("  a ");
+        QTest::newRow("drops lone low surrogate")
+                << (QChar(0xDC00) + QStringLiteral("b")) << false << QStringLiteral("b");
+        QTest::newRow("drops reversed pair")
+                << (QString(QChar(0xDC00)) + QChar(0xD800)) << false << QString();
+        QTest::newRow("keeps a pair")
+                << QStringLiteral("\U0001F600") << false << QStringLiteral("\U0001F600");
+        QTest::newRow("strict trims")
+                << QStringLiteral("  a  b \t") << true << QStringLiteral("a  b");
+        QTest::newRow("lax keeps ends")
+                << QStringLiteral("  a ") << false << QStringLiteral("  a ");
     }
 
     void normalized()
@@ -89,13 +90,12 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("alias");
         QTest::addColumn<QString>("xml");
-        QTest::newRow("control in value") << QStringLiteral("A\u0001B") << QString()
-                                          << QStringLiteral("AB");
+        QTest::newRow("control in value")
+                << QStringLiteral("A\u0001B") << QString() << QStringLiteral("AB");
         QTest::newRow("lone surrogate in value")
                 << (QStringLiteral("A") + QChar(0xD800)) << QString() << QStringLiteral("A");
-        QTest::newRow("control in alias")
-                << QStringLiteral("A") << QStringLiteral("x\u0002y")
-                << QStringLiteral("A"); // attribute checked below
+        QTest::newRow("control in alias") << QStringLiteral("A") << QStringLiteral("x\u0002y")
+                                          << QStringLiteral("A"); // attribute checked below
         QTest::newRow("lone surrogate in alias")
                 << QStringLiteral("A") << (QString(QChar(0xDFFF)) + QStringLiteral("k"))
                 << QStringLiteral("A");
@@ -148,7 +148,8 @@ private slots:
                 << QByteArray(R"({"value":"1067"})");
         QTest::newRow("zero printed") << 0 << true << QStringLiteral("00000") << QStringLiteral("0")
                                       << QByteArray(R"({"value":"0"})");
-        QTest::newRow("zero not printed") << 0 << false << QString() << QString() << QByteArray("{}");
+        QTest::newRow("zero not printed")
+                << 0 << false << QString() << QString() << QByteArray("{}");
         QTest::newRow("negative") << -42 << false << QStringLiteral("-42") << QStringLiteral("-42")
                                   << QByteArray(R"({"value":"-42"})");
     }
@@ -185,7 +186,8 @@ private slots:
         n.readJSON(object(R"({"value":"12a"})"));
         QCOMPARE(n.getValue(), 0);
         QVERIFY(!n.isDruckNull());
-        QCOMPARE(warnings.take(), QStringList{QStringLiteral(R"("QString::toInt() failed with" "12a")")});
+        QCOMPARE(warnings.take(),
+                 QStringList {QStringLiteral(R"("QString::toInt() failed with" "12a")")});
     }
 
     void codes_data()
@@ -194,11 +196,16 @@ private slots:
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("xml");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Ja1 yes") << "Ja1" << 1 << "1" << "Ja";
-        QTest::newRow("JaX yes") << "JaX" << 1 << "X" << "Ja";
-        QTest::newRow("JaNein12 yes") << "JaNein12" << 1 << "1" << "Ja";
-        QTest::newRow("JaNein12 no") << "JaNein12" << 2 << "2" << "Nein";
-        QTest::newRow("Ja1 out of list") << "Ja1" << 2 << "None" << "None";
+        QTest::newRow("Ja1 yes") << "Ja1" << 1 << "1"
+                                 << "Ja";
+        QTest::newRow("JaX yes") << "JaX" << 1 << "X"
+                                 << "Ja";
+        QTest::newRow("JaNein12 yes") << "JaNein12" << 1 << "1"
+                                      << "Ja";
+        QTest::newRow("JaNein12 no") << "JaNein12" << 2 << "2"
+                                     << "Nein";
+        QTest::newRow("Ja1 out of list") << "Ja1" << 2 << "None"
+                                         << "None";
     }
 
     void codes()

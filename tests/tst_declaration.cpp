@@ -17,8 +17,8 @@ using namespace TestUtil;
 namespace {
 
 const char *const rootStart =
-    R"(<E21 version="2020" )"
-    R"(xmlns="http://finkonsens.de/elster/elstererklaerung/gewstz/e21/v2020")";
+        R"(<E21 version="2020" )"
+        R"(xmlns="http://finkonsens.de/elster/elstererklaerung/gewstz/e21/v2020")";
 
 QString dataFile(const char *name)
 {
@@ -41,9 +41,8 @@ QString validate(const QByteArray &xml)
         return QStringLiteral("cannot write temporary file");
     f.close();
     QProcess lint;
-    lint.start(
-        QStringLiteral("xmllint"),
-        { QStringLiteral("--noout"), QStringLiteral("--schema"), dataFile("E21.xsd"), path });
+    lint.start(QStringLiteral("xmllint"),
+               {QStringLiteral("--noout"), QStringLiteral("--schema"), dataFile("E21.xsd"), path});
     if (!lint.waitForFinished(60000))
         return QStringLiteral("xmllint did not run: ") + lint.errorString();
     return lint.exitCode() == 0 ? QString() : QString::fromLocal8Bit(lint.readAllStandardError());
@@ -56,7 +55,8 @@ QStringList childNames(const QJsonObject &o)
 
 } // namespace
 
-class TestDeclaration : public QObject {
+class TestDeclaration : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -75,9 +75,9 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::newRow("version only") << QByteArray(R"({"E21":{"Version":2020}})");
         QTest::newRow("version as text")
-            << QByteArray(R"({"E21":{"Version":"2020","Vorsatz":{"StNr":{"value":"1"}}}})");
+                << QByteArray(R"({"E21":{"Version":"2020","Vorsatz":{"StNr":{"value":"1"}}}})");
         QTest::newRow("other version")
-            << QByteArray(R"({"E21":{"Version":2019,"Vorsatz":{"StNr":{"value":"1"}}}})");
+                << QByteArray(R"({"E21":{"Version":2019,"Vorsatz":{"StNr":{"value":"1"}}}})");
         QTest::newRow("no version") << QByteArray(R"({"E21":{"Vorsatz":{"StNr":{"value":"1"}}}})");
         QTest::newRow("no E21") << QByteArray(R"({"Vorsatz":{"StNr":{"value":"1"}}})");
         QTest::newRow("empty E21") << QByteArray(R"({"E21":{}})");
@@ -107,12 +107,13 @@ private slots:
         part.Gemeinde.setValue(3);
         root.GewSt1D_BS.append(part);
         root.Vorsatz.StNr.setValue(QStringLiteral("123"));
-        QCOMPARE(xmlOf(root),
-                 QLatin1String(rootStart)
-                     + QStringLiteral("><GewSt1D><Allg><Untern><E4100013>X</E4100013></Untern>"
-                                      "</Allg></GewSt1D><GewSt1D_BS><Gemeinde>1</Gemeinde>"
-                                      "</GewSt1D_BS><GewSt1D_BS><Gemeinde>3</Gemeinde>"
-                                      "</GewSt1D_BS><Vorsatz><StNr>123</StNr></Vorsatz></E21>"));
+        QCOMPARE(
+                xmlOf(root),
+                QLatin1String(rootStart)
+                        + QStringLiteral("><GewSt1D><Allg><Untern><E4100013>X</E4100013></Untern>"
+                                         "</Allg></GewSt1D><GewSt1D_BS><Gemeinde>1</Gemeinde>"
+                                         "</GewSt1D_BS><GewSt1D_BS><Gemeinde>3</Gemeinde>"
+                                         "</GewSt1D_BS><Vorsatz><StNr>123</StNr></Vorsatz></E21>"));
     }
 
     void writeJsonReplacesOnlyE21()
@@ -131,10 +132,10 @@ private slots:
         E21_CType root;
         const QJsonObject e21 = jsonOf(root, true).value(QStringLiteral("E21")).toObject();
         QCOMPARE(childNames(e21),
-                 QStringList({ "GewSt1D", "GewSt1D_BS_Array", "Version", "Vorsatz" }));
+                 QStringList({"GewSt1D", "GewSt1D_BS_Array", "Version", "Vorsatz"}));
         const QJsonArray parts = e21.value(QStringLiteral("GewSt1D_BS_Array")).toArray();
         QCOMPARE(parts.size(), 1);
-        QCOMPARE(childNames(parts.at(0).toObject()), QStringList({ "BS", "Gemeinde" }));
+        QCOMPARE(childNames(parts.at(0).toObject()), QStringList({"BS", "Gemeinde"}));
         QCOMPARE(root.GewSt1D_BS.count(), 1);
         QVERIFY(!root.isEmpty());
         QVERIFY(root.isEmptyXML());
@@ -146,30 +147,38 @@ private slots:
     {
         QTest::addColumn<QString>("block");
         QTest::addColumn<QStringList>("keys");
-        QTest::newRow("Vorsatz")
-            << "Vorsatz"
-            << QStringList{
-                   "AbsName", "AbsOrt",     "AbsPlz",       "AbsStr",          "Copyright",
-                   "ID",      "IDEhefrau",  "OrdNrArt",     "Ordnungsbegriff", "Rueckuebermittlung",
-                   "StNr",    "TeleNummer", "Unterfallart", "Vorgang",         "Zeitraum"
-               };
-        QTest::newRow("Rueckuebermittlung") << "Rueckuebermittlung"
-                                            << QStringList{ "AdresseRueckuebermittlung",
-                                                            "ArtRueckuebermittlung",
-                                                            "Bescheid",
-                                                            "SchluesselRueckuebermittlung" };
-        QTest::newRow("GewSt1D") << "GewSt1D" << QStringList{ "Allg", "Ang_Zerl", "Mitwirk" };
+        QTest::newRow("Vorsatz") << "Vorsatz" << QStringList {"AbsName",
+                                                              "AbsOrt",
+                                                              "AbsPlz",
+                                                              "AbsStr",
+                                                              "Copyright",
+                                                              "ID",
+                                                              "IDEhefrau",
+                                                              "OrdNrArt",
+                                                              "Ordnungsbegriff",
+                                                              "Rueckuebermittlung",
+                                                              "StNr",
+                                                              "TeleNummer",
+                                                              "Unterfallart",
+                                                              "Vorgang",
+                                                              "Zeitraum"};
+        QTest::newRow("Rueckuebermittlung")
+                << "Rueckuebermittlung"
+                << QStringList {"AdresseRueckuebermittlung", "ArtRueckuebermittlung", "Bescheid",
+                                "SchluesselRueckuebermittlung"};
+        QTest::newRow("GewSt1D") << "GewSt1D" << QStringList {"Allg", "Ang_Zerl", "Mitwirk"};
         QTest::newRow("Mitwirk") << "Mitwirk"
-                                 << QStringList{ "E4101901", "E4103101", "E4103201", "E4103301",
+                                 << QStringList {"E4101901", "E4103101", "E4103201", "E4103301",
                                                  "E4103401", "E4103501", "E4103502", "E4103503",
-                                                 "E4103510", "E4103511", "E4103519", "E4103520" };
-        QTest::newRow("Ang_Zerl") << "Ang_Zerl" << QStringList{ "Abweichung", "Art", "P29NR2" };
+                                                 "E4103510", "E4103511", "E4103519", "E4103520"};
+        QTest::newRow("Ang_Zerl") << "Ang_Zerl" << QStringList {"Abweichung", "Art", "P29NR2"};
         QTest::newRow("Zerl of Abweichung")
-            << "AbwZerl" << QStringList{ "E4100911", "E4101601", "E4101602", "Zerlegungsmassstab" };
-        QTest::newRow("BS") << "BS" << QStringList{ "E4101002", "E4101009", "E4101010", "E4101102",
-                                                    "E4101103", "E4101301", "PersG_EU", "Zerl_MS" };
+                << "AbwZerl"
+                << QStringList {"E4100911", "E4101601", "E4101602", "Zerlegungsmassstab"};
+        QTest::newRow("BS") << "BS" << QStringList {"E4101002", "E4101009", "E4101010", "E4101102",
+                                                    "E4101103", "E4101301", "PersG_EU", "Zerl_MS"};
         QTest::newRow("Zerl of Zerl_MS")
-            << "MsZerl" << QStringList{ "E4101003", "Zerlegungsmassstab" };
+                << "MsZerl" << QStringList {"E4101003", "Zerlegungsmassstab"};
     }
 
     void templateKeys()
@@ -180,27 +189,26 @@ private slots:
         const QJsonObject form = e21.value(QStringLiteral("GewSt1D")).toObject();
         const QJsonObject vorsatz = e21.value(QStringLiteral("Vorsatz")).toObject();
         const QJsonObject bs = e21.value(QStringLiteral("GewSt1D_BS_Array"))
-                                   .toArray()
-                                   .at(0)
-                                   .toObject()
-                                   .value(QStringLiteral("BS"))
-                                   .toObject();
+                                       .toArray()
+                                       .at(0)
+                                       .toObject()
+                                       .value(QStringLiteral("BS"))
+                                       .toObject();
         auto at = [](const QJsonObject &o, const char *key) {
             return o.value(QLatin1String(key)).toObject();
         };
         auto first = [](const QJsonObject &o) {
             return o.value(QStringLiteral("Zerl_Array")).toArray().at(0).toObject();
         };
-        const QMap<QString, QJsonObject> blocks{
-            { "Vorsatz", vorsatz },
-            { "Rueckuebermittlung", at(vorsatz, "Rueckuebermittlung") },
-            { "GewSt1D", form },
-            { "Mitwirk", at(form, "Mitwirk") },
-            { "Ang_Zerl", at(form, "Ang_Zerl") },
-            { "AbwZerl", first(at(at(form, "Ang_Zerl"), "Abweichung")) },
-            { "BS", bs },
-            { "MsZerl", first(at(bs, "Zerl_MS")) }
-        };
+        const QMap<QString, QJsonObject> blocks {
+                {"Vorsatz", vorsatz},
+                {"Rueckuebermittlung", at(vorsatz, "Rueckuebermittlung")},
+                {"GewSt1D", form},
+                {"Mitwirk", at(form, "Mitwirk")},
+                {"Ang_Zerl", at(form, "Ang_Zerl")},
+                {"AbwZerl", first(at(at(form, "Ang_Zerl"), "Abweichung"))},
+                {"BS", bs},
+                {"MsZerl", first(at(bs, "Zerl_MS"))}};
         QCOMPARE(childNames(blocks[block]), keys);
     }
 
@@ -210,28 +218,28 @@ private slots:
         QTest::addColumn<QString>("xml");
         QTest::addColumn<QByteArray>("json");
         QTest::newRow("Bescheid")
-            << 0
-            << "<Vorsatz><Rueckuebermittlung><Bescheid>1</Bescheid>"
-               "</Rueckuebermittlung></Vorsatz>"
-            << QByteArray(R"({"Vorsatz":{"Rueckuebermittlung":{"Bescheid":{"value":"Ja"}}}})");
+                << 0
+                << "<Vorsatz><Rueckuebermittlung><Bescheid>1</Bescheid>"
+                   "</Rueckuebermittlung></Vorsatz>"
+                << QByteArray(R"({"Vorsatz":{"Rueckuebermittlung":{"Bescheid":{"value":"Ja"}}}})");
         QTest::newRow("legal form")
-            << 1
-            << "<GewSt1D><Allg><Rechtsf><E4100810>02</E4100810></Rechtsf>"
-               "</Allg></GewSt1D>"
-            << QByteArray(
-                   R"({"GewSt1D":{"Allg":{"Rechtsf":{"E4100810":{"value":"Personengesellschaft"}}}}})");
+                << 1
+                << "<GewSt1D><Allg><Rechtsf><E4100810>02</E4100810></Rechtsf>"
+                   "</Allg></GewSt1D>"
+                << QByteArray(
+                           R"({"GewSt1D":{"Allg":{"Rechtsf":{"E4100810":{"value":"Personengesellschaft"}}}}})");
         QTest::newRow("date of assistance")
-            << 2 << "<GewSt1D><Mitwirk><E4103519>31.05.2021</E4103519></Mitwirk></GewSt1D>"
-            << QByteArray(R"({"GewSt1D":{"Mitwirk":{"E4103519":{"value":"31.05.2021"}}}})");
+                << 2 << "<GewSt1D><Mitwirk><E4103519>31.05.2021</E4103519></Mitwirk></GewSt1D>"
+                << QByteArray(R"({"GewSt1D":{"Mitwirk":{"E4103519":{"value":"31.05.2021"}}}})");
         QTest::newRow("scale text only")
-            << 3
-            << "<GewSt1D><Ang_Zerl><Abweichung><Zerl><E4101601>Lohn</E4101601></Zerl>"
-               "</Abweichung></Ang_Zerl></GewSt1D>"
-            << QByteArray(
-                   R"({"GewSt1D":{"Ang_Zerl":{"Abweichung":{"Zerl_Array":[{"E4101601":{"value":"Lohn"}}]}}}})");
+                << 3
+                << "<GewSt1D><Ang_Zerl><Abweichung><Zerl><E4101601>Lohn</E4101601></Zerl>"
+                   "</Abweichung></Ang_Zerl></GewSt1D>"
+                << QByteArray(
+                           R"({"GewSt1D":{"Ang_Zerl":{"Abweichung":{"Zerl_Array":[{"E4101601":{"value":"Lohn"}}]}}}})");
         QTest::newRow("municipality only")
-            << 4 << "<GewSt1D_BS><Gemeinde>9162000</Gemeinde></GewSt1D_BS>"
-            << QByteArray(R"({"GewSt1D_BS_Array":[{"Gemeinde":{"value":"9162000"}}]})");
+                << 4 << "<GewSt1D_BS><Gemeinde>9162000</Gemeinde></GewSt1D_BS>"
+                << QByteArray(R"({"GewSt1D_BS_Array":[{"Gemeinde":{"value":"9162000"}}]})");
     }
 
     void oneLeafWritesOnePath()
@@ -365,8 +373,8 @@ private slots:
         QString expected;
         for (int i = 1; i <= 5; ++i)
             expected +=
-                QStringLiteral("<Zerl><Zerlegungsmassstab>Zerl%1</Zerlegungsmassstab></Zerl>")
-                    .arg(i);
+                    QStringLiteral("<Zerl><Zerlegungsmassstab>Zerl%1</Zerlegungsmassstab></Zerl>")
+                            .arg(i);
         QCOMPARE(xmlOf(part),
                  QStringLiteral("<BS><Zerl_MS>") + expected + QStringLiteral("</Zerl_MS></BS>"));
         GewSt1D_BS_67939_CType reversed;

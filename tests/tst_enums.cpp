@@ -23,29 +23,33 @@ using Index = Enum_INDEXFELD_ZERLEGUNGSMASSSTAB_1_BaseCType;
 
 namespace {
 
-template<class E, class = void> struct HasFromXml : std::false_type { };
+template<class E, class = void>
+struct HasFromXml : std::false_type
+{ };
 template<class E>
-struct HasFromXml<E, std::void_t<decltype(std::declval<E&>().fromXMLString(QString()))>>
-    : std::true_type { };
+struct HasFromXml<E, std::void_t<decltype(std::declval<E &>().fromXMLString(QString()))>>
+    : std::true_type
+{ };
 
 // What the tables need of a class, behind one face.
 struct Probe
 {
-    const QMetaObject* meta;
-    std::function<QString(const QString&)> fromXml; // empty for a class without codes
-    std::function<QString(const QString&)> setText;
+    const QMetaObject *meta;
+    std::function<QString(const QString &)> fromXml; // empty for a class without codes
+    std::function<QString(const QString &)> setText;
     std::function<QString(int)> setInt;
     std::function<QString(int)> xmlText;
     std::function<bool(int)> roundTrip;
     std::function<void()> fresh;
 };
 
-template<class E> Probe probe()
+template<class E>
+Probe probe()
 {
     Probe p;
     p.meta = &E::staticMetaObject;
     if constexpr (HasFromXml<E>::value) {
-        p.fromXml = [](const QString& text) {
+        p.fromXml = [](const QString &text) {
             E e;
             e.setValue(1, QStringLiteral("kept"));
             e.fromXMLString(text);
@@ -53,7 +57,7 @@ template<class E> Probe probe()
                                                                     : QStringLiteral("alias lost");
         };
     }
-    p.setText = [](const QString& text) {
+    p.setText = [](const QString &text) {
         E e;
         e.setValue(1);
         e.setValue(text);
@@ -90,17 +94,21 @@ template<class E> Probe probe()
     return p;
 }
 
-const QMap<QString, Probe>& probes()
+const QMap<QString, Probe> &probes()
 {
-    static const QMap<QString, Probe> all{{QStringLiteral("Units"), probe<Units>()},
-                                          {QStringLiteral("Art"), probe<Art>()},
-                                          {QStringLiteral("Vorgang"), probe<Vorgang>()},
-                                          {QStringLiteral("Index"), probe<Index>()},
-                                          {QStringLiteral("Ja1"), probe<Quelvo::EXML::Ja1BaseCType>()}};
+    static const QMap<QString, Probe> all {
+            {QStringLiteral("Units"), probe<Units>()},
+            {QStringLiteral("Art"), probe<Art>()},
+            {QStringLiteral("Vorgang"), probe<Vorgang>()},
+            {QStringLiteral("Index"), probe<Index>()},
+            {QStringLiteral("Ja1"), probe<Quelvo::EXML::Ja1BaseCType>()}};
     return all;
 }
 
-void classColumn() { QTest::addColumn<QString>("cls"); }
+void classColumn()
+{
+    QTest::addColumn<QString>("cls");
+}
 
 } // namespace
 
@@ -127,21 +135,26 @@ private slots:
         QTest::addColumn<QString>("className");
         QTest::addColumn<QStringList>("keys");
         const QString ns = QStringLiteral("Quelvo::EXML::GSTZ::V2020::");
-        QTest::newRow("Units") << "Units" << ns + QStringLiteral("Enum_GewSt1D_Ang_Zerl_Abweichung_Zerl_E4101602_CType")
-                               << QStringList{"None", "Prozent", "Euro", "Anz", "cbm", "km",
-                                              "kwh", "Min", "qm", "Std"};
-        QTest::newRow("Art") << "Art" << ns + QStringLiteral("Enum_GewSt1D_Ang_Zerl_Art_E4100922_CType")
-                             << QStringList{"None",
-                                            "Par_29_Absatz_1_Nummer_1_GewStG_Regelfall",
-                                            "Par_29_Absatz_1_Nummer_2_Buchstabe_a_GewStG",
-                                            "Par_29_Absatz_1_Nummer_2_Buchstabe_b_GewStG",
-                                            "Par_33_Absatz_1_GewStG",
-                                            "Par_33_Absatz_2_GewStG"};
+        QTest::newRow("Units") << "Units"
+                               << ns
+                        + QStringLiteral("Enum_GewSt1D_Ang_Zerl_Abweichung_Zerl_E4101602_CType")
+                               << QStringList {"None", "Prozent", "Euro", "Anz", "cbm",
+                                               "km",   "kwh",     "Min",  "qm",  "Std"};
+        QTest::newRow("Art") << "Art"
+                             << ns + QStringLiteral("Enum_GewSt1D_Ang_Zerl_Art_E4100922_CType")
+                             << QStringList {"None",
+                                             "Par_29_Absatz_1_Nummer_1_GewStG_Regelfall",
+                                             "Par_29_Absatz_1_Nummer_2_Buchstabe_a_GewStG",
+                                             "Par_29_Absatz_1_Nummer_2_Buchstabe_b_GewStG",
+                                             "Par_33_Absatz_1_GewStG",
+                                             "Par_33_Absatz_2_GewStG"};
         QTest::newRow("Vorgang") << "Vorgang" << ns + QStringLiteral("Enum_Vorsatz_Vorgang_CType")
-                                 << QStringList{"None", "Veranlagung",
-                                                "Veranlagung_und_Festsetzung_von_Vorauszahlungen"};
-        QTest::newRow("Index") << "Index" << ns + QStringLiteral("Enum_INDEXFELD_ZERLEGUNGSMASSSTAB_1_BaseCType")
-                               << QStringList{"None", "Zerl1", "Zerl2", "Zerl3", "Zerl4", "Zerl5"};
+                                 << QStringList {"None", "Veranlagung",
+                                                 "Veranlagung_und_Festsetzung_von_Vorauszahlungen"};
+        QTest::newRow("Index") << "Index"
+                               << ns
+                        + QStringLiteral("Enum_INDEXFELD_ZERLEGUNGSMASSSTAB_1_BaseCType")
+                               << QStringList {"None", "Zerl1", "Zerl2", "Zerl3", "Zerl4", "Zerl5"};
     }
 
     void metaObject()
@@ -149,7 +162,7 @@ private slots:
         QFETCH(QString, cls);
         QFETCH(QString, className);
         QFETCH(QStringList, keys);
-        const QMetaObject* meta = probes()[cls].meta;
+        const QMetaObject *meta = probes()[cls].meta;
         QCOMPARE(QString::fromLatin1(meta->className()), className);
         QCOMPARE(meta->enumeratorCount(), 1);
         QCOMPARE(meta->propertyCount(), 0);
@@ -165,7 +178,7 @@ private slots:
     void freshObject_data()
     {
         classColumn();
-        for (const QString& c : probes().keys())
+        for (const QString &c : probes().keys())
             QTest::newRow(qPrintable(c)) << c;
     }
 
@@ -176,23 +189,49 @@ private slots:
         classColumn();
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("units: code") << "Units" << "%" << "Prozent";
+        QTest::newRow("units: code") << "Units"
+                                     << "%"
+                                     << "Prozent";
         QTest::newRow("units: euro sign") << "Units" << QStringLiteral("\u20ac") << "Euro";
-        QTest::newRow("units: code in capitals") << "Units" << "KWH" << "kwh";
-        QTest::newRow("units: padded code") << "Units" << " % " << "None";
-        QTest::newRow("units: name") << "Units" << "Prozent" << "Prozent";
-        QTest::newRow("units: number") << "Units" << "1" << "Prozent";
-        QTest::newRow("units: name in capitals") << "Units" << "EURO" << "None";
-        QTest::newRow("units: none in any case") << "Units" << "nOnE" << "None";
-        QTest::newRow("units: empty") << "Units" << "" << "None";
-        QTest::newRow("units: blank") << "Units" << "  \t" << "None";
-        QTest::newRow("procedure: code") << "Vorgang" << "04"
+        QTest::newRow("units: code in capitals") << "Units"
+                                                 << "KWH"
+                                                 << "kwh";
+        QTest::newRow("units: padded code") << "Units"
+                                            << " % "
+                                            << "None";
+        QTest::newRow("units: name") << "Units"
+                                     << "Prozent"
+                                     << "Prozent";
+        QTest::newRow("units: number") << "Units"
+                                       << "1"
+                                       << "Prozent";
+        QTest::newRow("units: name in capitals") << "Units"
+                                                 << "EURO"
+                                                 << "None";
+        QTest::newRow("units: none in any case") << "Units"
+                                                 << "nOnE"
+                                                 << "None";
+        QTest::newRow("units: empty") << "Units"
+                                      << ""
+                                      << "None";
+        QTest::newRow("units: blank") << "Units"
+                                      << "  \t"
+                                      << "None";
+        QTest::newRow("procedure: code") << "Vorgang"
+                                         << "04"
                                          << "Veranlagung_und_Festsetzung_von_Vorauszahlungen";
-        QTest::newRow("procedure: number") << "Vorgang" << "4"
+        QTest::newRow("procedure: number") << "Vorgang"
+                                           << "4"
                                            << "Veranlagung_und_Festsetzung_von_Vorauszahlungen";
-        QTest::newRow("procedure: no enumerator") << "Vorgang" << "2" << "None";
-        QTest::newRow("kind: code") << "Art" << "3" << "Par_29_Absatz_1_Nummer_2_Buchstabe_b_GewStG";
-        QTest::newRow("yes code: lower case") << "Ja1" << "1" << "Ja";
+        QTest::newRow("procedure: no enumerator") << "Vorgang"
+                                                  << "2"
+                                                  << "None";
+        QTest::newRow("kind: code") << "Art"
+                                    << "3"
+                                    << "Par_29_Absatz_1_Nummer_2_Buchstabe_b_GewStG";
+        QTest::newRow("yes code: lower case") << "Ja1"
+                                              << "1"
+                                              << "Ja";
     }
 
     // The alias is never touched; the probe reports "alias lost" otherwise.
@@ -211,14 +250,28 @@ private slots:
         classColumn();
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("units: code is no name") << "Units" << "%" << "None";
-        QTest::newRow("units: name") << "Units" << "Euro" << "Euro";
-        QTest::newRow("units: number") << "Units" << "2" << "Euro";
-        QTest::newRow("units: unknown word") << "Units" << "Liter" << "None";
-        QTest::newRow("procedure: leading zero") << "Vorgang" << "04"
-                                                 << "Veranlagung_und_Festsetzung_von_Vorauszahlungen";
-        QTest::newRow("index: name") << "Index" << "Zerl4" << "Zerl4";
-        QTest::newRow("index: out of list") << "Index" << "6" << "None";
+        QTest::newRow("units: code is no name") << "Units"
+                                                << "%"
+                                                << "None";
+        QTest::newRow("units: name") << "Units"
+                                     << "Euro"
+                                     << "Euro";
+        QTest::newRow("units: number") << "Units"
+                                       << "2"
+                                       << "Euro";
+        QTest::newRow("units: unknown word") << "Units"
+                                             << "Liter"
+                                             << "None";
+        QTest::newRow("procedure: leading zero")
+                << "Vorgang"
+                << "04"
+                << "Veranlagung_und_Festsetzung_von_Vorauszahlungen";
+        QTest::newRow("index: name") << "Index"
+                                     << "Zerl4"
+                                     << "Zerl4";
+        QTest::newRow("index: out of list") << "Index"
+                                            << "6"
+                                            << "None";
     }
 
     void setValueText()
@@ -236,8 +289,8 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("procedure: 2") << "Vorgang" << 2 << "None";
         QTest::newRow("procedure: 3") << "Vorgang" << 3 << "None";
-        QTest::newRow("procedure: 4") << "Vorgang" << 4
-                                      << "Veranlagung_und_Festsetzung_von_Vorauszahlungen";
+        QTest::newRow("procedure: 4")
+                << "Vorgang" << 4 << "Veranlagung_und_Festsetzung_von_Vorauszahlungen";
         QTest::newRow("kind: 6") << "Art" << 6 << "None";
         QTest::newRow("units: 42") << "Units" << 42 << "None";
         QTest::newRow("units: -1") << "Units" << -1 << "None";
@@ -257,7 +310,9 @@ private slots:
         classColumn();
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("xml");
-        const QStringList units{"None", "%", QStringLiteral("\u20ac"), "Anz", "cbm", "km", "kwh", "Min", "qm", "Std"};
+        const QStringList units {
+                "None", "%",  QStringLiteral("\u20ac"), "Anz", "cbm", "km", "kwh", "Min",
+                "qm",   "Std"};
         for (int v = 1; v < units.size(); ++v)
             QTest::addRow("units %d", v) << "Units" << v << units[v];
         for (int v = 1; v <= 5; ++v) {
@@ -280,8 +335,8 @@ private slots:
     {
         classColumn();
         QTest::addColumn<int>("value");
-        for (const QString& c : probes().keys()) {
-            const QMetaObject* meta = probes()[c].meta;
+        for (const QString &c : probes().keys()) {
+            const QMetaObject *meta = probes()[c].meta;
             const QMetaEnum me = meta->enumerator(meta->indexOfEnumerator("Type"));
             for (int i = 0; i < me.keyCount(); ++i)
                 QTest::addRow("%s %s", qPrintable(c), me.key(i)) << c << me.value(i);
@@ -317,18 +372,18 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QVariant>("alias");
-        QTest::newRow("no value key") << QByteArray(R"({"alias":"b"})") << "None"
-                                      << QVariant(QStringLiteral("b"));
-        QTest::newRow("no alias key keeps it") << QByteArray(R"({"value":"Euro"})") << "Euro"
-                                               << QVariant(QStringLiteral("old"));
-        QTest::newRow("empty alias") << QByteArray(R"({"alias":"","value":"None"})") << "None"
-                                     << QVariant(QString());
-        QTest::newRow("number under value") << QByteArray(R"({"value":2})") << "None"
-                                            << QVariant(QStringLiteral("old"));
-        QTest::newRow("decimal text") << QByteArray(R"({"value":"9"})") << "Std"
-                                      << QVariant(QStringLiteral("old"));
-        QTest::newRow("code is not read") << QByteArray(R"({"value":"%"})") << "None"
-                                          << QVariant(QStringLiteral("old"));
+        QTest::newRow("no value key")
+                << QByteArray(R"({"alias":"b"})") << "None" << QVariant(QStringLiteral("b"));
+        QTest::newRow("no alias key keeps it")
+                << QByteArray(R"({"value":"Euro"})") << "Euro" << QVariant(QStringLiteral("old"));
+        QTest::newRow("empty alias")
+                << QByteArray(R"({"alias":"","value":"None"})") << "None" << QVariant(QString());
+        QTest::newRow("number under value")
+                << QByteArray(R"({"value":2})") << "None" << QVariant(QStringLiteral("old"));
+        QTest::newRow("decimal text")
+                << QByteArray(R"({"value":"9"})") << "Std" << QVariant(QStringLiteral("old"));
+        QTest::newRow("code is not read")
+                << QByteArray(R"({"value":"%"})") << "None" << QVariant(QStringLiteral("old"));
     }
 
     void readJSON()
@@ -350,7 +405,7 @@ private slots:
         Units u;
         u.setValue(Units::Value(Units::Type(42)));
         QCOMPARE(u.toXMLString(), QString());
-        QCOMPARE(warnings.take(), QStringList{QStringLiteral(R"("unsupported type.")")});
+        QCOMPARE(warnings.take(), QStringList {QStringLiteral(R"("unsupported type.")")});
         QCOMPARE(u.toString(), QString());
         QCOMPARE(jsonOf(u).value(QStringLiteral("value")).toString(), QString());
         QCOMPARE(xmlOf(u), QString());

@@ -25,7 +25,8 @@ private slots:
     void writesMembersInOrderAndSkipsXmlEmpty()
     {
         Untern_m214851172_CType u = worked();
-        QCOMPARE(xmlOf(u), QStringLiteral("<E4100301>Muster Bau GmbH</E4100301><E4100013>X</E4100013>"));
+        QCOMPARE(xmlOf(u),
+                 QStringLiteral("<E4100301>Muster Bau GmbH</E4100301><E4100013>X</E4100013>"));
         u.E4100401.setValue(QStringLiteral("GmbH"));
         QCOMPARE(xmlOf(u),
                  QStringLiteral("<E4100301>Muster Bau GmbH</E4100301><E4100401>GmbH</E4100401>"
@@ -37,7 +38,8 @@ private slots:
     void writeJsonSkipsEmptyMembers()
     {
         QCOMPARE(compact(jsonOf(worked())),
-                 QByteArray(R"({"E4100013":{"value":"Ja"},"E4100301":{"value":"Muster Bau GmbH"}})"));
+                 QByteArray(
+                         R"({"E4100013":{"value":"Ja"},"E4100301":{"value":"Muster Bau GmbH"}})"));
         QJsonObject json = object(R"({"other":1})");
         Untern_m214851172_CType().writeJSON(json, false);
         QCOMPARE(compact(json), QByteArray(R"({"other":1})"));
@@ -45,15 +47,15 @@ private slots:
 
     void writeJsonTemplateReachesEveryLeaf()
     {
-        QCOMPARE(compact(jsonOf(Untern_m214851172_CType(), true)),
-                 QByteArray(R"({"E4100013":{"alias":"","value":"None"},)"
-                            R"("E4100301":{"alias":"","value":""},"E4100401":{"alias":"","value":""}})"));
+        QCOMPARE(
+                compact(jsonOf(Untern_m214851172_CType(), true)),
+                QByteArray(
+                        R"({"E4100013":{"alias":"","value":"None"},)"
+                        R"("E4100301":{"alias":"","value":""},"E4100401":{"alias":"","value":""}})"));
         const QJsonObject allg = jsonOf(Allg_2116135800_CType(), true);
         QCOMPARE(allg.keys(),
-                 QStringList({QStringLiteral("Abw_Empf"),
-                              QStringLiteral("Erg_Ang"),
-                              QStringLiteral("Rechtsf"),
-                              QStringLiteral("Untern")}));
+                 QStringList({QStringLiteral("Abw_Empf"), QStringLiteral("Erg_Ang"),
+                              QStringLiteral("Rechtsf"), QStringLiteral("Untern")}));
         QCOMPARE(allg.value(QStringLiteral("Abw_Empf")).toObject().size(), 5);
         QCOMPARE(allg.value(QStringLiteral("Untern")).toObject().size(), 3);
     }
@@ -174,12 +176,23 @@ private slots:
         QFETCH(int, variant);
         Allg_2116135800_CType allg;
         switch (variant) {
-        case 1: allg.Untern.E4100301.setAlias(QVariant(0)); break;
-        case 2: allg.Untern.E4100013.setAlias(QStringLiteral("")); break;
-        case 3: allg.Rechtsf.E4100810.setValue(2); break;
-        case 4: allg.Abw_Empf.E4100925.setValue(QStringLiteral("")); break; // empty equals null
-        case 5: allg.Erg_Ang.E4100928.setAlias(QVariant()); break;
-        default: break;
+        case 1:
+            allg.Untern.E4100301.setAlias(QVariant(0));
+            break;
+        case 2:
+            allg.Untern.E4100013.setAlias(QStringLiteral(""));
+            break;
+        case 3:
+            allg.Rechtsf.E4100810.setValue(2);
+            break;
+        case 4:
+            allg.Abw_Empf.E4100925.setValue(QStringLiteral(""));
+            break; // empty equals null
+        case 5:
+            allg.Erg_Ang.E4100928.setAlias(QVariant());
+            break;
+        default:
+            break;
         }
         QCOMPARE(allg.isEmpty(), allg == Allg_2116135800_CType());
     }

@@ -11,7 +11,7 @@ using namespace TestUtil;
 
 namespace {
 
-Zerl_m1497392813_CType scale(int figure, const char* text = nullptr)
+Zerl_m1497392813_CType scale(int figure, const char *text = nullptr)
 {
     Zerl_m1497392813_CType z;
     z.Zerlegungsmassstab.setValue(1);
@@ -21,7 +21,7 @@ Zerl_m1497392813_CType scale(int figure, const char* text = nullptr)
     return z;
 }
 
-QString limitWarning(const char* instance)
+QString limitWarning(const char *instance)
 {
     return QStringLiteral("\"Arraygrenze \u00fcberschritten! Neues Item wird nicht angehaengt.\" "
                           "Quelvo::SafeArray<class Quelvo::EXML::GSTZ::V2020::%1>::append 138")
@@ -32,8 +32,8 @@ QByteArray zerlArray(int count)
 {
     QByteArray items;
     for (int i = 0; i < count; ++i)
-        items += (i ? "," : "") + QByteArray(R"({"E4100911":{"value":")") + QByteArray::number(i + 1)
-                + "\"}}";
+        items += (i ? "," : "") + QByteArray(R"({"E4100911":{"value":")")
+                + QByteArray::number(i + 1) + "\"}}";
     return "{\"Zerl_Array\":[" + items + "]}";
 }
 
@@ -79,7 +79,7 @@ private slots:
             count = ms.Zerl.count();
         }
         QCOMPARE(count, 5);
-        QCOMPARE(warnings.take(), QStringList{limitWarning(qPrintable(instance))});
+        QCOMPARE(warnings.take(), QStringList {limitWarning(qPrintable(instance))});
     }
 
     void rootLimit()
@@ -92,7 +92,7 @@ private slots:
         Warnings warnings;
         root.GewSt1D_BS.append(part);
         QCOMPARE(root.GewSt1D_BS.count(), 99999);
-        QCOMPARE(warnings.take(), QStringList{limitWarning("GewSt1D_BS_67939_CType,99999")});
+        QCOMPARE(warnings.take(), QStringList {limitWarning("GewSt1D_BS_67939_CType,99999")});
     }
 
     void readReplacesTheList_data()
@@ -100,17 +100,17 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QList<int>>("figures");
         QTest::addColumn<int>("warnings");
-        QTest::newRow("seven: five kept") << zerlArray(7) << QList<int>{1, 2, 3, 4, 5} << 2;
-        QTest::newRow("one replaces three") << zerlArray(1) << QList<int>{1} << 0;
-        QTest::newRow("empty array empties") << zerlArray(0) << QList<int>{} << 0;
-        QTest::newRow("number empties") << QByteArray(R"({"Zerl_Array":5})") << QList<int>{} << 0;
-        QTest::newRow("object empties") << QByteArray(R"({"Zerl_Array":{"E4100911":{"value":"3"}}})")
-                                        << QList<int>{} << 0;
+        QTest::newRow("seven: five kept") << zerlArray(7) << QList<int> {1, 2, 3, 4, 5} << 2;
+        QTest::newRow("one replaces three") << zerlArray(1) << QList<int> {1} << 0;
+        QTest::newRow("empty array empties") << zerlArray(0) << QList<int> {} << 0;
+        QTest::newRow("number empties") << QByteArray(R"({"Zerl_Array":5})") << QList<int> {} << 0;
+        QTest::newRow("object empties")
+                << QByteArray(R"({"Zerl_Array":{"E4100911":{"value":"3"}}})") << QList<int> {} << 0;
         QTest::newRow("element of wrong type is a default item")
-                << QByteArray(R"({"Zerl_Array":[7,{"E4100911":{"value":"8"}}]})") << QList<int>{0, 8}
-                << 0;
-        QTest::newRow("missing key keeps the items") << QByteArray(R"({"Zerl":[]})")
-                                                     << QList<int>{10, 20, 30} << 0;
+                << QByteArray(R"({"Zerl_Array":[7,{"E4100911":{"value":"8"}}]})")
+                << QList<int> {0, 8} << 0;
+        QTest::newRow("missing key keeps the items")
+                << QByteArray(R"({"Zerl":[]})") << QList<int> {10, 20, 30} << 0;
     }
 
     void readReplacesTheList()
@@ -124,7 +124,7 @@ private slots:
         Warnings log;
         a.readJSON(object(json));
         QList<int> actual;
-        for (const auto& z : a.Zerl)
+        for (const auto &z : a.Zerl)
             actual << z.E4100911.getValue();
         QCOMPARE(actual, figures);
         QCOMPARE(log.take().size(), warnings);

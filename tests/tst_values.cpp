@@ -48,10 +48,9 @@ private slots:
                 << QByteArray(R"({"alias":"K1"})") << QString();
         QTest::newRow("seventeen") << 17 << QVariant() << false << false
                                    << QByteArray(R"({"value":"17"})") << QStringLiteral("17");
-        QTest::newRow("negative, unchecked")
-                << -3 << QVariant(QStringLiteral("n")) << false << false
-                << QByteArray(R"({"alias":"n","value":"-3"})")
-                << QStringLiteral(R"(<T alias="n">-3</T>)");
+        QTest::newRow("negative, unchecked") << -3 << QVariant(QStringLiteral("n")) << false
+                                             << false << QByteArray(R"({"alias":"n","value":"-3"})")
+                                             << QStringLiteral(R"(<T alias="n">-3</T>)");
         QTest::newRow("alias of empty text is not written")
                 << 5 << QVariant(QString()) << false << false << QByteArray(R"({"value":"5"})")
                 << QStringLiteral("5");
@@ -81,18 +80,18 @@ private slots:
         QTest::addColumn<bool>("druckNull");
         QTest::addColumn<QString>("warning");
         QTest::newRow("text") << QByteArray(R"({"value":"17"})") << 17 << false << QString();
-        QTest::newRow("text zero is printed") << QByteArray(R"({"value":"0"})") << 0 << true
-                                              << QString();
-        QTest::newRow("negative text") << QByteArray(R"({"value":"-5"})") << -5 << false
-                                       << QString();
+        QTest::newRow("text zero is printed")
+                << QByteArray(R"({"value":"0"})") << 0 << true << QString();
+        QTest::newRow("negative text")
+                << QByteArray(R"({"value":"-5"})") << -5 << false << QString();
         QTest::newRow("empty text") << QByteArray(R"({"value":""})") << 0 << false << QString();
         QTest::newRow("bad text") << QByteArray(R"({"value":"12a"})") << 0 << false
                                   << QStringLiteral(R"("QString::toInt() failed with" "12a")");
         QTest::newRow("too large text")
                 << QByteArray(R"({"value":"99999999999"})") << 0 << false
                 << QStringLiteral(R"("QString::toInt() failed with" "99999999999")");
-        QTest::newRow("whole JSON number") << QByteArray(R"({"value":5})") << 5 << false
-                                           << QString();
+        QTest::newRow("whole JSON number")
+                << QByteArray(R"({"value":5})") << 5 << false << QString();
         QTest::newRow("JSON zero") << QByteArray(R"({"value":0})") << 0 << true << QString();
         QTest::newRow("fraction") << QByteArray(R"({"value":5.5})") << 0 << false
                                   << QStringLiteral(R"("QString::toInt() failed with" "5.5")");
@@ -104,7 +103,8 @@ private slots:
         QTest::newRow("null") << QByteArray(R"({"value":null})") << 0 << false
                               << QStringLiteral(R"("QString::toInt() failed with" "null")");
         QTest::newRow("object") << QByteArray(R"({"value":{"a":1}})") << 0 << false
-                                << QStringLiteral("\"QString::toInt() failed with\" \"{\\\"a\\\":1}\"");
+                                << QStringLiteral(
+                                           "\"QString::toInt() failed with\" \"{\\\"a\\\":1}\"");
     }
 
     // Only input that denotes zero brings back a printed zero; bad input leaves the element out.
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(n.getValue(), value);
         QCOMPARE(n.isDruckNull(), druckNull);
         QCOMPARE(n.getAlias(), QVariant(QStringLiteral("keep")));
-        QCOMPARE(warnings.take(), warning.isEmpty() ? QStringList() : QStringList{warning});
+        QCOMPARE(warnings.take(), warning.isEmpty() ? QStringList() : QStringList {warning});
     }
 
     void numberRoundTripAndAlias()
@@ -209,8 +209,8 @@ private slots:
         QTest::addColumn<uint>("value");
         QTest::addColumn<bool>("druckNull");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("leading zero") << QByteArray(R"({"value":"07"})") << 7u << false
-                                      << QString();
+        QTest::newRow("leading zero")
+                << QByteArray(R"({"value":"07"})") << 7u << false << QString();
         QTest::newRow("minus") << QByteArray(R"({"value":"-1"})") << 0u << false
                                << QStringLiteral(R"("QString::toUInt() failed with" "-1")");
         QTest::newRow("JSON number") << QByteArray(R"({"value":7})") << 7u << false << QString();
@@ -230,7 +230,7 @@ private slots:
         c.readJSON(object(json));
         QCOMPARE(c.getValue(), value);
         QCOMPARE(c.isDruckNull(), druckNull);
-        QCOMPARE(warnings.take(), warning.isEmpty() ? QStringList() : QStringList{warning});
+        QCOMPARE(warnings.take(), warning.isEmpty() ? QStringList() : QStringList {warning});
     }
 
     void codeRefusesHighBit_data()
@@ -250,13 +250,13 @@ private slots:
         c.setValue(value);
         QCOMPARE(c.getValue(), 0u);
         QVERIFY(!c.isDruckNull());
-        QCOMPARE(warnings.take(), QStringList{refused});
+        QCOMPARE(warnings.take(), QStringList {refused});
 
         c.setValue(value, QStringLiteral("alias"), true);
         QCOMPARE(c.getValue(), 0u);
         QVERIFY(!c.isDruckNull());
         QCOMPARE(c.getAlias(), QVariant(QStringLiteral("alias")));
-        QCOMPARE(warnings.take(), QStringList{refused});
+        QCOMPARE(warnings.take(), QStringList {refused});
         QVERIFY(c.isEmptyXML());
     }
 
@@ -264,12 +264,18 @@ private slots:
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("xml");
-        QTest::newRow("eight") << "A1234567" << "A1234567";
-        QTest::newRow("twelve, cut") << "ABCDEFGHIJKL" << "ABCDEFGH";
-        QTest::newRow("cut, then simplified") << "  AB   CDEFGHIJ" << "AB CDE";
-        QTest::newRow("short text accepted") << "ABC" << "ABC";
-        QTest::newRow("inner white space kept when not cut") << " A  B\t " << "A  B";
-        QTest::newRow("composed") << QStringLiteral("Mu\u0308nchen") << QStringLiteral("M\u00fcnchen");
+        QTest::newRow("eight") << "A1234567"
+                               << "A1234567";
+        QTest::newRow("twelve, cut") << "ABCDEFGHIJKL"
+                                     << "ABCDEFGH";
+        QTest::newRow("cut, then simplified") << "  AB   CDEFGHIJ"
+                                              << "AB CDE";
+        QTest::newRow("short text accepted") << "ABC"
+                                             << "ABC";
+        QTest::newRow("inner white space kept when not cut") << " A  B\t "
+                                                             << "A  B";
+        QTest::newRow("composed") << QStringLiteral("Mu\u0308nchen")
+                                  << QStringLiteral("M\u00fcnchen");
         QTest::newRow("invalid characters dropped") << QStringLiteral("\u0001AB\uffffC") << "ABC";
     }
 

@@ -6,7 +6,8 @@
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// A different recipient: five lines of text ("Abw_Empf" in "Allg").
-class QUELVO_GSTZ_EXPORT Abw_Empf_m214851172_CType {
+class QUELVO_GSTZ_EXPORT Abw_Empf_m214851172_CType
+{
     QUELVO_RECORD(Abw_Empf_m214851172_CType)
 
 public:

@@ -9,7 +9,8 @@
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// General information ("Allg", first child of "GewSt1D").
-class QUELVO_GSTZ_EXPORT Allg_2116135800_CType {
+class QUELVO_GSTZ_EXPORT Allg_2116135800_CType
+{
     QUELVO_RECORD(Allg_2116135800_CType)
 
 public:

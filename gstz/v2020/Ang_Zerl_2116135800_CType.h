@@ -8,7 +8,8 @@
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// The apportionment statements ("Ang_Zerl", second child of "GewSt1D").
-class QUELVO_GSTZ_EXPORT Ang_Zerl_2116135800_CType {
+class QUELVO_GSTZ_EXPORT Ang_Zerl_2116135800_CType
+{
     QUELVO_RECORD(Ang_Zerl_2116135800_CType)
 
 public:

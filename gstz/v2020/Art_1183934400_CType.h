@@ -7,7 +7,8 @@
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// The kind of apportionment ("Art" in "Ang_Zerl").
-class QUELVO_GSTZ_EXPORT Art_1183934400_CType {
+class QUELVO_GSTZ_EXPORT Art_1183934400_CType
+{
     QUELVO_RECORD(Art_1183934400_CType)
 
 public:

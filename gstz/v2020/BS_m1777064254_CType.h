@@ -11,7 +11,8 @@
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// The figures of one municipality ("BS" in "GewSt1D_BS").
-class QUELVO_GSTZ_EXPORT BS_m1777064254_CType {
+class QUELVO_GSTZ_EXPORT BS_m1777064254_CType
+{
     QUELVO_RECORD(BS_m1777064254_CType)
 
 public:

@@ -7,7 +7,7 @@
 #include "safearray/SafeArray.h"
 
 extern template class QUELVO_GSTZ_EXPORT
-    Quelvo::SafeArray<Quelvo::EXML::GSTZ::V2020::GewSt1D_BS_67939_CType, 99999>;
+        Quelvo::SafeArray<Quelvo::EXML::GSTZ::V2020::GewSt1D_BS_67939_CType, 99999>;
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
@@ -15,7 +15,8 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 /// Departs from the record contract in three operations: writeXML() writes the element "E21"
 /// itself with the attributes "version" and "xmlns"; writeJSON() stores everything under "E21"
 /// with "Version": 2020; readJSON() reads only such an object with that version.
-class QUELVO_GSTZ_EXPORT E21_CType {
+class QUELVO_GSTZ_EXPORT E21_CType
+{
     QUELVO_RECORD(E21_CType)
 
 public:
@@ -25,7 +26,7 @@ public:
     static const unsigned int GewSt1D_BS_maxIndex = 99999;
     /// The namespace name written as the attribute "xmlns" of "E21".
     static constexpr const char Namespace[] =
-        "http://finkonsens.de/elster/elstererklaerung/gewstz/e21/v2020";
+            "http://finkonsens.de/elster/elstererklaerung/gewstz/e21/v2020";
 
     GewSt1D_67939_CType GewSt1D;
     Quelvo::SafeArray<GewSt1D_BS_67939_CType, GewSt1D_BS_maxIndex> GewSt1D_BS;

@@ -5,9 +5,9 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 
 namespace {
 // Built while the library loads.
-const QMap<int, QString> codes{
-    { 0, QStringLiteral("None") }, { 1, QStringLiteral("1") }, { 2, QStringLiteral("2") },
-    { 3, QStringLiteral("3") },    { 4, QStringLiteral("4") }, { 5, QStringLiteral("5") },
+const QMap<int, QString> codes {
+        {0, QStringLiteral("None")}, {1, QStringLiteral("1")}, {2, QStringLiteral("2")},
+        {3, QStringLiteral("3")},    {4, QStringLiteral("4")}, {5, QStringLiteral("5")},
 };
 } // namespace
 

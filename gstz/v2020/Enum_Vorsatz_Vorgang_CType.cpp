@@ -5,10 +5,10 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 
 namespace {
 // Built while the library loads.
-const QMap<int, QString> codes{
-    { 0, QStringLiteral("None") },
-    { 1, QStringLiteral("01") },
-    { 4, QStringLiteral("04") },
+const QMap<int, QString> codes {
+        {0, QStringLiteral("None")},
+        {1, QStringLiteral("01")},
+        {4, QStringLiteral("04")},
 };
 } // namespace
 

@@ -7,7 +7,8 @@
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// Further statements: a code and a text ("Erg_Ang" in "Allg").
-class QUELVO_GSTZ_EXPORT Erg_Ang_m214851172_CType {
+class QUELVO_GSTZ_EXPORT Erg_Ang_m214851172_CType
+{
     QUELVO_RECORD(Erg_Ang_m214851172_CType)
 
 public:

@@ -2,4 +2,4 @@
 #include "common/NumberElement_impl.h"
 
 template class Quelvo::EXML::NumberElement<
-    Quelvo::EXML::GSTZ::V2020::GanzzahlNichtNegOhneFuehrNull_MaxVK11_CType_Traits>;
+        Quelvo::EXML::GSTZ::V2020::GanzzahlNichtNegOhneFuehrNull_MaxVK11_CType_Traits>;

@@ -8,7 +8,8 @@
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// The main form ("GewSt1D", first child of "E21").
-class QUELVO_GSTZ_EXPORT GewSt1D_67939_CType {
+class QUELVO_GSTZ_EXPORT GewSt1D_67939_CType
+{
     QUELVO_RECORD(GewSt1D_67939_CType)
 
 public:

@@ -8,7 +8,8 @@
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// One municipality part ("GewSt1D_BS", repeated in "E21").
-class QUELVO_GSTZ_EXPORT GewSt1D_BS_67939_CType {
+class QUELVO_GSTZ_EXPORT GewSt1D_BS_67939_CType
+{
     QUELVO_RECORD(GewSt1D_BS_67939_CType)
 
 public:

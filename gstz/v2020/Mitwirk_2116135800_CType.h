@@ -9,7 +9,8 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// Assistance in preparing the declaration ("Mitwirk", third child of "GewSt1D").
 /// E4101901 stands ninth, between E4103510 and E4103511, as the schema orders it.
-class QUELVO_GSTZ_EXPORT Mitwirk_2116135800_CType {
+class QUELVO_GSTZ_EXPORT Mitwirk_2116135800_CType
+{
     QUELVO_RECORD(Mitwirk_2116135800_CType)
 
 public:

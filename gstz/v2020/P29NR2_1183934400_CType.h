@@ -6,7 +6,8 @@
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// Two whole numbers of up to 12 digits ("P29NR2" in "Ang_Zerl").
-class QUELVO_GSTZ_EXPORT P29NR2_1183934400_CType {
+class QUELVO_GSTZ_EXPORT P29NR2_1183934400_CType
+{
     QUELVO_RECORD(P29NR2_1183934400_CType)
 
 public:

@@ -6,7 +6,8 @@
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// "PersG_EU" in "BS": one whole number.
-class QUELVO_GSTZ_EXPORT PersG_EU_m1774989455_CType {
+class QUELVO_GSTZ_EXPORT PersG_EU_m1774989455_CType
+{
     QUELVO_RECORD(PersG_EU_m1774989455_CType)
 
 public:

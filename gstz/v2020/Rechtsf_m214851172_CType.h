@@ -7,7 +7,8 @@
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// The legal form ("Rechtsf" in "Allg").
-class QUELVO_GSTZ_EXPORT Rechtsf_m214851172_CType {
+class QUELVO_GSTZ_EXPORT Rechtsf_m214851172_CType
+{
     QUELVO_RECORD(Rechtsf_m214851172_CType)
 
 public:

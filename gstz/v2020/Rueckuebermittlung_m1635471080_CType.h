@@ -7,7 +7,8 @@
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// Return transmission: notice, kind, key and address ("Rueckuebermittlung" in "Vorsatz").
-class QUELVO_GSTZ_EXPORT Rueckuebermittlung_m1635471080_CType {
+class QUELVO_GSTZ_EXPORT Rueckuebermittlung_m1635471080_CType
+{
     QUELVO_RECORD(Rueckuebermittlung_m1635471080_CType)
 
 public:

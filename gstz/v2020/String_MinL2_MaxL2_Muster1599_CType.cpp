@@ -5,9 +5,9 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 
 void String_MinL2_MaxL2_Muster1599_CType_Traits::warnRefused()
 {
-    QMessageLogger().warning(
-        "%s",
-        "Negative Werte nicht erlaubt. Variabel wird auf 0 und drucknull ggf. auf false gesetzt.");
+    QMessageLogger().warning("%s",
+                             "Negative Werte nicht erlaubt. Variabel wird auf 0 und drucknull ggf. "
+                             "auf false gesetzt.");
 }
 
 QString String_MinL2_MaxL2_Muster1599_CType_Traits::toXMLText(unsigned int v)
@@ -18,4 +18,4 @@ QString String_MinL2_MaxL2_Muster1599_CType_Traits::toXMLText(unsigned int v)
 } // namespace Quelvo::EXML::GSTZ::V2020
 
 template class Quelvo::EXML::NumberElement<
-    Quelvo::EXML::GSTZ::V2020::String_MinL2_MaxL2_Muster1599_CType_Traits>;
+        Quelvo::EXML::GSTZ::V2020::String_MinL2_MaxL2_Muster1599_CType_Traits>;

@@ -6,7 +6,8 @@
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
-struct QUELVO_GSTZ_EXPORT String_MinL2_MaxL2_Muster1599_CType_Traits {
+struct String_MinL2_MaxL2_Muster1599_CType_Traits
+{
     using Value = unsigned int;
     using Facets = LengthFacets<2, 2>;
     /// A value with the highest bit set is what a negative int becomes: refused.
@@ -21,9 +22,9 @@ struct QUELVO_GSTZ_EXPORT String_MinL2_MaxL2_Muster1599_CType_Traits {
 /// ("07"), JSON text without ("7"); three or more digits are written unchanged. setValue()
 /// refuses a value of 2147483648 or more with a warning (value 0, print-zero flag false).
 using String_MinL2_MaxL2_Muster1599_CType =
-    NumberElement<String_MinL2_MaxL2_Muster1599_CType_Traits>;
+        NumberElement<String_MinL2_MaxL2_Muster1599_CType_Traits>;
 
 } // namespace Quelvo::EXML::GSTZ::V2020
 
 extern template class QUELVO_GSTZ_EXPORT Quelvo::EXML::NumberElement<
-    Quelvo::EXML::GSTZ::V2020::String_MinL2_MaxL2_Muster1599_CType_Traits>;
+        Quelvo::EXML::GSTZ::V2020::String_MinL2_MaxL2_Muster1599_CType_Traits>;

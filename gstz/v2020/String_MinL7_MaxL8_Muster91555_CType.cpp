@@ -12,4 +12,4 @@ QString String_MinL7_MaxL8_Muster91555_CType_Traits::toXMLText(const QString &v)
 } // namespace Quelvo::EXML::GSTZ::V2020
 
 template class Quelvo::EXML::ValueElement<
-    Quelvo::EXML::GSTZ::V2020::String_MinL7_MaxL8_Muster91555_CType_Traits>;
+        Quelvo::EXML::GSTZ::V2020::String_MinL7_MaxL8_Muster91555_CType_Traits>;

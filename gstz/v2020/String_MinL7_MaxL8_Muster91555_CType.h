@@ -6,7 +6,8 @@
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
-struct QUELVO_GSTZ_EXPORT String_MinL7_MaxL8_Muster91555_CType_Traits {
+struct String_MinL7_MaxL8_Muster91555_CType_Traits
+{
     using Value = QString;
     using Facets = LengthFacets<7, 8>;
     static bool isDefault(const QString &v) { return v.isEmpty(); }
@@ -19,9 +20,9 @@ struct QUELVO_GSTZ_EXPORT String_MinL7_MaxL8_Muster91555_CType_Traits {
 /// text is normalised (StringHelper::normalized, strict) and, when longer than 8 characters, cut
 /// to 8 and simplified. No length is checked when setting.
 using String_MinL7_MaxL8_Muster91555_CType =
-    ValueElement<String_MinL7_MaxL8_Muster91555_CType_Traits>;
+        ValueElement<String_MinL7_MaxL8_Muster91555_CType_Traits>;
 
 } // namespace Quelvo::EXML::GSTZ::V2020
 
 extern template class QUELVO_GSTZ_EXPORT Quelvo::EXML::ValueElement<
-    Quelvo::EXML::GSTZ::V2020::String_MinL7_MaxL8_Muster91555_CType_Traits>;
+        Quelvo::EXML::GSTZ::V2020::String_MinL7_MaxL8_Muster91555_CType_Traits>;

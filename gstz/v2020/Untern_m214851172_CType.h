@@ -7,7 +7,8 @@
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// The company: name, legal-form text and a yes code ("Untern" in "Allg").
-class QUELVO_GSTZ_EXPORT Untern_m214851172_CType {
+class QUELVO_GSTZ_EXPORT Untern_m214851172_CType
+{
     QUELVO_RECORD(Untern_m214851172_CType)
 
 public:

@@ -11,7 +11,8 @@
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// The header of the declaration ("Vorsatz", last child of "E21").
-class QUELVO_GSTZ_EXPORT Vorsatz_67939_CType {
+class QUELVO_GSTZ_EXPORT Vorsatz_67939_CType
+{
     QUELVO_RECORD(Vorsatz_67939_CType)
 
 public:

@@ -8,7 +8,8 @@
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// One apportionment scale of a municipality: its index and its figure ("Zerl").
-class QUELVO_GSTZ_EXPORT Zerl_821636403_CType {
+class QUELVO_GSTZ_EXPORT Zerl_821636403_CType
+{
     QUELVO_RECORD(Zerl_821636403_CType)
 
 public:

@@ -5,12 +5,13 @@
 #include "safearray/SafeArray.h"
 
 extern template class QUELVO_GSTZ_EXPORT
-    Quelvo::SafeArray<Quelvo::EXML::GSTZ::V2020::Zerl_821636403_CType, 5>;
+        Quelvo::SafeArray<Quelvo::EXML::GSTZ::V2020::Zerl_821636403_CType, 5>;
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// Up to five apportionment scales of one municipality ("Zerl_MS" in "BS").
-class QUELVO_GSTZ_EXPORT Zerl_MS_m1774989455_CType {
+class QUELVO_GSTZ_EXPORT Zerl_MS_m1774989455_CType
+{
     QUELVO_RECORD(Zerl_MS_m1774989455_CType)
 
 public:

@@ -10,7 +10,8 @@
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// One apportionment scale of "Abweichung": index, text, unit and number ("Zerl").
-class QUELVO_GSTZ_EXPORT Zerl_m1497392813_CType {
+class QUELVO_GSTZ_EXPORT Zerl_m1497392813_CType
+{
     QUELVO_RECORD(Zerl_m1497392813_CType)
 
 public:
