@@ -4,13 +4,11 @@
 // an XML code table adds QUELVO_ENUM_ELEMENT_XML_CODES(). Its source defines them with
 // QUELVO_ENUM_ELEMENT_DEFINE (EnumElement_impl.h).
 
+#include "ElementOperations.h"
 #include "EnumType.h"
 
 #include <QMap>
 #include <QVariant>
-
-class QJsonObject;
-class QXmlStreamWriter;
 
 // The operations, as each class's header declares them:
 //   Class()                         value None, invalid alias
@@ -29,18 +27,9 @@ class QXmlStreamWriter;
 //   readJSON(json)                  "alias" when present; "value" by name or number, else None
 //   writeXML(writer)                the "alias" attribute and toXMLString() as text
 #define QUELVO_ENUM_ELEMENT(Class) \
-public: \
+    QUELVO_ELEMENT_OPERATIONS(Class) \
     using Value = ::Quelvo::EnumType<Type>; \
-    Class(); \
-    Class(const Class &other); \
-    ~Class(); \
-    Class &operator=(const Class &other); \
-    bool operator==(const Class &other) const; \
-    bool operator!=(const Class &other) const; \
-    void clear(); \
-    bool isEmpty() const; \
     bool isValueDefault() const; \
-    bool isEmptyXML() const; \
     const Value &getValue() const; \
     const QVariant &getAlias() const; \
     void setAlias(const QVariant &alias); \
@@ -52,9 +41,6 @@ public: \
     void setValue(int value, const QVariant &alias); \
     QString toString() const; \
     QString toXMLString() const; \
-    void writeJSON(QJsonObject &json, bool writeEmpty) const; \
-    void readJSON(const QJsonObject &json); \
-    void writeXML(QXmlStreamWriter &writer) const; \
 \
 private: \
     Value m_value; \

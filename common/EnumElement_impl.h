@@ -49,21 +49,10 @@ void readEnumJSON(const QJsonObject &json, V &value, QVariant &alias)
 
 // XMLTEXT: an expression of m_value giving the element text.
 #define QUELVO_ENUM_ELEMENT_DEFINE(Class, XMLTEXT) \
-    Class::Class() = default; \
-    Class::Class(const Class &) = default; \
-    Class::~Class() = default; \
-    Class &Class::operator=(const Class &) = default; \
+    QUELVO_DEFINE_VALUE_SEMANTICS(Class) \
     bool Class::operator==(const Class &o) const \
     { \
         return this == &o || (m_value == o.m_value && m_alias == o.m_alias); \
-    } \
-    bool Class::operator!=(const Class &o) const \
-    { \
-        return !(*this == o); \
-    } \
-    void Class::clear() \
-    { \
-        *this = Class(); \
     } \
     bool Class::isEmpty() const \
     { \

@@ -23,22 +23,10 @@
 //                           a repeated member), in schema order, inside the element the caller
 //                           has started; nothing for the record itself.
 
+#include "common/ElementOperations.h"
 #include "quelvo_gstz_export.h"
 
 #include <QJsonObject>
 #include <QXmlStreamWriter>
 
-#define QUELVO_RECORD(Class) \
-public: \
-    Class(); \
-    Class(const Class &other); \
-    ~Class(); \
-    Class &operator=(const Class &other); \
-    bool operator==(const Class &other) const; \
-    bool operator!=(const Class &other) const; \
-    void clear(); \
-    bool isEmpty() const; \
-    bool isEmptyXML() const; \
-    void readJSON(const QJsonObject &json); \
-    void writeJSON(QJsonObject &json, bool writeEmpty) const; \
-    void writeXML(QXmlStreamWriter &writer) const;
+#define QUELVO_RECORD(Class) QUELVO_ELEMENT_OPERATIONS(Class)
