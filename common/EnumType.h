@@ -54,7 +54,11 @@ public:
     constexpr bool operator!=(const EnumType &other) const { return m_value != other.m_value; }
 
     /// The meta-enumeration "Type" of the class that declares @p E.
-    static QMetaEnum metaEnum() { return QMetaEnum::fromType<E>(); }
+    static QMetaEnum metaEnum()
+    {
+        static const QMetaEnum me = QMetaEnum::fromType<E>(); // found by name once
+        return me;
+    }
 
 private:
     E m_value;
