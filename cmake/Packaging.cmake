@@ -1,0 +1,49 @@
+# The installed package for hosts: the exported targets as a CMake package QuelvoGstz
+# (find_package(QuelvoGstz) gives Quelvo::gstz, Quelvo::common and Quelvo::core) and a
+# pkg-config file quelvo_gstz.pc. The targets install themselves and their headers.
+include(CMakePackageConfigHelpers)
+
+# Installed in any prefix, each library finds its sibling libraries next to itself: a host's run
+# path does not reach the dependencies of the libraries it links.
+if(NOT APPLE AND NOT WIN32)
+    set_target_properties(quelvo_core quelvo_common quelvo_gstz PROPERTIES INSTALL_RPATH "$ORIGIN")
+endif()
+
+set(QUELVO_CMAKE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/QuelvoGstz)
+
+install(EXPORT QuelvoGstzTargets
+    NAMESPACE Quelvo::
+    FILE QuelvoGstzTargets.cmake
+    DESTINATION ${QUELVO_CMAKE_INSTALL_DIR})
+
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/QuelvoGstzConfig.cmake.in
+    ${CMAKE_CURRENT_BINARY_DIR}/QuelvoGstzConfig.cmake
+    INSTALL_DESTINATION ${QUELVO_CMAKE_INSTALL_DIR})
+# 1.x hosts keep working with any later 1.y: the SONAME changes only with the major version.
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/QuelvoGstzConfigVersion.cmake
+    VERSION ${PROJECT_VERSION}
+    COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/QuelvoGstzConfig.cmake
+    ${CMAKE_CURRENT_BINARY_DIR}/QuelvoGstzConfigVersion.cmake
+    DESTINATION ${QUELVO_CMAKE_INSTALL_DIR})
+
+# The .pc file finds the prefix from its own place (${pcfiledir}), so that it stays right for
+# `cmake --install --prefix <dir>` and when the installed tree is moved.
+set(QUELVO_PC_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+if(IS_ABSOLUTE "${QUELVO_PC_INSTALL_DIR}")
+    set(QUELVO_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+else()
+    file(RELATIVE_PATH QUELVO_PC_UP /quelvo_prefix/${QUELVO_PC_INSTALL_DIR} /quelvo_prefix)
+    string(REGEX REPLACE "/$" "" QUELVO_PC_UP "${QUELVO_PC_UP}")
+    set(QUELVO_PC_PREFIX "\${pcfiledir}/${QUELVO_PC_UP}")
+endif()
+foreach(dir LIBDIR INCLUDEDIR)
+    if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
+        set(QUELVO_PC_${dir} "${CMAKE_INSTALL_${dir}}")
+    else()
+        set(QUELVO_PC_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
+    endif()
+endforeach()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/quelvo_gstz.pc.in
+    ${CMAKE_CURRENT_BINARY_DIR}/quelvo_gstz.pc @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quelvo_gstz.pc DESTINATION ${QUELVO_PC_INSTALL_DIR})

@@ -1,0 +1,39 @@
+// A host program: builds a small declaration through the installed headers and libraries and
+// writes its XML document to standard output.
+
+#include "gstz/Version.h"
+#include "gstz/v2020/E21_CType.h"
+
+#include <QByteArray>
+#include <QXmlStreamWriter>
+
+#include <cstdio>
+#include <cstring>
+
+using namespace Quelvo::EXML::GSTZ::V2020;
+
+int main()
+{
+    // The headers and the library loaded must be of one version.
+    if (std::strcmp(Quelvo::GSTZ::libraryVersion(), QUELVO_GSTZ_VERSION_STRING) != 0) {
+        std::fprintf(stderr, "header version %s, library version %s\n",
+                     QUELVO_GSTZ_VERSION_STRING, Quelvo::GSTZ::libraryVersion());
+        return 1;
+    }
+
+    E21_CType declaration;
+    declaration.GewSt1D.Allg.Untern.E4100301.setValue(QStringLiteral("Muster Bau GmbH"));
+    GewSt1D_BS_67939_CType part;
+    part.Gemeinde.setValue(1);
+    part.BS.E4101002.setValue(QStringLiteral("München"));
+    declaration.GewSt1D_BS.append(part);
+    declaration.Vorsatz.Zeitraum.setValue(2020);
+
+    QByteArray xml;
+    QXmlStreamWriter writer(&xml);
+    writer.writeStartDocument();
+    declaration.writeXML(writer);
+    writer.writeEndDocument();
+    std::printf("%s\n", xml.constData());
+    return 0;
+}
