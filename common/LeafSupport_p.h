@@ -48,6 +48,20 @@ inline void readAliasJSON(const QJsonObject &json, QVariant &alias)
         alias = QVariant(it.value().toString());
 }
 
+/// Writes element text exactly: QXmlStreamWriter passes a carriage return through raw, which
+/// every XML reader turns into a line feed, so it goes out as the reference "&#13;".
+inline void writeText(QXmlStreamWriter &writer, const QString &text)
+{
+    int from = 0;
+    for (int cr = text.indexOf(QLatin1Char('\r')); cr >= 0;
+         cr = text.indexOf(QLatin1Char('\r'), from)) {
+        writer.writeCharacters(text.mid(from, cr - from));
+        writer.writeEntityReference(QStringLiteral("#13"));
+        from = cr + 1;
+    }
+    writer.writeCharacters(from == 0 ? text : text.mid(from));
+}
+
 /// Writes the "alias" attribute and the element text, both without the characters XML 1.0
 /// cannot carry, so that the writer never fails and never writes broken markup.
 inline void writeLeafXML(QXmlStreamWriter &writer, const QVariant &alias, const QString &text)
@@ -57,7 +71,7 @@ inline void writeLeafXML(QXmlStreamWriter &writer, const QVariant &alias, const 
         if (!a.isEmpty())
             writer.writeAttribute(aliasKey(), StringHelper::xmlSafe(a));
     }
-    writer.writeCharacters(StringHelper::xmlSafe(text));
+    writeText(writer, StringHelper::xmlSafe(text));
 }
 
 /// A JSON value as text, for warnings about values that are not what a leaf expects.
