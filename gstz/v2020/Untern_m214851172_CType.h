@@ -6,7 +6,7 @@
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
-/// The company: name, legal-form text and a yes code ("Untern" in "Allg").
+/// The enterprise ("Untern" in "Allg"): two texts (E4100301, E4100401) and a yes code (E4100013).
 class QUELVO_GSTZ_EXPORT Untern_m214851172_CType
 {
     QUELVO_RECORD(Untern_m214851172_CType)
