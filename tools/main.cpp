@@ -76,8 +76,8 @@ int main(int argc, char *argv[])
             "  json --template  the full template of an empty declaration\n"
             "  summary FILE   a short account of the declaration for checking it\n\n"
             "FILE \"-\" reads standard input."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("Write to <file> instead of standard output."),
                                     QStringLiteral("file"));
@@ -90,7 +90,12 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument(
             QStringLiteral("FILE"),
             QStringLiteral("The declaration in JSON, or - for standard input."));
-    parser.process(app);
+    if (!parser.parse(QCoreApplication::arguments()))
+        return fail(parser.errorText() + QStringLiteral("; see --help"), Usage);
+    if (parser.isSet(help))
+        parser.showHelp(Ok);
+    if (parser.isSet(version))
+        parser.showVersion();
 
     const QStringList args = parser.positionalArguments();
     const QString command = args.value(0);

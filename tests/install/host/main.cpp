@@ -16,8 +16,8 @@ int main()
 {
     // The headers and the library loaded must be of one version.
     if (std::strcmp(Quelvo::GSTZ::libraryVersion(), QUELVO_GSTZ_VERSION_STRING) != 0) {
-        std::fprintf(stderr, "header version %s, library version %s\n",
-                     QUELVO_GSTZ_VERSION_STRING, Quelvo::GSTZ::libraryVersion());
+        std::fprintf(stderr, "header version %s, library version %s\n", QUELVO_GSTZ_VERSION_STRING,
+                     Quelvo::GSTZ::libraryVersion());
         return 1;
     }
 
