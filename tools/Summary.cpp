@@ -82,12 +82,12 @@ private:
     QVector<bool> m_right;
 };
 
-/// Label and value pairs, the labels padded to one width.
+/// Label and value pairs, the labels padded to one width throughout the summary.
 QString fields(const QVector<QPair<QString, QString>> &pairs)
 {
     Table table({false, false});
     for (const auto &pair : pairs)
-        table.add({pair.first, pair.second});
+        table.add({pair.first.leftJustified(10), pair.second});
     return table.render(QStringLiteral("  "));
 }
 
@@ -120,7 +120,7 @@ QString apportionment(const Ang_Zerl_2116135800_CType &z)
     QString out = QStringLiteral("Apportionment (Ang_Zerl)\n")
             + fields({{QStringLiteral("Kind"), coded(z.Art.E4100922)}});
     if (z.Abweichung.Zerl.isEmpty())
-        return out + QStringLiteral("  Scales  -\n");
+        return out + fields({{QStringLiteral("Scales"), none}});
     Table scales({false, false, false, true});
     scales.add({QStringLiteral("Scale"), QStringLiteral("Text"), QStringLiteral("Unit"),
                 QStringLiteral("Figure")});

@@ -92,7 +92,7 @@ int main(int argc, char *argv[])
             QStringLiteral("The declaration in JSON, or - for standard input."));
     if (!parser.parse(QCoreApplication::arguments()))
         return fail(parser.errorText() + QStringLiteral("; see --help"), Usage);
-    if (parser.isSet(help))
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
         parser.showHelp(Ok);
     if (parser.isSet(version))
         parser.showVersion();

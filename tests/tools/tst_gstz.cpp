@@ -146,7 +146,7 @@ private slots:
         for (const char *text :
              {"Tax number  9181081508155",
               "Sender      Muster Bau GmbH, Leopoldstraße 12, 80802 München",
-              "Name        Muster Bau GmbH", "Kind  1 Par_29_Absatz_1_Nummer_1_GewStG_Regelfall",
+              "Name        Muster Bau GmbH", "Kind        1 Par_29_Absatz_1_Nummer_1_GewStG_Regelfall",
               "Zerl1  Arbeitslöhne  €     2450000", "Municipality parts (GewSt1D_BS): 3"})
             QVERIFY2(lines.filter(QString::fromUtf8(text)).size() == 1, text);
 
