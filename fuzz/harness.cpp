@@ -1,0 +1,260 @@
+#include "harness.h"
+
+#include "gstz/v2020/E21_CType.h"
+#include "gstz/v2020/GewSt1D_BS_67939_CType.h"
+#include "gstz/v2020/Mitwirk_2116135800_CType.h"
+#include "gstz/v2020/Vorsatz_67939_CType.h"
+#include "gstz/v2020/Zerl_821636403_CType.h"
+#include "gstz/v2020/Zerl_m1497392813_CType.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+using namespace Quelvo::EXML::GSTZ::V2020;
+
+namespace QuelvoFuzz {
+
+namespace {
+
+QString knownFaultPrefix()
+{
+    return QStringLiteral("known fault: ");
+}
+
+// Bad input may only be reported through these warnings; any other message is a breach.
+QStringList &unexpectedMessages()
+{
+    static QStringList list;
+    return list;
+}
+
+bool isKnownWarning(const QString &msg)
+{
+    static const QString prefixes[] = {
+            QStringLiteral("\"QString::toInt() failed with\" "),
+            QStringLiteral("\"QString::toUInt() failed with\" "),
+            QStringLiteral("\"Arraygrenze \u00fcberschritten! Neues Item wird nicht angehaengt.\" "
+                           "Quelvo::SafeArray<class "),
+            QStringLiteral("Negative Werte nicht erlaubt."),
+    };
+    for (const QString &p : prefixes) {
+        if (msg.startsWith(p))
+            return true;
+    }
+    return false;
+}
+
+void collect(QtMsgType type, const QMessageLogContext &, const QString &msg)
+{
+    if (type != QtWarningMsg || !isKnownWarning(msg))
+        unexpectedMessages() << msg.left(200);
+}
+
+class MessageScope
+{
+public:
+    MessageScope() : m_previous(qInstallMessageHandler(&collect)) { unexpectedMessages().clear(); }
+    ~MessageScope() { qInstallMessageHandler(m_previous); }
+    MessageScope(const MessageScope &) = delete;
+    MessageScope &operator=(const MessageScope &) = delete;
+
+private:
+    QtMessageHandler m_previous;
+};
+
+// The XML of a node: the root writes its own element, an inner record writes into "T".
+template<class T>
+QByteArray xmlOf(const T &node, bool ownElement, QString *error)
+{
+    QByteArray out;
+    QXmlStreamWriter writer(&out);
+    writer.writeStartDocument();
+    if (!ownElement)
+        writer.writeStartElement(QStringLiteral("T"));
+    node.writeXML(writer);
+    if (!ownElement)
+        writer.writeEndElement();
+    writer.writeEndDocument();
+    if (writer.hasError()) {
+        *error = QStringLiteral("writeXML left the writer in error");
+        return out;
+    }
+    QXmlStreamReader reader(out);
+    while (!reader.atEnd())
+        reader.readNext();
+    if (reader.hasError()) {
+        *error = QStringLiteral("writeXML wrote ill-formed XML (%1 at line %2 column %3)")
+                         .arg(reader.errorString())
+                         .arg(reader.lineNumber())
+                         .arg(reader.columnNumber());
+    }
+    return out;
+}
+
+template<class T>
+QJsonObject jsonOf(const T &node, bool writeEmpty)
+{
+    QJsonObject json;
+    node.writeJSON(json, writeEmpty);
+    return json;
+}
+
+QString compact(const QJsonObject &json)
+{
+    return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact).left(300));
+}
+
+// Storage without what the two known faults of writeJSON(false) write in the first round only:
+// an enumeration leaf {"value": "None"} (non-empty solely through an alias of empty text) and
+// an item or record that writes as {} (non-empty solely through such aliases or empty items).
+QJsonValue withoutKnownResidue(const QJsonValue &v)
+{
+    const auto isResidue = [](const QJsonValue &x) {
+        const QJsonObject o = x.toObject();
+        return (x.isObject() && o.isEmpty()) || (x.isArray() && x.toArray().isEmpty())
+                || (o.size() == 1 && o.value(QStringLiteral("value")) == QStringLiteral("None"));
+    };
+    if (v.isObject()) {
+        QJsonObject out;
+        const QJsonObject o = v.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            const QJsonValue c = withoutKnownResidue(it.value());
+            if (!isResidue(c))
+                out.insert(it.key(), c);
+        }
+        return out;
+    }
+    if (v.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue c : v.toArray()) {
+            const QJsonValue n = withoutKnownResidue(c);
+            if (!isResidue(n))
+                out.append(n);
+        }
+        return out;
+    }
+    return v;
+}
+
+// The one-round difference is exactly that residue: the second round is the fixed point and
+// the XML did not change.
+template<class T>
+bool isKnownFixedPointFault(const QJsonObject &first, const QJsonObject &second, const T &fresh,
+                            const QByteArray &xml, bool ownElement)
+{
+    T third;
+    third.readJSON(second);
+    QString error;
+    return jsonOf(third, false) == second
+            && withoutKnownResidue(first) == withoutKnownResidue(second)
+            && xmlOf(fresh, ownElement, &error) == xml && error.isEmpty();
+}
+
+template<class T>
+QString checkNode(const QJsonObject &input, const char *name, bool ownElement)
+{
+    const auto fail = [name](const QString &what) -> QString {
+        return QLatin1String(name) + QStringLiteral(": ") + what;
+    };
+
+    T node;
+    node.readJSON(input);
+    if (node.isEmpty() != (node == T()))
+        return fail(QStringLiteral("isEmpty() differs from == T()"));
+
+    QString error;
+    const QByteArray xml = xmlOf(node, ownElement, &error);
+    if (!error.isEmpty())
+        return fail(error);
+
+    // One round reaches the fixed point: what is stored reads back to the same storage.
+    const QJsonObject first = jsonOf(node, false);
+    T fresh;
+    fresh.readJSON(first);
+    const QJsonObject second = jsonOf(fresh, false);
+    QString known;
+    if (first != second) {
+        const QString what = QStringLiteral("JSON is no fixed point: %1 became %2")
+                                     .arg(compact(first), compact(second));
+        if (!isKnownFixedPointFault(first, second, fresh, xml, ownElement))
+            return fail(what);
+        known = fail(what);
+    }
+    T again;
+    again.readJSON(first);
+    if (!(fresh == again))
+        return fail(QStringLiteral("two reads of the same JSON compare unequal"));
+    if (xmlOf(fresh, ownElement, &error) != xml)
+        return fail(QStringLiteral("the stored form writes other XML"));
+
+    // A template adds only default items, which write no XML, and must not reach a copy.
+    const T copy = node;
+    const QJsonObject full = jsonOf(copy, true);
+    if (xmlOf(copy, ownElement, &error) != xml)
+        return fail(QStringLiteral("writing the JSON template changed the XML"));
+    if (jsonOf(node, false) != first)
+        return fail(QStringLiteral("writing a copy's JSON template changed the original"));
+    // A template reads back without failing; its "0" texts print zeros, so its XML differs.
+    T fromFull;
+    fromFull.readJSON(full);
+    return known.isEmpty() ? QString() : knownFaultPrefix() + known;
+}
+
+// The object at a path of keys and array positions ("E21/GewSt1D_BS_Array/0"), else {}.
+QJsonObject objectAt(const QJsonObject &root, const QString &path)
+{
+    QJsonValue v = root;
+    for (const QString &step : path.split(QLatin1Char('/'))) {
+        bool isIndex = false;
+        const int index = step.toInt(&isIndex);
+        v = isIndex ? v.toArray().at(index) : v.toObject().value(step);
+    }
+    return v.toObject();
+}
+
+} // namespace
+
+QString checkInput(const uint8_t *data, size_t size)
+{
+    MessageScope messages;
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data),
+                                                     int(qMin<size_t>(size, 1u << 30)));
+    const QJsonObject json = QJsonDocument::fromJson(bytes).object();
+
+    // An unknown breach wins over a known fault; the first of each kind is kept.
+    QString failure;
+    const auto note = [&failure](const QString &result) {
+        if (!result.isEmpty()
+            && (failure.isEmpty() || (isKnownFault(failure) && !isKnownFault(result))))
+            failure = result;
+    };
+    note(checkNode<E21_CType>(json, "E21", true));
+    // An inner record reads its place in a whole declaration, or else the object itself, so
+    // that short inputs reach its leaves directly.
+    const bool whole = json.contains(QStringLiteral("E21"));
+    const auto source = [&](const char *path) {
+        return whole ? objectAt(json, QString::fromLatin1(path)) : json;
+    };
+    note(checkNode<GewSt1D_BS_67939_CType>(source("E21/GewSt1D_BS_Array/0"), "GewSt1D_BS", false));
+    note(checkNode<Zerl_821636403_CType>(source("E21/GewSt1D_BS_Array/0/BS/Zerl_MS/Zerl_Array/0"),
+                                         "BS Zerl", false));
+    note(checkNode<Zerl_m1497392813_CType>(source("E21/GewSt1D/Ang_Zerl/Abweichung/Zerl_Array/0"),
+                                           "Abweichung Zerl", false));
+    note(checkNode<Mitwirk_2116135800_CType>(source("E21/GewSt1D/Mitwirk"), "Mitwirk", false));
+    note(checkNode<Vorsatz_67939_CType>(source("E21/Vorsatz"), "Vorsatz", false));
+    if (!unexpectedMessages().isEmpty())
+        note(QStringLiteral("message outside the warning rules: ") + unexpectedMessages().first());
+    return failure;
+}
+
+bool isKnownFault(const QString &failure)
+{
+    return failure.startsWith(knownFaultPrefix());
+}
+
+} // namespace QuelvoFuzz

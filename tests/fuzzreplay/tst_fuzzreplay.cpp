@@ -1,0 +1,54 @@
+// Every input of the fuzz corpus (seeds and the regression inputs of past findings) through the
+// fuzz target's checks.
+
+#include "harness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+// Under AddressSanitizer: Qt 5.15's JSON parser leaks its half-built containers on some
+// malformed documents. That leak is Qt's; the slow unwinder lets the suppression see it.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:QJsonDocument::fromJson\n";
+}
+extern "C" const char *__asan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}
+
+class TestFuzzReplay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void corpus_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QDir dir(QStringLiteral(QUELVO_FUZZ_CORPUS_DIR));
+        const QStringList names = dir.entryList(QDir::Files, QDir::Name);
+        QVERIFY2(names.size() >= 10, "the fuzz corpus is missing or nearly empty");
+        for (const QString &name : names)
+            QTest::newRow(qPrintable(name)) << dir.filePath(name);
+    }
+
+    void corpus()
+    {
+        QFETCH(QString, path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const QString failure = QuelvoFuzz::checkInput(
+                reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
+        // A known fault of the library (see the report of the fuzz work) is expected to fail
+        // the strict check until it is fixed; any other breach fails the test.
+        QVERIFY2(failure.isEmpty() || QuelvoFuzz::isKnownFault(failure), qPrintable(failure));
+        if (QuelvoFuzz::isKnownFault(failure))
+            QEXPECT_FAIL("", qPrintable(failure.left(400)), Continue);
+        QVERIFY(failure.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFuzzReplay)
+#include "tst_fuzzreplay.moc"
