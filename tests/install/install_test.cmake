@@ -49,7 +49,9 @@ if(BUILD_TYPE)
     list(APPEND configure_args -DCMAKE_BUILD_TYPE=${BUILD_TYPE})
 endif()
 if(TOOLCHAIN)
-    list(APPEND configure_args -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
+    # A cross toolchain re-roots the prefix path into its target system: name the package itself.
+    list(APPEND configure_args -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}
+        -DQuelvoGstz_DIR=${prefix}/${LIBDIR}/cmake/QuelvoGstz)
 endif()
 run("configuring the host" ${CMAKE_COMMAND} ${configure_args})
 run("building the host" ${CMAKE_COMMAND} --build ${WORK_DIR}/host)
