@@ -71,10 +71,10 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral(
             "Converts a GewSt 1 D declaration (E21, version 2020) from its JSON storage form.\n\n"
             "Commands:\n"
-            "  xml FILE       the ELSTER XML document (UTF-8; compact unless --pretty)\n"
-            "  json FILE      the JSON storage form as the library keeps it\n"
+            "  xml FILE         the ELSTER XML document (UTF-8; compact unless --pretty)\n"
+            "  json FILE        the JSON storage form as the library keeps it\n"
             "  json --template  the full template of an empty declaration\n"
-            "  summary FILE   a short account of the declaration for checking it\n\n"
+            "  summary FILE     a short account of the declaration for checking it\n\n"
             "FILE \"-\" reads standard input."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
