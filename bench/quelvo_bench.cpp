@@ -189,8 +189,8 @@ static Plain::Main sourceMain()
     m.e4101203 = 1;
     m.e4100810 = 3;
     m.e4100928 = 1;
-    // A control character: kept in JSON, left out of the XML.
-    m.e4100929 = QStringLiteral("Erg\u00e4nzende Angaben\u0001 <siehe Anlage>");
+    // A control character (kept in JSON, left out of the XML) and a carriage return ("&#13;").
+    m.e4100929 = QStringLiteral("Erg\u00e4nzende Angaben\u0001 <siehe Anlage>\r\nZweite Zeile");
     m.e4100929Alias = QStringLiteral("Hinweis\u0002");
     m.e4100922 = 1;
     m.e4100907 = 1;
@@ -477,9 +477,29 @@ static QString code8(const QString &v)
     return t.size() > 8 ? t.left(8).simplified() : t;
 }
 
+// Element text: a carriage return goes out as "&#13;", since a reader would read a raw one as a
+// line feed.
+static void characters(QXmlStreamWriter &w, const QString &t)
+{
+    int cr = t.indexOf(QLatin1Char('\r'));
+    if (cr < 0) {
+        w.writeCharacters(t);
+        return;
+    }
+    int from = 0;
+    for (; cr >= 0; cr = t.indexOf(QLatin1Char('\r'), from)) {
+        w.writeCharacters(t.mid(from, cr - from));
+        w.writeEntityReference(QStringLiteral("#13"));
+        from = cr + 1;
+    }
+    w.writeCharacters(t.mid(from));
+}
+
 static void text(QXmlStreamWriter &w, const QString &name, const QString &v)
 {
-    w.writeTextElement(name, xmlSafe(v));
+    w.writeStartElement(name);
+    characters(w, xmlSafe(v));
+    w.writeEndElement();
 }
 
 static void aliased(QXmlStreamWriter &w, const QString &name, const QString &v,
@@ -487,7 +507,7 @@ static void aliased(QXmlStreamWriter &w, const QString &name, const QString &v,
 {
     w.writeStartElement(name);
     w.writeAttribute(QStringLiteral("alias"), xmlSafe(alias));
-    w.writeCharacters(xmlSafe(v));
+    characters(w, xmlSafe(v));
     w.writeEndElement();
 }
 
@@ -1393,11 +1413,13 @@ int main(int argc, char **argv)
                                "operator== (built apart)", "clear"}) {
             const Row *r = findRow(QLatin1String(op), nMax);
             const double g = r ? growth(*r) : 0;
-            goals.push_back({QStringLiteral("%1 per-part growth N=%2..%3 <= 1.15 (%4)")
+            const double gf = r ? growthOf(*r, true) : -1;
+            goals.push_back({QStringLiteral("%1 per-part growth N=%2..%3 <= 1.15 (%4; floor %5)")
                                      .arg(QLatin1String(op))
                                      .arg(nMin)
                                      .arg(nMax)
-                                     .arg(g, 0, 'f', 3),
+                                     .arg(g, 0, 'f', 3)
+                                     .arg(gf, 0, 'f', 3),
                              g <= 1.15});
         }
         for (const char *op : {"copy", "operator== (copies)", "isEmpty", "isEmptyXML"}) {
