@@ -1012,7 +1012,7 @@ static double allocsOnce(const Side &s)
 // Runs lib and floor interleaved, alternating which goes first, and takes the medians. Setups
 // make every run start from the same state; without them a sample repeats the operation until
 // it lasts about 20 ms, so that the clock's resolution does not matter. The number of samples
-// fits a budget of about two seconds per pair (at least 3, at most maxReps).
+// fits a budget of about 2.5 seconds per pair (at least 5, at most maxReps; --quick: 3).
 static Pair measure(const Side &lib, const Side *floor, int maxReps)
 {
     Pair p;
@@ -1027,7 +1027,7 @@ static Pair measure(const Side &lib, const Side *floor, int maxReps)
         inner = int(std::min(1e7, std::ceil(20e6 / once)));
     }
     const double perRep = std::max(first, 0.02 * (floor ? 2 : 1));
-    const int reps = std::max(3, std::min(maxReps, int(2.0 / perRep)));
+    const int reps = std::max(std::min(5, maxReps), std::min(maxReps, int(2.5 / perRep)));
     std::vector<double> a, b;
     for (int r = 0; r < reps; ++r) {
         if (floor && r % 2) {
