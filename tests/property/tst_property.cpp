@@ -1,0 +1,628 @@
+// Properties of randomly built whole declarations (seeded, so every failure can be replayed):
+// the XML is well-formed and carries exactly the input minus what XML cannot hold, the JSON
+// form reads back to an equal tree, and isEmpty() is equality with a default object.
+
+#include "testutil.h"
+#include "treewalk.h"
+
+#include "common/DatumTTpMMpJJJJBekanntBaseCType.h"
+#include "common/IDNrBaseCType.h"
+
+#include <QDate>
+#include <QJsonDocument>
+#include <QXmlStreamReader>
+
+#include <random>
+
+using namespace TreeWalk;
+using Quelvo::EXML::NumberElement;
+using Quelvo::EXML::ValueElement;
+
+namespace {
+
+using Rng = std::mt19937;
+
+int pick(Rng &rng, int lo, int hi)
+{
+    return std::uniform_int_distribution<int>(lo, hi)(rng);
+}
+bool chance(Rng &rng, int percent)
+{
+    return pick(rng, 0, 99) < percent;
+}
+
+// Pieces of hostile text: markup, quotes, controls XML cannot carry, unpaired surrogates,
+// noncharacters, right-to-left and combining characters, astral characters.
+const QStringList &pieces()
+{
+    static const QStringList list {
+            QStringLiteral("a"),
+            QStringLiteral("Z"),
+            QStringLiteral("7"),
+            QStringLiteral(" "),
+            QStringLiteral("  "),
+            QStringLiteral("]]>"),
+            QStringLiteral("<"),
+            QStringLiteral(">"),
+            QStringLiteral("&"),
+            QStringLiteral("&amp;"),
+            QStringLiteral("\""),
+            QStringLiteral("'"),
+            QStringLiteral("\t"),
+            QStringLiteral("\n"),
+            QStringLiteral("\r\n"),
+            QStringLiteral("\r"),
+            QString(QChar(0x0)),
+            QString(QChar(0x1)),
+            QString(QChar(0x1f)),
+            QString(QChar(0x7f)),
+            QString(QChar(0xd800)),
+            QString(QChar(0xdc00)),
+            QString(QChar(0xfffe)),
+            QString(QChar(0xffff)),
+            QStringLiteral("\u00e4\u00df"),
+            QStringLiteral("\u05e9\u05dc"),
+            QStringLiteral("\u0627\u0644"),
+            QStringLiteral("\u202e"),
+            QStringLiteral("\u200f"),
+            QStringLiteral("e\u0301"),
+            QStringLiteral("\u0301"),
+            QStringLiteral("\U0001F600"),
+            QStringLiteral("\u00a0"),
+            QStringLiteral("\u3000"),
+    };
+    return list;
+}
+
+QString randomText(Rng &rng)
+{
+    if (chance(rng, 1)) { // rare: a 100000-character text
+        QString t;
+        t.reserve(100000);
+        while (t.size() < 100000)
+            t += pieces().at(pick(rng, 0, pieces().size() - 1));
+        return t.left(100000);
+    }
+    QString t;
+    const int n = pick(rng, 1, 12);
+    for (int i = 0; i < n; ++i)
+        t += pieces().at(pick(rng, 0, pieces().size() - 1));
+    return t;
+}
+
+// The characters XML 1.0 can carry, by code point; an independent statement of the rule.
+QString xmlCarried(const QString &text)
+{
+    QString out;
+    const QVector<uint> cps = text.toUcs4();
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            out += c;
+            out += text.at(++i);
+            continue;
+        }
+        if (c.isSurrogate())
+            continue;
+        const ushort u = c.unicode();
+        if (u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u <= 0xD7FF)
+            || (u >= 0xE000 && u <= 0xFFFD))
+            out += c;
+    }
+    Q_UNUSED(cps);
+    return out;
+}
+
+enum class Aliases { Storable, Any };
+
+// Fills every leaf, record and list of a tree at random.
+struct Filler
+{
+    Rng &rng;
+    Aliases aliases;
+    int emptyPercent; // chance that a leaf stays empty
+
+    QVariant alias()
+    {
+        if (chance(rng, 60))
+            return QVariant();
+        if (aliases == Aliases::Storable || chance(rng, 50))
+            return QVariant(randomText(rng).left(pick(rng, 1, 20)) + QLatin1Char('x'));
+        switch (pick(rng, 0, 6)) {
+        case 0:
+            return QVariant(QString());
+        case 1:
+            return QVariant(QStringLiteral(""));
+        case 2:
+            return QVariant(0);
+        case 3:
+            return QVariant(false);
+        case 4:
+            return QVariant(QByteArray());
+        case 5:
+            return QVariant(QDate());
+        default:
+            return QVariant(42);
+        }
+    }
+
+    template<class T>
+    void operator()(const QString &, ValueElement<T> &leaf)
+    {
+        using V = typename T::Value;
+        if (chance(rng, emptyPercent)) {
+            if (chance(rng, 15))
+                leaf.setAlias(alias()); // alias only
+            return;
+        }
+        V value {};
+        if constexpr (std::is_same_v<V, QString>)
+            value = randomText(rng);
+        else if constexpr (std::is_same_v<V, QDate>)
+            value = QDate(pick(rng, 1, 9999), pick(rng, 1, 12), pick(rng, 1, 28));
+        else
+            value = Quelvo::SteuerIdNr(
+                    std::uniform_int_distribution<unsigned long long>(1, 99999999999ull)(rng));
+        leaf.setValue(value, alias());
+    }
+
+    template<class T>
+    void operator()(const QString &, NumberElement<T> &leaf)
+    {
+        using V = typename T::Value;
+        if (chance(rng, emptyPercent)) {
+            if (chance(rng, 20))
+                leaf.setDruckNull(true); // a printed zero, or a flag without a value
+            return;
+        }
+        V value = 0;
+        switch (pick(rng, 0, 3)) {
+        case 0:
+            value = 0;
+            break;
+        case 1:
+            value = V(pick(rng, 1, 99));
+            break;
+        case 2:
+            value = std::is_signed_v<V> ? V(pick(rng, std::numeric_limits<int>::min(), -1))
+                                        : V(pick(rng, 0, std::numeric_limits<int>::max()));
+            break;
+        default:
+            value = V(pick(rng, 0, std::numeric_limits<int>::max()));
+        }
+        leaf.setValue(value, alias(), chance(rng, 50));
+    }
+
+    template<class T, int N>
+    void operator()(const QString &, Quelvo::SafeArray<T, N> &list)
+    {
+        int count = 0;
+        switch (pick(rng, 0, 5)) {
+        case 0:
+            count = 0;
+            break;
+        case 1:
+            count = 1;
+            break;
+        case 2:
+            count = std::min(N, pick(rng, 2, 4));
+            break;
+        default:
+            count = N <= 5 ? N : 6; // full for the short lists; 6 of 99999 otherwise
+        }
+        for (int i = 0; i < count; ++i) {
+            T item;
+            if (!chance(rng, 20)) // some items stay empty as data
+                (*this)(QString(), item);
+            list.append(item);
+        }
+    }
+
+    template<class T>
+    void operator()(const QString &, T &node)
+    {
+        if constexpr (IsEnum<T>::value) {
+            if (chance(rng, emptyPercent)) {
+                if (chance(rng, 15))
+                    node.setAlias(alias());
+                return;
+            }
+            const QMetaEnum me = T::Value::metaEnum();
+            node.setValue(me.value(pick(rng, 0, me.keyCount() - 1)), alias());
+        } else if (!chance(rng, 15)) { // some records stay empty
+            members(node, *this);
+        }
+    }
+};
+
+// The leaf lines XML must carry, in document order: "+record", "-", "name|alias=text".
+// A model of the known fault can be switched on, to tell it from any other difference.
+struct ExpectedXml
+{
+    bool cutInUtf16 = false; // the 8-character cut counts UTF-16 units, not characters
+    QStringList lines;
+
+    void addLeaf(const QString &name, const QVariant &alias, QString text)
+    {
+        QString line = name;
+        if (alias.isValid() && !alias.toString().isEmpty())
+            line += QStringLiteral("|alias=") + xmlCarried(alias.toString());
+        lines << line + QLatin1Char('=') + text;
+    }
+
+    // Cut to 8 characters (code points), never inside a surrogate pair.
+    QString cutTo8(const QString &t) const
+    {
+        if (cutInUtf16)
+            return t.size() > 8 ? xmlCarried(t.left(8).simplified()) : t;
+        const QVector<uint> cps = t.toUcs4();
+        return cps.size() > 8 ? QString::fromUcs4(cps.constData(), 8).simplified() : t;
+    }
+
+    template<class T>
+    void operator()(const QString &name, ValueElement<T> &leaf)
+    {
+        using V = typename T::Value;
+        if (leaf.isValueDefault())
+            return;
+        QString text;
+        if constexpr (std::is_same_v<T, String_MinL7_MaxL8_Muster91555_CType_Traits>) {
+            text = cutTo8(
+                    xmlCarried(leaf.getValue()).normalized(QString::NormalizationForm_C).trimmed());
+        } else if constexpr (std::is_same_v<V, QString>) {
+            text = xmlCarried(leaf.getValue());
+        } else if constexpr (std::is_same_v<V, QDate>) {
+            text = leaf.getValue().toString(QStringLiteral("dd.MM.yyyy"));
+        } else {
+            text = QString::number(leaf.getValue().getValue()).rightJustified(11, QLatin1Char('0'));
+        }
+        addLeaf(name, leaf.getAlias(), text);
+    }
+
+    template<class T>
+    void operator()(const QString &name, NumberElement<T> &leaf)
+    {
+        if (leaf.isValueDefault() && !leaf.isDruckNull())
+            return;
+        using F = typename T::Facets;
+        int width = 0;
+        if constexpr (std::is_same_v<F, Quelvo::EXML::LengthFacets<5, 5>>)
+            width = 5;
+        else if constexpr (std::is_same_v<F, Quelvo::EXML::LengthFacets<4, 4>>)
+            width = 4;
+        else if constexpr (std::is_same_v<F, Quelvo::EXML::LengthFacets<2, 2>>)
+            width = 2;
+        QString text = QString::number(leaf.getValue());
+        if (leaf.getValue() >= 0)
+            text = text.rightJustified(width, QLatin1Char('0'));
+        addLeaf(name, leaf.getAlias(), text);
+    }
+
+    template<class T, int N>
+    void operator()(const QString &name, Quelvo::SafeArray<T, N> &list)
+    {
+        for (int i = 0; i < list.count(); ++i)
+            (*this)(name, list[i]);
+    }
+
+    template<class T>
+    void operator()(const QString &name, T &node)
+    {
+        if constexpr (IsEnum<T>::value) {
+            if (!node.isValueDefault())
+                addLeaf(name, node.getAlias(), node.toXMLString());
+        } else {
+            ExpectedXml inner {cutInUtf16, {}};
+            members(node, inner);
+            if (!inner.lines.isEmpty())
+                lines << QLatin1Char('+') + name << inner.lines << QStringLiteral("-");
+        }
+    }
+};
+
+// The same lines read back from the XML; an element without child elements is a leaf.
+QStringList linesOf(const QByteArray &xml, QString *error)
+{
+    QStringList lines;
+    QXmlStreamReader r(xml);
+    QStringList open;
+    QString text, pendingLeaf;
+    bool hasChild = false;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && open.isEmpty()) { // the root, a record even when empty
+            const QXmlStreamAttributes a = r.attributes();
+            // xmlns reaches the reader as the namespace, not as an attribute.
+            lines << QStringLiteral("+%1 version=%2 xmlns=%3 (%4 attribute)")
+                             .arg(r.name(), a.value(QStringLiteral("version")), r.namespaceUri())
+                             .arg(a.size());
+            open << r.name().toString();
+            hasChild = true;
+        } else if (r.isStartElement()) {
+            if (!hasChild) { // the parent is a record
+                lines << QLatin1Char('+') + open.last();
+            }
+            open << r.name().toString();
+            hasChild = false;
+            text.clear();
+            pendingLeaf = r.name().toString();
+            const QXmlStreamAttributes a = r.attributes();
+            if (a.hasAttribute(QStringLiteral("alias")))
+                pendingLeaf += QStringLiteral("|alias=") + a.value(QStringLiteral("alias"));
+            if (a.size() > (a.hasAttribute(QStringLiteral("alias")) ? 1 : 0) && open.size() > 1)
+                *error = QStringLiteral("unexpected attribute in ") + open.last();
+        } else if (r.isCharacters()) {
+            text += r.text();
+        } else if (r.isEndElement()) {
+            if (!hasChild)
+                lines << pendingLeaf + QLatin1Char('=') + text;
+            else
+                lines << QStringLiteral("-");
+            open.removeLast();
+            hasChild = true; // the parent has a child element
+        }
+        if (r.isStartElement())
+            continue;
+    }
+    if (r.hasError())
+        *error = QStringLiteral("ill-formed XML: %1 at %2:%3")
+                         .arg(r.errorString())
+                         .arg(r.lineNumber())
+                         .arg(r.columnNumber());
+    return lines;
+}
+
+// The tree as its JSON form keeps it. The flag is kept only where it matters, on a zero (the
+// value text "0" brings it back); and repeated items that are empty as data are not stored,
+// which is the one loss the JSON form has by design.
+struct AfterJson
+{
+    template<class T>
+    void operator()(const QString &, ValueElement<T> &)
+    { }
+    template<class T>
+    void operator()(const QString &, NumberElement<T> &leaf)
+    {
+        if (!leaf.isValueDefault())
+            leaf.setDruckNull(false);
+    }
+    template<class T, int N>
+    void operator()(const QString &, Quelvo::SafeArray<T, N> &list)
+    {
+        Quelvo::SafeArray<T, N> kept;
+        for (const T &item : list) {
+            if (item.isEmpty())
+                continue;
+            T copy = item;
+            (*this)(QString(), copy);
+            kept.append(copy);
+        }
+        list = kept;
+    }
+    template<class T>
+    void operator()(const QString &, T &node)
+    {
+        if constexpr (!IsEnum<T>::value)
+            members(node, *this);
+    }
+};
+
+// isEmpty() against equality with a default object, on every node; and whether some list
+// holds an item that is empty as data.
+struct EmptinessCheck
+{
+    QStringList failures;
+    bool emptyItem = false;
+
+    template<class T>
+    void check(const QString &name, const T &node)
+    {
+        if (node.isEmpty() != (node == T()))
+            failures << name;
+    }
+    template<class T>
+    void operator()(const QString &name, ValueElement<T> &leaf)
+    {
+        check(name, leaf);
+    }
+    template<class T>
+    void operator()(const QString &name, NumberElement<T> &leaf)
+    {
+        check(name, leaf);
+    }
+    template<class T, int N>
+    void operator()(const QString &name, Quelvo::SafeArray<T, N> &list)
+    {
+        for (int i = 0; i < list.count(); ++i) {
+            emptyItem = emptyItem || list[i].isEmpty();
+            (*this)(name, list[i]);
+        }
+    }
+    template<class T>
+    void operator()(const QString &name, T &node)
+    {
+        check(name, node);
+        if constexpr (!IsEnum<T>::value)
+            members(node, *this);
+    }
+};
+
+// A line for a failure message, with every character outside printable ASCII as \uXXXX.
+QString visible(const QString &line)
+{
+    QString out;
+    for (const QChar c : line.left(300)) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+            out += c;
+        else
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return out;
+}
+
+QByteArray xmlOf(const E21_CType &root)
+{
+    QByteArray out;
+    QXmlStreamWriter w(&out);
+    w.writeStartDocument();
+    root.writeXML(w);
+    w.writeEndDocument();
+    return w.hasError() ? QByteArray() : out;
+}
+
+QString brief(const QJsonObject &json)
+{
+    return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact).left(600));
+}
+
+quint32 baseSeed()
+{
+    const QByteArray env = qgetenv("QUELVO_PROPERTY_SEED");
+    return env.isEmpty() ? 20261222u : env.toUInt();
+}
+
+} // namespace
+
+class TestProperty : public QObject
+{
+    Q_OBJECT
+
+private:
+    static constexpr int treesPerRow = 100;
+
+    void rows()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("emptyPercent");
+        for (int row = 0; row < 30; ++row) {
+            const quint32 seed = baseSeed() + quint32(row);
+            // From sparse to dense trees.
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed)))
+                    << seed << (90 - row * 3);
+        }
+    }
+
+private slots:
+    void xmlCarriesExactlyTheInput_data() { rows(); }
+    void xmlCarriesExactlyTheInput()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(int, emptyPercent);
+        Rng rng(seed);
+        int cutFaults = 0;
+        for (int n = 0; n < treesPerRow; ++n) {
+            E21_CType root;
+            Filler fill {rng, Aliases::Any, emptyPercent};
+            members(root, fill);
+            const QByteArray xml = xmlOf(root);
+            QVERIFY2(!xml.isEmpty(), "writeXML left the writer in error");
+            QString error;
+            const QStringList actual = linesOf(xml, &error);
+            QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("tree %1: %2").arg(n).arg(error)));
+            const auto want = [&root](bool cutFault) {
+                ExpectedXml expected {cutFault, {}};
+                members(root, expected);
+                return QStringList {QStringLiteral("+E21 version=2020 xmlns=http://finkonsens.de/"
+                                                   "elster/elstererklaerung/gewstz/e21/v2020 "
+                                                   "(1 attribute)")}
+                + expected.lines + QStringList {QStringLiteral("-")};
+            };
+            const QStringList exact = want(false);
+            if (actual == exact)
+                continue;
+            if (actual == want(true)) {
+                ++cutFaults;
+                continue;
+            }
+            for (int i = 0; i < qMin(actual.size(), exact.size()); ++i) {
+                if (actual.at(i) != exact.at(i))
+                    QFAIL(qPrintable(QStringLiteral("tree %1, line %2: got %3, want %4")
+                                             .arg(n)
+                                             .arg(i)
+                                             .arg(visible(actual.at(i)), visible(exact.at(i)))));
+            }
+            QFAIL(qPrintable(QStringLiteral("tree %1: %2 lines, want %3")
+                                     .arg(n)
+                                     .arg(actual.size())
+                                     .arg(exact.size())));
+        }
+        if (cutFaults) {
+            QEXPECT_FAIL("",
+                         "the normalised 7-8 character text is cut after 8 UTF-16 units, "
+                         "splitting a surrogate pair (fault reported: cut by characters)",
+                         Continue);
+            QCOMPARE(cutFaults, 0);
+        }
+    }
+
+    void jsonReadsBackEqual_data() { rows(); }
+    void jsonReadsBackEqual()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(int, emptyPercent);
+        Rng rng(seed);
+        int notFixed = 0;
+        for (int n = 0; n < treesPerRow; ++n) {
+            E21_CType root;
+            Filler fill {rng, Aliases::Storable, emptyPercent};
+            members(root, fill);
+            QJsonObject first;
+            root.writeJSON(first, false);
+            E21_CType back;
+            back.readJSON(first);
+            E21_CType want = root;
+            AfterJson afterJson;
+            members(want, afterJson);
+            QVERIFY2(back == want,
+                     qPrintable(QStringLiteral("tree %1 (seed %2): %3")
+                                        .arg(n)
+                                        .arg(seed)
+                                        .arg(brief(first))));
+            QJsonObject second;
+            back.writeJSON(second, false);
+            if (second == first)
+                continue;
+            // The one shape that is no fixed point: an item whose content was only empty
+            // items comes back as an empty item, which the next write leaves out.
+            EmptinessCheck items;
+            members(back, items);
+            QVERIFY2(items.emptyItem,
+                     qPrintable(QStringLiteral("tree %1 (seed %2): %3 became %4")
+                                        .arg(n)
+                                        .arg(seed)
+                                        .arg(brief(first), brief(second))));
+            ++notFixed;
+        }
+        if (notFixed) {
+            QEXPECT_FAIL("",
+                         "an item holding only empty items is stored as {} and comes back "
+                         "as an empty item (fault reported: skip items that write as {})",
+                         Continue);
+            QCOMPARE(notFixed, 0);
+        }
+    }
+
+    void isEmptyIsEqualityWithDefault_data() { rows(); }
+    void isEmptyIsEqualityWithDefault()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(int, emptyPercent);
+        Rng rng(seed);
+        for (int n = 0; n < treesPerRow; ++n) {
+            E21_CType root;
+            Filler fill {rng, Aliases::Any, qMin(98, emptyPercent + 8)};
+            members(root, fill);
+            EmptinessCheck check;
+            members(root, check);
+            check.check(QStringLiteral("E21"), root);
+            QVERIFY2(check.failures.isEmpty(),
+                     qPrintable(QStringLiteral("tree %1 (seed %2): %3")
+                                        .arg(n)
+                                        .arg(seed)
+                                        .arg(check.failures.join(QLatin1Char(' ')))));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProperty)
+#include "tst_property.moc"
