@@ -72,6 +72,13 @@ void *realloc(void *p, size_t size) noexcept
 }
 #endif
 
+// Sanitizers bring their own allocator, which mallinfo2() does not see.
+#ifdef QUELVO_BENCH_NO_MALLOC_HOOK
+static constexpr bool g_heapCounted = false;
+#else
+static constexpr bool g_heapCounted = true;
+#endif
+
 static long long heapInUse()
 {
     malloc_trim(0);
@@ -1131,9 +1138,9 @@ int main(int argc, char **argv)
         // Memory first, on a quiet heap: an empty root (with its main form and header) and
         // then the parts appended as a host does it.
         const Plain::Decl src = sourceDecl(n);
-        double libPerPart = 0, libReadPerPart = 0, floorPerPart = 0;
+        double libPerPart = -1, libReadPerPart = -1, floorPerPart = -1;
         QByteArray jsonOfFresh; // writeJSON of a tree equal to root, reused below
-        if (profile.isEmpty()) {
+        if (profile.isEmpty() && g_heapCounted) {
             Plain::Decl srcMain;
             srcMain.main = src.main;
             const long long h0 = heapInUse();
@@ -1381,9 +1388,9 @@ int main(int argc, char **argv)
         ts << QStringLiteral("%1 %2 %3 %4 %5\n")
                         .arg(QStringLiteral("memory"), -25)
                         .arg(m.n, 6)
-                        .arg(m.lib, 11, 'f', 1)
-                        .arg(m.libRead, 11, 'f', 1)
-                        .arg(m.floor, 11, 'f', 1);
+                        .arg(fixed(m.lib, 1), 11)
+                        .arg(fixed(m.libRead, 1), 11)
+                        .arg(fixed(m.floor, 1), 11);
     }
 
     // Goals.
@@ -1433,12 +1440,13 @@ int main(int argc, char **argv)
                              g <= 2.0});
         }
     }
-    double worstMem = 0;
+    double worstMem = -1; // -1: not measured (sanitizer build)
     for (const Memory &m : memory)
         worstMem = std::max({worstMem, m.lib, m.libRead});
     goals.push_back({QStringLiteral("heap per filled part <= 512 bytes (worst %1)")
-                             .arg(worstMem, 0, 'f', 1),
-                     worstMem <= 512});
+                             .arg(worstMem >= 0 ? QString::number(worstMem, 'f', 1)
+                                                : QStringLiteral("not measured")),
+                     worstMem >= 0 && worstMem <= 512});
     ts << QStringLiteral("\ngoals\n");
     for (const Goal &g : goals)
         ts << (g.met ? QStringLiteral("  met     ") : QStringLiteral("  MISSED  ")) << g.text
