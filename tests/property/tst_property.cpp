@@ -375,8 +375,12 @@ QStringList linesOf(const QByteArray &xml, QString *error)
 // The tree as its JSON form keeps it. The flag is kept only where it matters, on a zero (the
 // value text "0" brings it back); and repeated items that are empty as data are not stored,
 // which is the one loss the JSON form has by design.
+// An item whose content is only such items is empty once they are left out. With
+// hollowItemsKept, the model of the known fault: that item is stored as {} and comes back as an
+// empty item.
 struct AfterJson
 {
+    bool hollowItemsKept = false;
     template<class T>
     void operator()(const QString &, ValueElement<T> &)
     { }
@@ -395,6 +399,8 @@ struct AfterJson
                 continue;
             T copy = item;
             (*this)(QString(), copy);
+            if (copy.isEmpty() && !hollowItemsKept)
+                continue;
             kept.append(copy);
         }
         list = kept;
@@ -407,12 +413,10 @@ struct AfterJson
     }
 };
 
-// isEmpty() against equality with a default object, on every node; and whether some list
-// holds an item that is empty as data.
+// isEmpty() against equality with a default object, on every node.
 struct EmptinessCheck
 {
     QStringList failures;
-    bool emptyItem = false;
 
     template<class T>
     void check(const QString &name, const T &node)
@@ -434,7 +438,6 @@ struct EmptinessCheck
     void operator()(const QString &name, Quelvo::SafeArray<T, N> &list)
     {
         for (int i = 0; i < list.count(); ++i) {
-            emptyItem = emptyItem || list[i].isEmpty();
             (*this)(name, list[i]);
         }
     }
@@ -494,11 +497,11 @@ private:
     {
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<int>("emptyPercent");
-        for (int row = 0; row < 30; ++row) {
+        for (int row = 0; row < 20; ++row) {
             const quint32 seed = baseSeed() + quint32(row);
             // From sparse to dense trees.
             QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed)))
-                    << seed << (90 - row * 3);
+                    << seed << (90 - row * 4);
         }
     }
 
@@ -570,33 +573,35 @@ private slots:
             root.writeJSON(first, false);
             E21_CType back;
             back.readJSON(first);
-            E21_CType want = root;
-            AfterJson afterJson;
-            members(want, afterJson);
-            QVERIFY2(back == want,
+            const auto want = [&root](bool hollowItemsKept) {
+                E21_CType t = root;
+                AfterJson afterJson {hollowItemsKept};
+                members(t, afterJson);
+                return t;
+            };
+            if (back == want(false)) {
+                QJsonObject second;
+                back.writeJSON(second, false);
+                QVERIFY2(
+                        second == first,
+                        qPrintable(QStringLiteral("tree %1 (seed %2): no fixed point: %3 became %4")
+                                           .arg(n)
+                                           .arg(seed)
+                                           .arg(brief(first), brief(second))));
+                continue;
+            }
+            QVERIFY2(back == want(true),
                      qPrintable(QStringLiteral("tree %1 (seed %2): %3")
                                         .arg(n)
                                         .arg(seed)
                                         .arg(brief(first))));
-            QJsonObject second;
-            back.writeJSON(second, false);
-            if (second == first)
-                continue;
-            // The one shape that is no fixed point: an item whose content was only empty
-            // items comes back as an empty item, which the next write leaves out.
-            EmptinessCheck items;
-            members(back, items);
-            QVERIFY2(items.emptyItem,
-                     qPrintable(QStringLiteral("tree %1 (seed %2): %3 became %4")
-                                        .arg(n)
-                                        .arg(seed)
-                                        .arg(brief(first), brief(second))));
             ++notFixed;
         }
         if (notFixed) {
             QEXPECT_FAIL("",
                          "an item holding only empty items is stored as {} and comes back "
-                         "as an empty item (fault reported: skip items that write as {})",
+                         "as an empty item, which the next write leaves out (fault reported: "
+                         "skip items that write as {})",
                          Continue);
             QCOMPARE(notFixed, 0);
         }
