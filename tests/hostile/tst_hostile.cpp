@@ -295,7 +295,7 @@ private slots:
         QVERIFY(root.GewSt1D_BS.at(1).isEmpty());
         QVERIFY(root.GewSt1D.Mitwirk.E4103519.isEmpty());
         QVERIFY(root.Vorsatz.Vorgang.isValueDefault());
-        QCOMPARE(root.Vorsatz.AbsName.getAlias(), QVariant(QString()));
+        QVERIFY(root.Vorsatz.AbsName.getAlias().toString().isEmpty());
         // Writing what was read reports nothing further.
         QString error;
         xmlOf(root, &error);
