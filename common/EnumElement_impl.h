@@ -52,7 +52,8 @@ void readEnumJSON(const QJsonObject &json, V &value, QVariant &alias)
     QUELVO_DEFINE_VALUE_SEMANTICS(Class) \
     bool Class::operator==(const Class &o) const \
     { \
-        return this == &o || (m_value == o.m_value && m_alias == o.m_alias); \
+        return this == &o \
+                || (m_value == o.m_value && ::Quelvo::Detail::sameAlias(m_alias, o.m_alias)); \
     } \
     bool Class::isEmpty() const \
     { \
@@ -123,7 +124,7 @@ void readEnumJSON(const QJsonObject &json, V &value, QVariant &alias)
     } \
     void Class::writeXML(QXmlStreamWriter &writer) const \
     { \
-        ::Quelvo::Detail::writeLeafXML(writer, m_alias, toXMLString()); \
+        ::Quelvo::Detail::writeLeafXMLPlain(writer, m_alias, toXMLString()); \
     }
 
 // For a class with an XML code table, held in the source as a namespace-level QMap, so that it

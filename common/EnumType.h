@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QMetaEnum>
 #include <QString>
+#include <QVector>
 
 namespace Quelvo {
 
@@ -26,6 +27,12 @@ public:
     /// The enumerator named @p text, else the one whose decimal number @p text is, else None.
     static EnumType fromString(const QString &text)
     {
+        // The usual text is an enumerator's exact name: found without converting the text.
+        const Names &names = namesOf();
+        for (int i = 0; i < names.size(); ++i) {
+            if (names[i].name == text)
+                return EnumType(E(names[i].value));
+        }
         const QMetaEnum me = metaEnum();
         bool ok = false;
         const int byName = me.keyToValue(text.toLocal8Bit().constData(), &ok);
@@ -46,8 +53,13 @@ public:
     /// The enumerator's name, or a null text when the value names no enumerator.
     QString toString() const
     {
-        const char *key = metaEnum().valueToKey(int(m_value));
-        return key ? QString::fromLatin1(key) : QString();
+        // The first enumerator with this value, as valueToKey() finds it; built once.
+        const Names &names = namesOf();
+        for (int i = 0; i < names.size(); ++i) {
+            if (names[i].value == int(m_value))
+                return names[i].name;
+        }
+        return QString();
     }
 
     constexpr bool operator==(const EnumType &other) const { return m_value == other.m_value; }
@@ -61,6 +73,24 @@ public:
     }
 
 private:
+    struct Name
+    {
+        int value;
+        QString name;
+    };
+    using Names = QVector<Name>;
+    static const Names &namesOf()
+    {
+        static const Names names = [] {
+            const QMetaEnum me = metaEnum();
+            Names n;
+            for (int i = 0; i < me.keyCount(); ++i)
+                n.append({me.value(i), QString::fromLatin1(me.key(i))});
+            return n;
+        }();
+        return names;
+    }
+
     E m_value;
 };
 

@@ -7,7 +7,7 @@ QString IDNrBaseCType_Traits::toText(const SteuerIdNr &v)
 {
     if (v.getValue() == 0)
         return QString();
-    return QStringLiteral("%1").arg(v.getValue(), int(SteuerIdNr::Length), 10, QLatin1Char('0'));
+    return QString::number(v.getValue()).rightJustified(int(SteuerIdNr::Length), QLatin1Char('0'));
 }
 
 SteuerIdNr IDNrBaseCType_Traits::fromText(const QString &t)

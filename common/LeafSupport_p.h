@@ -62,6 +62,25 @@ inline void writeText(QXmlStreamWriter &writer, const QString &text)
     writer.writeCharacters(from == 0 ? text : text.mid(from));
 }
 
+/// Writes the "alias" attribute (without the characters XML 1.0 cannot carry) and @p text as it
+/// is: for texts of digits and code-table entries, which hold no such character and no CR.
+inline void writeLeafXMLPlain(QXmlStreamWriter &writer, const QVariant &alias, const QString &text)
+{
+    if (alias.isValid()) {
+        const QString a = alias.toString();
+        if (!a.isEmpty())
+            writer.writeAttribute(aliasKey(), StringHelper::xmlSafe(a));
+    }
+    writer.writeCharacters(text);
+}
+
+/// The same alias: both invalid (the usual case, decided without QVariant's comparison), or
+/// equal as QVariant compares them.
+inline bool sameAlias(const QVariant &a, const QVariant &b)
+{
+    return (!a.isValid() && !b.isValid()) || a == b;
+}
+
 /// Writes the "alias" attribute and the element text, both without the characters XML 1.0
 /// cannot carry, so that the writer never fails and never writes broken markup.
 inline void writeLeafXML(QXmlStreamWriter &writer, const QVariant &alias, const QString &text)

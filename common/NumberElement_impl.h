@@ -25,7 +25,7 @@ template<class T>
 bool NumberElement<T>::operator==(const NumberElement &other) const
 {
     return this == &other
-            || (m_value == other.m_value && m_alias == other.m_alias
+            || (m_value == other.m_value && Detail::sameAlias(m_alias, other.m_alias)
                 && m_druckNull == other.m_druckNull);
 }
 
@@ -182,7 +182,7 @@ void NumberElement<T>::readJSON(const QJsonObject &json)
 template<class T>
 void NumberElement<T>::writeXML(QXmlStreamWriter &writer) const
 {
-    Detail::writeLeafXML(writer, m_alias, T::toXMLText(m_value));
+    Detail::writeLeafXMLPlain(writer, m_alias, T::toXMLText(m_value));
 }
 
 } // namespace Quelvo::EXML

@@ -21,7 +21,7 @@ struct IntTraits
     static QString toXMLText(int v)
     {
         if (PadTo > 1 && v >= 0)
-            return QStringLiteral("%1").arg(v, PadTo, 10, QLatin1Char('0'));
+            return QString::number(v).rightJustified(PadTo, QLatin1Char('0'));
         return QString::number(v, 10);
     }
 };

@@ -19,7 +19,8 @@ ValueElement<T> &ValueElement<T>::operator=(const ValueElement &) = default;
 template<class T>
 bool ValueElement<T>::operator==(const ValueElement &other) const
 {
-    return this == &other || (m_value == other.m_value && m_alias == other.m_alias);
+    return this == &other
+            || (m_value == other.m_value && Detail::sameAlias(m_alias, other.m_alias));
 }
 
 template<class T>

@@ -18,6 +18,7 @@
 #include <QJsonValue>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <tuple>
 
 namespace Quelvo {
@@ -106,6 +107,9 @@ void readJSON(R &r, const QJsonObject &json, const Repeated<R, T, N> &f)
     const QJsonArray array = it.value().toArray();
     SafeArray<T, N> &list = r.*f.ptr;
     list.clear();
+    // Room for the items kept, at once: growing item by item would copy them all repeatedly and
+    // leave up to half the block unused.
+    Detail::RepeatedAccess::storage(list).reserve(std::min(int(array.size()), N));
     for (const QJsonValue element : array) {
         T item;
         item.readJSON(element.toObject());

@@ -57,6 +57,10 @@ public:
     bool operator==(const SafeArray &other) const { return equal(other); }
     bool operator!=(const SafeArray &other) const { return !equal(other); }
 
+    /// Makes room for @p n items (at most N) at once, so that appending them neither copies the
+    /// items again nor leaves part of the block unused; the items and the count stay.
+    void reserve(int n) { m_items.reserve(n < N ? n : N); }
+
     /// No item is held.
     bool isEmpty() const { return m_items.isEmpty(); }
     /// Removes all items.

@@ -12,7 +12,7 @@ void String_MinL2_MaxL2_Muster1599_CType_Traits::warnRefused()
 
 QString String_MinL2_MaxL2_Muster1599_CType_Traits::toXMLText(unsigned int v)
 {
-    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+    return QString::number(v).rightJustified(2, QLatin1Char('0'));
 }
 
 } // namespace Quelvo::EXML::GSTZ::V2020
