@@ -304,6 +304,40 @@ private slots:
         QCOMPARE(warnings.list(), QStringList());
     }
 
+    // The XML of the normalised 7-8 character text is cut to 8 characters; a character outside
+    // the basic plane is one character of two UTF-16 units and must stay whole.
+    void normalisedTextKeepsCharactersWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("xml");
+        const QString face = QStringLiteral("\U0001F600");
+        QTest::newRow("7 letters and 1 astral")
+                << QStringLiteral("1234567") + face << QStringLiteral("1234567") + face;
+        QTest::newRow("8 astral") << face.repeated(8) << face.repeated(8);
+        QTest::newRow("9 astral, cut") << face.repeated(9) << face.repeated(8);
+        QTest::newRow("10 letters, cut")
+                << QStringLiteral("1234567890") << QStringLiteral("12345678");
+    }
+    void normalisedTextKeepsCharactersWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, xml);
+        E21_CType root;
+        GewSt1D_BS_67939_CType item;
+        item.BS.E4101103.setValue(text);
+        root.GewSt1D_BS.append(item);
+        QString error;
+        const QString out = QString::fromUtf8(xmlOf(root, &error));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QString expected = QStringLiteral("<E4101103>") + xml + QStringLiteral("</E4101103>");
+        // Known fault: the cut counts UTF-16 units.
+        const char *reason = "cut after 8 UTF-16 units, splitting a surrogate pair";
+        QEXPECT_FAIL("7 letters and 1 astral", reason, Continue);
+        QEXPECT_FAIL("8 astral", reason, Continue);
+        QEXPECT_FAIL("9 astral, cut", reason, Continue);
+        QVERIFY2(out.contains(expected), qPrintable(out));
+    }
+
     void deeplyNestedUnknownKeys_data()
     {
         QTest::addColumn<QStringList>("where");
