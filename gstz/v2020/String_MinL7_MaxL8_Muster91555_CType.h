@@ -18,7 +18,8 @@ struct String_MinL7_MaxL8_Muster91555_CType_Traits
 
 /// A text of seven or eight characters ("E4101103"), stored and kept in JSON unchanged. Its XML
 /// text is normalised (StringHelper::normalized, strict) and, when longer than 8 characters, cut
-/// to 8 and simplified. No length is checked when setting.
+/// to 8 and simplified; a character beyond the basic plane counts once, as it does in XML. No
+/// length is checked when setting.
 using String_MinL7_MaxL8_Muster91555_CType =
         ValueElement<String_MinL7_MaxL8_Muster91555_CType_Traits>;
 

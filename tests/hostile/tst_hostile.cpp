@@ -330,11 +330,6 @@ private slots:
         const QString out = QString::fromUtf8(xmlOf(root, &error));
         QVERIFY2(error.isEmpty(), qPrintable(error));
         const QString expected = QStringLiteral("<E4101103>") + xml + QStringLiteral("</E4101103>");
-        // Known fault: the cut counts UTF-16 units.
-        const char *reason = "cut after 8 UTF-16 units, splitting a surrogate pair";
-        QEXPECT_FAIL("7 letters and 1 astral", reason, Continue);
-        QEXPECT_FAIL("8 astral", reason, Continue);
-        QEXPECT_FAIL("9 astral, cut", reason, Continue);
         QVERIFY2(out.contains(expected), qPrintable(out));
     }
 
