@@ -236,10 +236,8 @@ struct Filler
 };
 
 // The leaf lines XML must carry, in document order: "+record", "-", "name|alias=text".
-// A model of the known fault can be switched on, to tell it from any other difference.
 struct ExpectedXml
 {
-    bool cutInUtf16 = false; // the 8-character cut counts UTF-16 units, not characters
     QStringList lines;
 
     void addLeaf(const QString &name, const QVariant &alias, QString text)
@@ -251,10 +249,8 @@ struct ExpectedXml
     }
 
     // Cut to 8 characters (code points), never inside a surrogate pair.
-    QString cutTo8(const QString &t) const
+    static QString cutTo8(const QString &t)
     {
-        if (cutInUtf16)
-            return t.size() > 8 ? xmlCarried(t.left(8).simplified()) : t;
         const QVector<uint> cps = t.toUcs4();
         return cps.size() > 8 ? QString::fromUcs4(cps.constData(), 8).simplified() : t;
     }
@@ -312,7 +308,7 @@ struct ExpectedXml
             if (!node.isValueDefault())
                 addLeaf(name, node.getAlias(), node.toXMLString());
         } else {
-            ExpectedXml inner {cutInUtf16, {}};
+            ExpectedXml inner;
             members(node, inner);
             if (!inner.lines.isEmpty())
                 lines << QLatin1Char('+') + name << inner.lines << QStringLiteral("-");
@@ -512,7 +508,6 @@ private slots:
         QFETCH(quint32, seed);
         QFETCH(int, emptyPercent);
         Rng rng(seed);
-        int cutFaults = 0;
         for (int n = 0; n < treesPerRow; ++n) {
             E21_CType root;
             Filler fill {rng, Aliases::Any, emptyPercent};
@@ -522,21 +517,15 @@ private slots:
             QString error;
             const QStringList actual = linesOf(xml, &error);
             QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("tree %1: %2").arg(n).arg(error)));
-            const auto want = [&root](bool cutFault) {
-                ExpectedXml expected {cutFault, {}};
-                members(root, expected);
-                return QStringList {QStringLiteral("+E21 version=2020 xmlns=http://finkonsens.de/"
-                                                   "elster/elstererklaerung/gewstz/e21/v2020 "
-                                                   "(1 attribute)")}
-                + expected.lines + QStringList {QStringLiteral("-")};
-            };
-            const QStringList exact = want(false);
+            ExpectedXml expected;
+            members(root, expected);
+            const QStringList exact =
+                    QStringList {QStringLiteral("+E21 version=2020 xmlns=http://finkonsens.de/"
+                                                "elster/elstererklaerung/gewstz/e21/v2020 "
+                                                "(1 attribute)")}
+                    + expected.lines + QStringList {QStringLiteral("-")};
             if (actual == exact)
                 continue;
-            if (actual == want(true)) {
-                ++cutFaults;
-                continue;
-            }
             for (int i = 0; i < qMin(actual.size(), exact.size()); ++i) {
                 if (actual.at(i) != exact.at(i))
                     QFAIL(qPrintable(QStringLiteral("tree %1, line %2: got %3, want %4")
@@ -548,13 +537,6 @@ private slots:
                                      .arg(n)
                                      .arg(actual.size())
                                      .arg(exact.size())));
-        }
-        if (cutFaults) {
-            QEXPECT_FAIL("",
-                         "the normalised 7-8 character text is cut after 8 UTF-16 units, "
-                         "splitting a surrogate pair (fault reported: cut by characters)",
-                         Continue);
-            QCOMPARE(cutFaults, 0);
         }
     }
 
