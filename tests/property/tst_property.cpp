@@ -94,7 +94,6 @@ QString randomText(Rng &rng)
 QString xmlCarried(const QString &text)
 {
     QString out;
-    const QVector<uint> cps = text.toUcs4();
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
@@ -109,7 +108,6 @@ QString xmlCarried(const QString &text)
             || (u >= 0xE000 && u <= 0xFFFD))
             out += c;
     }
-    Q_UNUSED(cps);
     return out;
 }
 
