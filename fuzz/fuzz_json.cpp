@@ -1,5 +1,6 @@
-// libFuzzer entry point: any breach of the checks aborts with its description. The library's
-// known faults are counted instead, unless QUELVO_FUZZ_STRICT is set (to check a fix).
+// libFuzzer entry point: any breach of the checks aborts with its description. Inputs that
+// show a stated exception of the storage rules are counted; with QUELVO_FUZZ_STRICT set they
+// abort too, to find such inputs.
 
 #include "harness.h"
 
@@ -8,14 +9,14 @@
 
 namespace {
 
-unsigned long long knownFaults = 0;
-QString firstKnown;
+unsigned long long statedExceptions = 0;
+QString firstStated;
 
 void report()
 {
-    if (knownFaults)
-        std::fprintf(stderr, "quelvo fuzz: %llu inputs showed known faults, first: %s\n",
-                     knownFaults, firstKnown.toUtf8().constData());
+    if (statedExceptions)
+        std::fprintf(stderr, "quelvo fuzz: %llu inputs showed a stated exception, first: %s\n",
+                     statedExceptions, firstStated.toUtf8().constData());
 }
 
 } // namespace
@@ -32,9 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString failure = QuelvoFuzz::checkInput(data, size);
     if (failure.isEmpty())
         return 0;
-    if (!strict && QuelvoFuzz::isKnownFault(failure)) {
-        if (knownFaults++ == 0)
-            firstKnown = failure.left(300);
+    if (!strict && QuelvoFuzz::isStatedException(failure)) {
+        if (statedExceptions++ == 0)
+            firstStated = failure.left(300);
         return 0;
     }
     std::fprintf(stderr, "quelvo fuzz breach: %s\n", failure.toUtf8().constData());

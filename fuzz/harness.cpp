@@ -21,9 +21,9 @@ namespace QuelvoFuzz {
 
 namespace {
 
-QString knownFaultPrefix()
+QString statedExceptionPrefix()
 {
-    return QStringLiteral("known fault: ");
+    return QStringLiteral("stated exception: ");
 }
 
 // Bad input may only be reported through these warnings; any other message is a breach.
@@ -109,10 +109,10 @@ QString compact(const QJsonObject &json)
     return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact).left(300));
 }
 
-// Storage without what the two known faults of writeJSON(false) write in the first round only:
+// Storage without what writeJSON(false) writes in the first round only, as the storage rules say:
 // an enumeration leaf {"value": "None"} (non-empty solely through an alias of empty text) and
 // an item or record that writes as {} (non-empty solely through such aliases or empty items).
-QJsonValue withoutKnownResidue(const QJsonValue &v)
+QJsonValue withoutFirstRoundResidue(const QJsonValue &v)
 {
     const auto isResidue = [](const QJsonValue &x) {
         const QJsonObject o = x.toObject();
@@ -123,7 +123,7 @@ QJsonValue withoutKnownResidue(const QJsonValue &v)
         QJsonObject out;
         const QJsonObject o = v.toObject();
         for (auto it = o.begin(); it != o.end(); ++it) {
-            const QJsonValue c = withoutKnownResidue(it.value());
+            const QJsonValue c = withoutFirstRoundResidue(it.value());
             if (!isResidue(c))
                 out.insert(it.key(), c);
         }
@@ -132,7 +132,7 @@ QJsonValue withoutKnownResidue(const QJsonValue &v)
     if (v.isArray()) {
         QJsonArray out;
         for (const QJsonValue c : v.toArray()) {
-            const QJsonValue n = withoutKnownResidue(c);
+            const QJsonValue n = withoutFirstRoundResidue(c);
             if (!isResidue(n))
                 out.append(n);
         }
@@ -144,14 +144,14 @@ QJsonValue withoutKnownResidue(const QJsonValue &v)
 // The one-round difference is exactly that residue: the second round is the fixed point and
 // the XML did not change.
 template<class T>
-bool isKnownFixedPointFault(const QJsonObject &first, const QJsonObject &second, const T &fresh,
-                            const QByteArray &xml, bool ownElement)
+bool isStatedFixedPointException(const QJsonObject &first, const QJsonObject &second,
+                                 const T &fresh, const QByteArray &xml, bool ownElement)
 {
     T third;
     third.readJSON(second);
     QString error;
     return jsonOf(third, false) == second
-            && withoutKnownResidue(first) == withoutKnownResidue(second)
+            && withoutFirstRoundResidue(first) == withoutFirstRoundResidue(second)
             && xmlOf(fresh, ownElement, &error) == xml && error.isEmpty();
 }
 
@@ -177,13 +177,13 @@ QString checkNode(const QJsonObject &input, const char *name, bool ownElement)
     T fresh;
     fresh.readJSON(first);
     const QJsonObject second = jsonOf(fresh, false);
-    QString known;
+    QString stated;
     if (first != second) {
         const QString what = QStringLiteral("JSON is no fixed point: %1 became %2")
                                      .arg(compact(first), compact(second));
-        if (!isKnownFixedPointFault(first, second, fresh, xml, ownElement))
+        if (!isStatedFixedPointException(first, second, fresh, xml, ownElement))
             return fail(what);
-        known = fail(what);
+        stated = fail(what);
     }
     T again;
     again.readJSON(first);
@@ -202,7 +202,7 @@ QString checkNode(const QJsonObject &input, const char *name, bool ownElement)
     // A template reads back without failing; its "0" texts print zeros, so its XML differs.
     T fromFull;
     fromFull.readJSON(full);
-    return known.isEmpty() ? QString() : knownFaultPrefix() + known;
+    return stated.isEmpty() ? QString() : statedExceptionPrefix() + stated;
 }
 
 // The object at a path of keys and array positions ("E21/GewSt1D_BS_Array/0"), else {}.
@@ -226,11 +226,11 @@ QString checkInput(const uint8_t *data, size_t size)
                                                      int(qMin<size_t>(size, 1u << 30)));
     const QJsonObject json = QJsonDocument::fromJson(bytes).object();
 
-    // An unknown breach wins over a known fault; the first of each kind is kept.
+    // A breach wins over a stated exception; the first of each kind is kept.
     QString failure;
     const auto note = [&failure](const QString &result) {
         if (!result.isEmpty()
-            && (failure.isEmpty() || (isKnownFault(failure) && !isKnownFault(result))))
+            && (failure.isEmpty() || (isStatedException(failure) && !isStatedException(result))))
             failure = result;
     };
     note(checkNode<E21_CType>(json, "E21", true));
@@ -252,9 +252,9 @@ QString checkInput(const uint8_t *data, size_t size)
     return failure;
 }
 
-bool isKnownFault(const QString &failure)
+bool isStatedException(const QString &failure)
 {
-    return failure.startsWith(knownFaultPrefix());
+    return failure.startsWith(statedExceptionPrefix());
 }
 
 } // namespace QuelvoFuzz

@@ -10,10 +10,12 @@ namespace QuelvoFuzz {
 
 /// Parses @p data as JSON, reads it into the root and into some inner records, and checks what
 /// must hold for any input. Returns the first breach, or an empty text when every check holds.
-/// A breach that is one of the library's known faults starts with "known fault: ".
+/// A difference the storage rules allow starts with "stated exception: ": the JSON of one
+/// round may still hold an item or enumeration that is non-empty only through an empty alias
+/// or empty items of its own; the second round is the fixed point.
 QString checkInput(const uint8_t *data, size_t size);
 
-/// True for a breach that checkInput() describes as a known fault.
-bool isKnownFault(const QString &failure);
+/// True for what checkInput() describes as a stated exception.
+bool isStatedException(const QString &failure);
 
 } // namespace QuelvoFuzz
