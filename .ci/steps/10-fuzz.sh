@@ -4,17 +4,7 @@
 # New inputs and crash artifacts stay in build-fuzz/; add a finding to fuzz/corpus/ by hand.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-packages=(cmake ninja-build clang libclang-rt-14-dev qtbase5-dev qtbase5-dev-tools)
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-# Wait for another apt run (an unattended upgrade, say) instead of failing on its lock.
-apt_opts=(-o DPkg::Lock::Timeout=600)
-for try in 1 2 3 4 5; do
-    $sudo apt-get "${apt_opts[@]}" update -qq && break
-    [ "$try" -lt 5 ] || exit 1
-    sleep 30
-done
-DEBIAN_FRONTEND=noninteractive $sudo apt-get "${apt_opts[@]}" install -y -qq --no-install-recommends "${packages[@]}"
+scripts/apt-install.sh cmake ninja-build clang libclang-rt-14-dev qtbase5-dev qtbase5-dev-tools
 
 seconds=${QUELVO_FUZZ_SECONDS:-120}
 jobs=$(nproc)

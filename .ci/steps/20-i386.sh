@@ -10,16 +10,8 @@ sudo=""
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
     $sudo dpkg --add-architecture i386
 fi
-# Wait for another apt run (an unattended upgrade, say) instead of failing on its lock.
-apt_opts=(-o DPkg::Lock::Timeout=600)
-for try in 1 2 3 4 5; do
-    $sudo apt-get "${apt_opts[@]}" update -qq && break
-    [ "$try" -lt 5 ] || exit 1
-    sleep 30
-done
 # qtbase5-dev:i386 brings libqt5core5a:i386 and libqt5test5:i386; qtbase5-dev-tools stays amd64.
-DEBIAN_FRONTEND=noninteractive $sudo apt-get "${apt_opts[@]}" install -y -qq --no-install-recommends \
-    cmake ninja-build qtbase5-dev-tools qtbase5-dev:i386 g++-i686-linux-gnu
+scripts/apt-install.sh cmake ninja-build qtbase5-dev-tools qtbase5-dev:i386 g++-i686-linux-gnu
 
 jobs=$(nproc)
 build=build-i386
