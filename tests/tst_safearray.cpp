@@ -229,6 +229,20 @@ private slots:
         QVERIFY(ab == Abweichung_1183934400_CType());
     }
 
+    void reserveKeepsItemsAndLimit()
+    {
+        Abweichung_1183934400_CType a;
+        a.Zerl.append(scale(1));
+        a.Zerl.reserve(1000); // room for at most the limit
+        QCOMPARE(a.Zerl.count(), 1);
+        QCOMPARE(a.Zerl.items().capacity(), 5);
+        Warnings warnings;
+        for (int i = 2; i <= 6; ++i)
+            a.Zerl.append(scale(i));
+        QCOMPARE(a.Zerl.count(), 5);
+        QCOMPARE(warnings.take().size(), 1);
+    }
+
     void appendKeepsACopy()
     {
         Abweichung_1183934400_CType a;
