@@ -62,15 +62,22 @@ inline void writeText(QXmlStreamWriter &writer, const QString &text)
     writer.writeCharacters(from == 0 ? text : text.mid(from));
 }
 
-/// Writes the "alias" attribute (without the characters XML 1.0 cannot carry) and @p text as it
-/// is: for texts of digits and code-table entries, which hold no such character and no CR.
-inline void writeLeafXMLPlain(QXmlStreamWriter &writer, const QVariant &alias, const QString &text)
+/// Writes the "alias" attribute when the alias is valid and its text not empty, without the
+/// characters XML 1.0 cannot carry.
+inline void writeAliasXML(QXmlStreamWriter &writer, const QVariant &alias)
 {
     if (alias.isValid()) {
         const QString a = alias.toString();
         if (!a.isEmpty())
             writer.writeAttribute(aliasKey(), StringHelper::xmlSafe(a));
     }
+}
+
+/// The alias attribute and @p text as it is: for texts of digits and code-table entries, which
+/// hold no character XML cannot carry and no carriage return.
+inline void writeLeafXMLPlain(QXmlStreamWriter &writer, const QVariant &alias, const QString &text)
+{
+    writeAliasXML(writer, alias);
     writer.writeCharacters(text);
 }
 
@@ -85,11 +92,7 @@ inline bool sameAlias(const QVariant &a, const QVariant &b)
 /// cannot carry, so that the writer never fails and never writes broken markup.
 inline void writeLeafXML(QXmlStreamWriter &writer, const QVariant &alias, const QString &text)
 {
-    if (alias.isValid()) {
-        const QString a = alias.toString();
-        if (!a.isEmpty())
-            writer.writeAttribute(aliasKey(), StringHelper::xmlSafe(a));
-    }
+    writeAliasXML(writer, alias);
     writeText(writer, StringHelper::xmlSafe(text));
 }
 
