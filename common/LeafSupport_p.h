@@ -21,11 +21,17 @@ inline QString valueKey()
     return QStringLiteral("value");
 }
 
-/// An alias equals the invalid QVariant() only when it is invalid itself, except for the rare
-/// types QVariant compares by conversion; the slow path keeps the result exact.
+/// The same alias: both invalid (the usual case, decided without QVariant's comparison), or
+/// equal as QVariant compares them.
+inline bool sameAlias(const QVariant &a, const QVariant &b)
+{
+    return (!a.isValid() && !b.isValid()) || a == b;
+}
+
+/// Equal to the invalid QVariant(), which a default-constructed leaf holds.
 inline bool isDefaultAlias(const QVariant &alias)
 {
-    return !alias.isValid() || alias == QVariant();
+    return sameAlias(alias, QVariant());
 }
 
 inline void writeAliasJSON(QJsonObject &json, const QVariant &alias, bool writeEmpty)
@@ -79,13 +85,6 @@ inline void writeLeafXMLPlain(QXmlStreamWriter &writer, const QVariant &alias, c
 {
     writeAliasXML(writer, alias);
     writer.writeCharacters(text);
-}
-
-/// The same alias: both invalid (the usual case, decided without QVariant's comparison), or
-/// equal as QVariant compares them.
-inline bool sameAlias(const QVariant &a, const QVariant &b)
-{
-    return (!a.isValid() && !b.isValid()) || a == b;
 }
 
 /// Writes the "alias" attribute and the element text, both without the characters XML 1.0

@@ -18,7 +18,6 @@
 #include <QJsonValue>
 #include <QXmlStreamWriter>
 
-#include <algorithm>
 #include <tuple>
 
 namespace Quelvo {
@@ -109,7 +108,7 @@ void readJSON(R &r, const QJsonObject &json, const Repeated<R, T, N> &f)
     list.clear();
     // Room for the items kept, at once: growing item by item would copy them all repeatedly and
     // leave up to half the block unused.
-    Detail::RepeatedAccess::storage(list).reserve(std::min(int(array.size()), N));
+    list.reserve(array.size());
     for (const QJsonValue element : array) {
         T item;
         item.readJSON(element.toObject());
