@@ -1,5 +1,6 @@
 # The installed package for hosts: the exported targets as a CMake package QuelvoGstz
-# (find_package(QuelvoGstz) gives Quelvo::gstz, Quelvo::common and Quelvo::core) and a
+# (find_package(QuelvoGstz) gives Quelvo::gstz, Quelvo::common, Quelvo::core and the header-only
+# Quelvo::safearray and Quelvo::record) and a
 # pkg-config file quelvo_gstz.pc. The targets install themselves and their headers.
 include(CMakePackageConfigHelpers)
 

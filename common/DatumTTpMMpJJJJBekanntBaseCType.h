@@ -2,7 +2,7 @@
 
 #include "Facets.h"
 #include "ValueElement.h"
-#include "quelvo_common_export.h"
+#include "common/quelvo_common_export.h"
 
 #include <QDate>
 

@@ -2,7 +2,7 @@
 // Definitions for the operations of QUELVO_ENUM_ELEMENT, for the sources of the classes.
 
 #include "EnumElement.h"
-#include "LeafSupport_p.h"
+#include "LeafSupport_impl.h"
 
 #include <QDebug>
 

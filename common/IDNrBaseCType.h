@@ -3,7 +3,7 @@
 #include "Facets.h"
 #include "SteuerIdNr.h"
 #include "ValueElement.h"
-#include "quelvo_common_export.h"
+#include "common/quelvo_common_export.h"
 
 namespace Quelvo::EXML {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EnumElement.h"
-#include "quelvo_common_export.h"
+#include "common/quelvo_common_export.h"
 
 #include <QObject>
 

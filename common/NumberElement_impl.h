@@ -1,7 +1,7 @@
 #pragma once
 // Definitions of NumberElement, for the sources that instantiate it.
 
-#include "LeafSupport_p.h"
+#include "LeafSupport_impl.h"
 #include "NumberElement.h"
 
 #include <QDebug>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quelvo_common_export.h"
+#include "common/quelvo_common_export.h"
 
 namespace Quelvo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Definitions of ValueElement, for the sources that instantiate it.
 
-#include "LeafSupport_p.h"
+#include "LeafSupport_impl.h"
 #include "ValueElement.h"
 
 namespace Quelvo::EXML {

@@ -4,25 +4,46 @@
 #include <QDebug>
 #include <QVector>
 
+#include <type_traits>
+
 namespace Quelvo {
 
-/// The fully qualified class name of a record that a SafeArray holds, for the limit warning;
-/// each item class specialises it with QUELVO_DECLARE_QUALIFIED_NAME.
+namespace SafeArrayDetail {
+
+/// The fully qualified name of @p T as the limit warning writes it: a class type with the prefix
+/// "class ", as the compiler of the original Windows build named template arguments in its
+/// function names, which hosts match in their logs. Read from the compiler's own name of this
+/// function, so that it holds for any T without the item class declaring anything.
 template<class T>
-struct QualifiedName;
-
-#define QUELVO_DECLARE_QUALIFIED_NAME(QualifiedType) \
-    template<> \
-    struct Quelvo::QualifiedName<QualifiedType> \
-    { \
-        static constexpr const char *value = #QualifiedType; \
-    };
-
-namespace Detail {
-struct RepeatedAccess;
+QByteArray typeName()
+{
+#if defined(_MSC_VER)
+    // "class QByteArray __cdecl Quelvo::SafeArrayDetail::typeName<class X>(void)"
+    const QByteArray signature(__FUNCSIG__);
+    const int from = signature.indexOf("typeName<") + 9;
+    return signature.mid(from, signature.lastIndexOf(">(") - from);
+#else
+    // GCC: "... typeName() [with T = X]", Clang: "... typeName() [T = X]"
+    const QByteArray signature(__PRETTY_FUNCTION__);
+    const int from = signature.indexOf("T = ") + 4;
+    int to = signature.indexOf(';', from);
+    if (to < 0)
+        to = signature.lastIndexOf(']');
+    const QByteArray name = signature.mid(from, to - from);
+    if (std::is_class_v<T>)
+        return "class " + name;
+    if (std::is_union_v<T>)
+        return "union " + name;
+    if (std::is_enum_v<T>)
+        return "enum " + name;
+    return name;
+#endif
 }
 
-/// An ordered list of at most @p N records of type @p T: a repeated element of the schema.
+} // namespace SafeArrayDetail
+
+/// An ordered list of at most @p N items of type @p T (a record class): a repeated element of
+/// the schema.
 /// Items beyond the limit are refused with a warning instead of failing. Copies share their
 /// items (Qt's implicit sharing) until one of them changes.
 template<class T, int N>
@@ -79,20 +100,31 @@ public:
     const_iterator begin() const { return m_items.cbegin(); }
     const_iterator end() const { return m_items.cend(); }
 
-private:
-    friend struct Detail::RepeatedAccess;
+    /// For a template written by the holding record's writeJSON with writeEmpty true, a const
+    /// operation: an empty list gets one default item, and the storage detaches from copies, so
+    /// that templates written further down change this list only. The one change a const call
+    /// makes to a list.
+    void prepareTemplate() const
+    {
+        if (m_items.isEmpty())
+            m_items.append(T());
+        m_items.detach();
+    }
 
+private:
     static void warnLimit()
     {
-        static const QByteArray name = QByteArray("Quelvo::SafeArray<class ")
-                + QualifiedName<T>::value + ',' + QByteArray::number(N) + ">::append";
+        // "138" is the source line the original Windows build logged with its warning; hosts
+        // match the whole text in their logs, so it stays.
+        static const QByteArray name = "Quelvo::SafeArray<" + SafeArrayDetail::typeName<T>() + ','
+                + QByteArray::number(N) + ">::append";
         QMessageLogger().warning() << QStringLiteral(
                 "Arraygrenze \u00fcberschritten! Neues Item wird nicht angehaengt.")
                                    << name.constData() << 138;
     }
 
-    // mutable: a record's writeJSON with writeEmpty true appends a template item to an empty
-    // list although it is const, and must do so without undefined behaviour on const objects.
+    // mutable: prepareTemplate() changes a list inside a const call, which must not be undefined
+    // behaviour on const objects.
     mutable QVector<T> m_items;
 };
 

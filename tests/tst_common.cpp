@@ -8,7 +8,7 @@
 #include "common/JaNein12BaseCType.h"
 #include "common/JaXBaseCType.h"
 #include "common/NumberTypes.h"
-#include "common/StringHelper.h"
+#include "core/StringHelper.h"
 #include "common/TextTypes.h"
 
 #include <type_traits>

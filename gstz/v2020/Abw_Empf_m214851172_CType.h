@@ -1,21 +1,22 @@
 #pragma once
 
 #include "common/TextTypes.h"
-#include "gstz/Record.h"
+#include "gstz/quelvo_gstz_export.h"
+#include "record/Record.h"
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// A different recipient: five lines of text ("Abw_Empf" in "Allg").
 class QUELVO_GSTZ_EXPORT Abw_Empf_m214851172_CType
 {
-    QUELVO_RECORD(Abw_Empf_m214851172_CType)
-
 public:
     String_MinL1_MaxL25_CType E4100923;
     String_MinL1_MaxL25_CType E4100924;
     String_MinL1_MaxL25_CType E4100925;
     String_MinL1_MaxL25_CType E4100926;
     String_MinL1_MaxL25_CType E4100927;
+
+    QUELVO_RECORD(Abw_Empf_m214851172_CType, E4100923, E4100924, E4100925, E4100926, E4100927)
 };
 
 } // namespace Quelvo::EXML::GSTZ::V2020

@@ -1,20 +1,12 @@
 #include "Abweichung_1183934400_CType.h"
-#include "gstz/RecordEngine_p.h"
-
-template class Quelvo::SafeArray<Quelvo::EXML::GSTZ::V2020::Zerl_m1497392813_CType, 5>;
+#include "record/RecordEngine.h"
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
-namespace {
-using R = Abweichung_1183934400_CType;
-// clang-format off
-const auto members = Quelvo::Record::members(
-    QUELVO_REPEATED(R, Zerl));
-// clang-format on
-} // namespace
-
+// A static const member initialised in its class is no object until defined once: defined here,
+// the limit is a symbol of the library that a host may take the address of or bind a reference to.
 const unsigned int Abweichung_1183934400_CType::Zerl_maxIndex;
 
-QUELVO_RECORD_DEFINE(Abweichung_1183934400_CType, members)
+QUELVO_RECORD_DEFINE(Abweichung_1183934400_CType)
 
 } // namespace Quelvo::EXML::GSTZ::V2020

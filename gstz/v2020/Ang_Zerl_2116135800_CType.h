@@ -1,21 +1,22 @@
 #pragma once
 
-#include "gstz/Record.h"
+#include "gstz/quelvo_gstz_export.h"
 #include "gstz/v2020/Abweichung_1183934400_CType.h"
 #include "gstz/v2020/Art_1183934400_CType.h"
 #include "gstz/v2020/P29NR2_1183934400_CType.h"
+#include "record/Record.h"
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// The apportionment statements ("Ang_Zerl", second child of "GewSt1D").
 class QUELVO_GSTZ_EXPORT Ang_Zerl_2116135800_CType
 {
-    QUELVO_RECORD(Ang_Zerl_2116135800_CType)
-
 public:
     Art_1183934400_CType Art;
     P29NR2_1183934400_CType P29NR2;
     Abweichung_1183934400_CType Abweichung;
+
+    QUELVO_RECORD(Ang_Zerl_2116135800_CType, Art, P29NR2, Abweichung)
 };
 
 } // namespace Quelvo::EXML::GSTZ::V2020

@@ -1,19 +1,20 @@
 #pragma once
 
 #include "common/Ja1BaseCType.h"
-#include "gstz/Record.h"
+#include "gstz/quelvo_gstz_export.h"
 #include "gstz/v2020/Enum_GewSt1D_Ang_Zerl_Art_E4100922_CType.h"
+#include "record/Record.h"
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// The kind of apportionment ("Art" in "Ang_Zerl").
 class QUELVO_GSTZ_EXPORT Art_1183934400_CType
 {
-    QUELVO_RECORD(Art_1183934400_CType)
-
 public:
     Enum_GewSt1D_Ang_Zerl_Art_E4100922_CType E4100922;
     Ja1BaseCType E4100907;
+
+    QUELVO_RECORD(Art_1183934400_CType, E4100922, E4100907)
 };
 
 } // namespace Quelvo::EXML::GSTZ::V2020

@@ -3,18 +3,17 @@
 #include "common/Ja1BaseCType.h"
 #include "common/NumberTypes.h"
 #include "common/TextTypes.h"
-#include "gstz/Record.h"
+#include "gstz/quelvo_gstz_export.h"
 #include "gstz/v2020/PersG_EU_m1774989455_CType.h"
 #include "gstz/v2020/String_MinL7_MaxL8_Muster91555_CType.h"
 #include "gstz/v2020/Zerl_MS_m1774989455_CType.h"
+#include "record/Record.h"
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// The figures of one municipality ("BS" in "GewSt1D_BS").
 class QUELVO_GSTZ_EXPORT BS_m1777064254_CType
 {
-    QUELVO_RECORD(BS_m1777064254_CType)
-
 public:
     String_MinL5_MaxL5_Muster91555_CType E4101009;
     String_MinL1_MaxL25_CType E4101002;
@@ -24,6 +23,9 @@ public:
     Ja1BaseCType E4101010;
     Zerl_MS_m1774989455_CType Zerl_MS;
     PersG_EU_m1774989455_CType PersG_EU;
+
+    QUELVO_RECORD(BS_m1777064254_CType, E4101009, E4101002, E4101102, E4101103, E4101301, E4101010,
+                  Zerl_MS, PersG_EU)
 };
 
 } // namespace Quelvo::EXML::GSTZ::V2020

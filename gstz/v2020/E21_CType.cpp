@@ -1,18 +1,9 @@
 #include "E21_CType.h"
-#include "gstz/RecordEngine_p.h"
-
-template class Quelvo::SafeArray<Quelvo::EXML::GSTZ::V2020::GewSt1D_BS_67939_CType, 99999>;
+#include "record/RecordEngine.h"
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 namespace {
-using R = E21_CType;
-// clang-format off
-const auto members = Quelvo::Record::members(
-    QUELVO_MEMBER(R, GewSt1D),
-    QUELVO_REPEATED(R, GewSt1D_BS),
-    QUELVO_MEMBER(R, Vorsatz));
-// clang-format on
 
 QString rootName()
 {
@@ -28,7 +19,7 @@ const unsigned int E21_CType::Version;
 const unsigned int E21_CType::GewSt1D_BS_maxIndex;
 const char E21_CType::Namespace[];
 
-QUELVO_RECORD_DEFINE_BASE(E21_CType, members)
+QUELVO_RECORD_DEFINE_BASE(E21_CType)
 
 void E21_CType::writeXML(QXmlStreamWriter &writer) const
 {
@@ -36,7 +27,7 @@ void E21_CType::writeXML(QXmlStreamWriter &writer) const
     writer.writeAttribute(QStringLiteral("version"), QStringLiteral("2020"));
     // An ordinary attribute: the elements below carry plain names, no namespace is declared.
     writer.writeAttribute(QStringLiteral("xmlns"), QLatin1String(Namespace));
-    Quelvo::Record::writeXML(*this, writer, members);
+    Quelvo::Record::writeXML(*this, writer);
     writer.writeEndElement();
 }
 
@@ -44,7 +35,7 @@ void E21_CType::writeJSON(QJsonObject &json, bool writeEmpty) const
 {
     QJsonObject content;
     content.insert(versionKey(), int(Version));
-    Quelvo::Record::writeJSON(*this, content, writeEmpty, members);
+    Quelvo::Record::writeJSON(*this, content, writeEmpty);
     json.insert(rootName(), content);
 }
 
@@ -53,7 +44,7 @@ void E21_CType::readJSON(const QJsonObject &json)
     const QJsonObject content = json.value(rootName()).toObject();
     if (content.isEmpty() || content.value(versionKey()).toInt(0) != int(Version))
         return;
-    Quelvo::Record::readJSON(*this, content, members);
+    Quelvo::Record::readJSON(*this, content);
 }
 
 } // namespace Quelvo::EXML::GSTZ::V2020

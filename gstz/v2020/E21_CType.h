@@ -1,13 +1,11 @@
 #pragma once
 
-#include "gstz/Record.h"
+#include "gstz/quelvo_gstz_export.h"
 #include "gstz/v2020/GewSt1D_67939_CType.h"
 #include "gstz/v2020/GewSt1D_BS_67939_CType.h"
 #include "gstz/v2020/Vorsatz_67939_CType.h"
+#include "record/Record.h"
 #include "safearray/SafeArray.h"
-
-extern template class QUELVO_GSTZ_EXPORT
-        Quelvo::SafeArray<Quelvo::EXML::GSTZ::V2020::GewSt1D_BS_67939_CType, 99999>;
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
@@ -17,8 +15,6 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 /// with "Version": 2020; readJSON() reads only such an object with that version.
 class QUELVO_GSTZ_EXPORT E21_CType
 {
-    QUELVO_RECORD(E21_CType)
-
 public:
     /// The schema version, stored in JSON under "Version".
     static const unsigned int Version = 2020;
@@ -31,6 +27,8 @@ public:
     GewSt1D_67939_CType GewSt1D;
     Quelvo::SafeArray<GewSt1D_BS_67939_CType, GewSt1D_BS_maxIndex> GewSt1D_BS;
     Vorsatz_67939_CType Vorsatz;
+
+    QUELVO_RECORD(E21_CType, GewSt1D, GewSt1D_BS, Vorsatz)
 };
 
 } // namespace Quelvo::EXML::GSTZ::V2020

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/EnumElement.h"
-#include "quelvo_gstz_export.h"
+#include "gstz/quelvo_gstz_export.h"
 
 #include <QObject>
 

@@ -2,18 +2,19 @@
 
 #include "common/Ja1BaseCType.h"
 #include "common/TextTypes.h"
-#include "gstz/Record.h"
+#include "gstz/quelvo_gstz_export.h"
+#include "record/Record.h"
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// Further statements: a code and a text ("Erg_Ang" in "Allg").
 class QUELVO_GSTZ_EXPORT Erg_Ang_m214851172_CType
 {
-    QUELVO_RECORD(Erg_Ang_m214851172_CType)
-
 public:
     Ja1BaseCType E4100928;
     String_MinL1_MaxL999_CType E4100929;
+
+    QUELVO_RECORD(Erg_Ang_m214851172_CType, E4100928, E4100929)
 };
 
 } // namespace Quelvo::EXML::GSTZ::V2020

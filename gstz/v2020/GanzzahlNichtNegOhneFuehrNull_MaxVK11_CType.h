@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/NumberTypes.h"
-#include "quelvo_gstz_export.h"
+#include "gstz/quelvo_gstz_export.h"
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 

@@ -1,21 +1,22 @@
 #pragma once
 
-#include "gstz/Record.h"
+#include "gstz/quelvo_gstz_export.h"
 #include "gstz/v2020/Allg_2116135800_CType.h"
 #include "gstz/v2020/Ang_Zerl_2116135800_CType.h"
 #include "gstz/v2020/Mitwirk_2116135800_CType.h"
+#include "record/Record.h"
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// The main form ("GewSt1D", first child of "E21").
 class QUELVO_GSTZ_EXPORT GewSt1D_67939_CType
 {
-    QUELVO_RECORD(GewSt1D_67939_CType)
-
 public:
     Allg_2116135800_CType Allg;
     Ang_Zerl_2116135800_CType Ang_Zerl;
     Mitwirk_2116135800_CType Mitwirk;
+
+    QUELVO_RECORD(GewSt1D_67939_CType, Allg, Ang_Zerl, Mitwirk)
 };
 
 } // namespace Quelvo::EXML::GSTZ::V2020

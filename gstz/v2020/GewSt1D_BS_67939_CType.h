@@ -1,8 +1,9 @@
 #pragma once
 
 #include "common/NumberTypes.h"
-#include "gstz/Record.h"
+#include "gstz/quelvo_gstz_export.h"
 #include "gstz/v2020/BS_m1777064254_CType.h"
+#include "record/Record.h"
 #include "safearray/SafeArray.h"
 
 namespace Quelvo::EXML::GSTZ::V2020 {
@@ -10,13 +11,11 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 /// One municipality part ("GewSt1D_BS", repeated in "E21").
 class QUELVO_GSTZ_EXPORT GewSt1D_BS_67939_CType
 {
-    QUELVO_RECORD(GewSt1D_BS_67939_CType)
-
 public:
     GanzzahlPos_Muster1432008049_CType Gemeinde;
     BS_m1777064254_CType BS;
+
+    QUELVO_RECORD(GewSt1D_BS_67939_CType, Gemeinde, BS)
 };
 
 } // namespace Quelvo::EXML::GSTZ::V2020
-
-QUELVO_DECLARE_QUALIFIED_NAME(Quelvo::EXML::GSTZ::V2020::GewSt1D_BS_67939_CType)

@@ -3,7 +3,8 @@
 #include "common/DatumTTpMMpJJJJBekanntBaseCType.h"
 #include "common/Ja1BaseCType.h"
 #include "common/TextTypes.h"
-#include "gstz/Record.h"
+#include "gstz/quelvo_gstz_export.h"
+#include "record/Record.h"
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
@@ -11,8 +12,6 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 /// E4101901 stands ninth, between E4103510 and E4103511, as the schema orders it.
 class QUELVO_GSTZ_EXPORT Mitwirk_2116135800_CType
 {
-    QUELVO_RECORD(Mitwirk_2116135800_CType)
-
 public:
     String_MinL1_MaxL55_CType E4103101;
     String_MinL1_MaxL55_CType E4103201;
@@ -26,6 +25,9 @@ public:
     String_MinL1_MaxL60_CType E4103511;
     DatumTTpMMpJJJJBekanntBaseCType E4103519;
     String_MinL1_MaxL20_CType E4103520;
+
+    QUELVO_RECORD(Mitwirk_2116135800_CType, E4103101, E4103201, E4103301, E4103401, E4103501,
+                  E4103502, E4103503, E4103510, E4101901, E4103511, E4103519, E4103520)
 };
 
 } // namespace Quelvo::EXML::GSTZ::V2020

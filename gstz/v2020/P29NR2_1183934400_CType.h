@@ -1,18 +1,19 @@
 #pragma once
 
 #include "common/NumberTypes.h"
-#include "gstz/Record.h"
+#include "gstz/quelvo_gstz_export.h"
+#include "record/Record.h"
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// Two whole numbers of up to 12 digits ("P29NR2" in "Ang_Zerl").
 class QUELVO_GSTZ_EXPORT P29NR2_1183934400_CType
 {
-    QUELVO_RECORD(P29NR2_1183934400_CType)
-
 public:
     GanzzahlNichtNegOhneFuehrNull_MaxVK12_CType E4100920;
     GanzzahlNichtNegOhneFuehrNull_MaxVK12_CType E4100921;
+
+    QUELVO_RECORD(P29NR2_1183934400_CType, E4100920, E4100921)
 };
 
 } // namespace Quelvo::EXML::GSTZ::V2020

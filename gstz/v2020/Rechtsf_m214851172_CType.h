@@ -2,18 +2,19 @@
 
 #include "common/Enum_RECHTSFORM_GEWERBESTEUER_5_BaseCType.h"
 #include "common/Ja1BaseCType.h"
-#include "gstz/Record.h"
+#include "gstz/quelvo_gstz_export.h"
+#include "record/Record.h"
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// The legal form ("Rechtsf" in "Allg").
 class QUELVO_GSTZ_EXPORT Rechtsf_m214851172_CType
 {
-    QUELVO_RECORD(Rechtsf_m214851172_CType)
-
 public:
     Ja1BaseCType E4101203;
     Enum_RECHTSFORM_GEWERBESTEUER_5_BaseCType E4100810;
+
+    QUELVO_RECORD(Rechtsf_m214851172_CType, E4101203, E4100810)
 };
 
 } // namespace Quelvo::EXML::GSTZ::V2020

@@ -2,7 +2,7 @@
 
 #include "common/Facets.h"
 #include "common/NumberElement.h"
-#include "quelvo_gstz_export.h"
+#include "gstz/quelvo_gstz_export.h"
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 

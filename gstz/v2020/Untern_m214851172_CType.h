@@ -2,19 +2,20 @@
 
 #include "common/JaXBaseCType.h"
 #include "common/TextTypes.h"
-#include "gstz/Record.h"
+#include "gstz/quelvo_gstz_export.h"
+#include "record/Record.h"
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// The enterprise ("Untern" in "Allg"): two texts (E4100301, E4100401) and a yes code (E4100013).
 class QUELVO_GSTZ_EXPORT Untern_m214851172_CType
 {
-    QUELVO_RECORD(Untern_m214851172_CType)
-
 public:
     String_MinL1_MaxL103_CType E4100301;
     String_MinL1_MaxL25_CType E4100401;
     JaXBaseCType E4100013;
+
+    QUELVO_RECORD(Untern_m214851172_CType, E4100301, E4100401, E4100013)
 };
 
 } // namespace Quelvo::EXML::GSTZ::V2020

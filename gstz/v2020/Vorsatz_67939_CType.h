@@ -3,18 +3,17 @@
 #include "common/IDNrBaseCType.h"
 #include "common/NumberTypes.h"
 #include "common/TextTypes.h"
-#include "gstz/Record.h"
+#include "gstz/quelvo_gstz_export.h"
 #include "gstz/v2020/Enum_Vorsatz_Vorgang_CType.h"
 #include "gstz/v2020/Rueckuebermittlung_m1635471080_CType.h"
 #include "gstz/v2020/String_MinL2_MaxL2_Muster1599_CType.h"
+#include "record/Record.h"
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// The header of the declaration ("Vorsatz", last child of "E21").
 class QUELVO_GSTZ_EXPORT Vorsatz_67939_CType
 {
-    QUELVO_RECORD(Vorsatz_67939_CType)
-
 public:
     String_MinL2_MaxL2_Muster1599_CType Unterfallart;
     Enum_Vorsatz_Vorgang_CType Vorgang;
@@ -31,6 +30,10 @@ public:
     String_MinL3_MaxL3_Muster1991846654_CType TeleNummer;
     String_MinL1_MaxL1_Muster83_CType OrdNrArt;
     Rueckuebermittlung_m1635471080_CType Rueckuebermittlung;
+
+    QUELVO_RECORD(Vorsatz_67939_CType, Unterfallart, Vorgang, StNr, Ordnungsbegriff, ID, IDEhefrau,
+                  Zeitraum, AbsName, AbsStr, AbsPlz, AbsOrt, Copyright, TeleNummer, OrdNrArt,
+                  Rueckuebermittlung)
 };
 
 } // namespace Quelvo::EXML::GSTZ::V2020

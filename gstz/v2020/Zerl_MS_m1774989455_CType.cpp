@@ -1,20 +1,12 @@
 #include "Zerl_MS_m1774989455_CType.h"
-#include "gstz/RecordEngine_p.h"
-
-template class Quelvo::SafeArray<Quelvo::EXML::GSTZ::V2020::Zerl_821636403_CType, 5>;
+#include "record/RecordEngine.h"
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
-namespace {
-using R = Zerl_MS_m1774989455_CType;
-// clang-format off
-const auto members = Quelvo::Record::members(
-    QUELVO_REPEATED(R, Zerl));
-// clang-format on
-} // namespace
-
+// A static const member initialised in its class is no object until defined once: defined here,
+// the limit is a symbol of the library that a host may take the address of or bind a reference to.
 const unsigned int Zerl_MS_m1774989455_CType::Zerl_maxIndex;
 
-QUELVO_RECORD_DEFINE(Zerl_MS_m1774989455_CType, members)
+QUELVO_RECORD_DEFINE(Zerl_MS_m1774989455_CType)
 
 } // namespace Quelvo::EXML::GSTZ::V2020

@@ -1,7 +1,8 @@
 #pragma once
-// Internal to the libraries: what every leaf writes and reads the same way.
+// What every leaf writes and reads the same way, for the sources of the leaf classes (through
+// the *_impl.h headers); a host does not include it.
 
-#include "StringHelper.h"
+#include "core/StringHelper.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

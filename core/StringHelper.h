@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quelvo_core_export.h"
+#include "core/quelvo_core_export.h"
 
 #include <QString>
 

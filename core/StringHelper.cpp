@@ -1,4 +1,4 @@
-#include "StringHelper.h"
+#include "core/StringHelper.h"
 
 namespace Quelvo {
 
