@@ -22,19 +22,6 @@ inline QString valueKey()
     return QStringLiteral("value");
 }
 
-/// The same alias: both invalid (the usual case, decided without QVariant's comparison), or
-/// equal as QVariant compares them.
-inline bool sameAlias(const QVariant &a, const QVariant &b)
-{
-    return (!a.isValid() && !b.isValid()) || a == b;
-}
-
-/// Equal to the invalid QVariant(), which a default-constructed leaf holds.
-inline bool isDefaultAlias(const QVariant &alias)
-{
-    return sameAlias(alias, QVariant());
-}
-
 inline void writeAliasJSON(QJsonObject &json, const QVariant &alias, bool writeEmpty)
 {
     if (writeEmpty) {
