@@ -195,20 +195,26 @@ bool writeFile(const QString &path, const QByteArray &data, QString *error)
     // Nothing there yet, or a link to a name that does not exist: create that name.
     QByteArray target;
     int code = missingTarget(name, &target);
+    char *folder = nullptr;
     if (code == 0) {
-        const QByteArray folder = folderOf(target);
         struct stat folderStatus;
-        if (::stat(folder.constData(), &folderStatus) != 0)
+        if (::stat(folderOf(target).constData(), &folderStatus) != 0)
             code = errno;
         else if (!S_ISDIR(folderStatus.st_mode))
             code = ENOTDIR;
-        else if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        else if (::faccessat(AT_FDCWD, folderOf(target).constData(), W_OK | X_OK, AT_EACCESS) != 0)
+            code = errno;
+        // Qt would clean "linked/../new.xml" to "new.xml"; the system follows "linked" first.
+        else if (!(folder = ::realpath(folderOf(target).constData(), nullptr)))
             code = errno;
     }
     if (code != 0) {
         *error = failure(path, reasonOf(code));
         return false;
     }
+    const int slash = target.lastIndexOf('/');
+    target = QByteArray(folder) + '/' + (slash < 0 ? target : target.mid(slash + 1));
+    std::free(folder);
     return replaceOnUnix(path, target, data, error);
 }
 
