@@ -84,6 +84,34 @@ int missingTarget(const QByteArray &path, QByteArray *target)
     return ELOOP;
 }
 
+/// The name a file for @p path, which does not exist, is to be made under: the end of its
+/// chain of links, in its folder's real path. Returns 0 or the error number.
+int newFileName(const QByteArray &path, QByteArray *target)
+{
+    QByteArray name;
+    const int code = missingTarget(path, &name);
+    if (code != 0)
+        return code;
+    const QByteArray folder = folderOf(name);
+    struct stat status;
+    if (::stat(folder.constData(), &status) != 0)
+        return errno;
+    if (!S_ISDIR(status.st_mode))
+        return ENOTDIR;
+    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return errno;
+    // Qt would clean "linked/../new.xml" to "new.xml"; the system follows "linked" first.
+    char *real = ::realpath(folder.constData(), nullptr);
+    if (!real)
+        return errno;
+    *target = real;
+    std::free(real);
+    if (!target->endsWith('/'))
+        *target += '/';
+    *target += name.mid(name.lastIndexOf('/') + 1);
+    return 0;
+}
+
 /// Opens the Unix domain socket at @p path for writing; -1 with errno set on failure.
 int connectTo(const QByteArray &path)
 {
@@ -141,8 +169,8 @@ bool replaceOnUnix(const QString &path, const QByteArray &target, const QByteArr
     bool opened = false;
     if (replaceFile(QFile::decodeName(target), data, &reason, &opened))
         return true;
-    // The target itself was found writable, or its folder, when it is new: what failed is the
-    // temporary file beside it (a folder such as /proc takes none, even from root).
+    // The target was found writable (or, when new, its folder): what failed to open is the
+    // temporary file beside it. A folder such as /proc takes none, even from root.
     if (!opened)
         reason = QStringLiteral("cannot create a temporary file in %1: %2")
                          .arg(QFile::decodeName(folderOf(target)), reason);
@@ -194,27 +222,11 @@ bool writeFile(const QString &path, const QByteArray &data, QString *error)
 
     // Nothing there yet, or a link to a name that does not exist: create that name.
     QByteArray target;
-    int code = missingTarget(name, &target);
-    char *folder = nullptr;
-    if (code == 0) {
-        struct stat folderStatus;
-        if (::stat(folderOf(target).constData(), &folderStatus) != 0)
-            code = errno;
-        else if (!S_ISDIR(folderStatus.st_mode))
-            code = ENOTDIR;
-        else if (::faccessat(AT_FDCWD, folderOf(target).constData(), W_OK | X_OK, AT_EACCESS) != 0)
-            code = errno;
-        // Qt would clean "linked/../new.xml" to "new.xml"; the system follows "linked" first.
-        else if (!(folder = ::realpath(folderOf(target).constData(), nullptr)))
-            code = errno;
-    }
+    const int code = newFileName(name, &target);
     if (code != 0) {
         *error = failure(path, reasonOf(code));
         return false;
     }
-    const int slash = target.lastIndexOf('/');
-    target = QByteArray(folder) + '/' + (slash < 0 ? target : target.mid(slash + 1));
-    std::free(folder);
     return replaceOnUnix(path, target, data, error);
 }
 

@@ -487,7 +487,9 @@ private slots:
     {
         QTest::addColumn<QString>("output"); // in the directory holding in.json
         QTest::newRow("the same name") << QStringLiteral("in.json");
+#ifdef Q_OS_UNIX
         QTest::newRow("a link to it") << QStringLiteral("link.json");
+#endif
     }
 
     // The input is read whole before the output replaces it.
@@ -497,13 +499,17 @@ private slots:
         QTemporaryDir dir;
         const QString in = dir.filePath(QStringLiteral("in.json"));
         write(in, contents(example));
+#ifdef Q_OS_UNIX
         QVERIFY(QFile::link(QStringLiteral("in.json"), dir.filePath(QStringLiteral("link.json"))));
+#endif
         const Run run =
                 gstz({QStringLiteral("json"), in, QStringLiteral("-o"), output}, {}, dir.path());
         QCOMPARE(run.code, 0);
         QCOMPARE(run.err, QByteArray());
         QCOMPARE(contents(in), gstz({QStringLiteral("json"), example}).out);
-        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("link.json"))).isSymLink());
+#ifdef Q_OS_UNIX
+        QCOMPARE(typeOf(dir.filePath(QStringLiteral("link.json"))), mode_t(S_IFLNK));
+#endif
     }
 
 #ifdef Q_OS_UNIX
