@@ -115,6 +115,9 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("no input FILE given (- reads standard input)"), Usage);
     if (args.size() > wanted)
         return fail(QStringLiteral("unexpected argument \"%1\"").arg(args.at(wanted)), Usage);
+    // An empty name would mean standard output below.
+    if (parser.isSet(output) && parser.value(output).isEmpty())
+        return fail(QStringLiteral("--output needs a file name"), Usage);
 
     E21_CType declaration;
     QString error;

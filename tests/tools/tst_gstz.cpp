@@ -1,6 +1,6 @@
 // The gstz converter as a user runs it: its three commands on the shipped example, its errors
-// on bad input (exit code, one-line message, no output file left behind), and the library's
-// warnings passed on.
+// on bad input (exit code, one-line message, no output file left behind), what -o does to the
+// links, pipes, sockets and devices it is pointed at, and the library's warnings passed on.
 
 #include "gstz/Version.h"
 
@@ -11,8 +11,22 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -54,8 +68,66 @@ void write(const QString &path, const QByteArray &data)
 
 QStringList entries(const QString &dir)
 {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
+                               | QDir::System);
 }
+
+#ifdef Q_OS_UNIX
+/// The file type bits of @p path itself (not of what a link names); 0 when it is not there.
+mode_t typeOf(const QString &path)
+{
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+/// What the symbolic link @p path holds, as written.
+QByteArray linkText(const QString &path)
+{
+    char buffer[4096];
+    const ssize_t size = ::readlink(QFile::encodeName(path).constData(), buffer, sizeof buffer);
+    return size < 0 ? QByteArray() : QByteArray(buffer, int(size));
+}
+
+/// A Unix domain stream socket bound at @p path, listening unless @p listening is false (then
+/// closed again, leaving a socket nobody answers on). The descriptor, or -1.
+int boundSocket(const QString &path, bool listening = true)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (size_t(name.size()) >= sizeof address.sun_path)
+        return -1;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd >= 0
+        && (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
+            || (listening && ::listen(fd, 1) != 0))) {
+        ::close(fd);
+        return -1;
+    }
+    if (fd >= 0 && !listening) {
+        ::close(fd);
+        return 0;
+    }
+    return fd;
+}
+
+/// All that is waiting on @p fd now, without blocking.
+QByteArray drain(int fd)
+{
+    QByteArray data;
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    char buffer[65536];
+    for (ssize_t size; (size = ::read(fd, buffer, sizeof buffer)) > 0;)
+        data.append(buffer, int(size));
+    return data;
+}
+
+bool runAsRoot()
+{
+    return ::geteuid() == 0;
+}
+#endif
 
 } // namespace
 
@@ -146,7 +218,8 @@ private slots:
         for (const char *text :
              {"Tax number  9181081508155",
               "Sender      Muster Bau GmbH, Leopoldstraße 12, 80802 München",
-              "Name        Muster Bau GmbH", "Kind        1 Par_29_Absatz_1_Nummer_1_GewStG_Regelfall",
+              "Name        Muster Bau GmbH",
+              "Kind        1 Par_29_Absatz_1_Nummer_1_GewStG_Regelfall",
               "Zerl1  Arbeitslöhne  €     2450000", "Municipality parts (GewSt1D_BS): 3"})
             QVERIFY2(lines.filter(QString::fromUtf8(text)).size() == 1, text);
 
@@ -278,16 +351,76 @@ private slots:
     void unwritableOutput_data()
     {
         QTest::addColumn<QString>("target"); // relative to a fresh directory
-        QTest::newRow("no such directory") << QStringLiteral("missing/out.xml");
-        QTest::newRow("a directory") << QStringLiteral("sub");
+        QTest::addColumn<QString>("reason"); // DIR stands for that directory's real path
+        QTest::addColumn<bool>("permissions"); // the case rests on permissions, which root passes
+
+        const QString noSuch = QStringLiteral("No such file or directory");
+        const QString denied = QStringLiteral("Permission denied");
+        QTest::newRow("no such directory") << QStringLiteral("missing/out.xml") << noSuch << false;
+        QTest::newRow("a directory")
+                << QStringLiteral("sub") << QStringLiteral("Is a directory") << false;
+#ifdef Q_OS_UNIX
+        QTest::newRow("a directory, with a slash")
+                << QStringLiteral("sub/") << QStringLiteral("Is a directory") << false;
+        QTest::newRow("below a file")
+                << QStringLiteral("kept.xml/out.xml") << QStringLiteral("Not a directory") << false;
+        QTest::newRow("link into no such directory")
+                << QStringLiteral("to-missing") << noSuch << false;
+        QTest::newRow("link to itself")
+                << QStringLiteral("loop") << QStringLiteral("Too many levels of symbolic links")
+                << false;
+        QTest::newRow("socket nobody listens on")
+                << QStringLiteral("dead.sock") << QStringLiteral("Connection refused") << false;
+        QTest::newRow("read-only directory") << QStringLiteral("ro/out.xml") << denied << true;
+        QTest::newRow("link into a read-only directory")
+                << QStringLiteral("to-ro") << denied << true;
+        QTest::newRow("read-only file") << QStringLiteral("readonly.xml") << denied << true;
+        QTest::newRow("writable file in a read-only directory")
+                << QStringLiteral("ro/kept.xml")
+                << QStringLiteral("cannot create a temporary file in DIR/ro: Permission denied")
+                << true;
+#endif
     }
 
+    // Each fails with the reason, and nothing in the directory changes.
     void unwritableOutput()
     {
         QFETCH(QString, target);
+        QFETCH(QString, reason);
+        QFETCH(bool, permissions);
+#ifdef Q_OS_UNIX
+        if (permissions && runAsRoot())
+            QSKIP("root writes where permissions forbid it");
+#else
+        Q_UNUSED(permissions);
+#endif
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+#ifdef Q_OS_UNIX
+        const QString ro = dir.filePath(QStringLiteral("ro"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ro")));
+        write(dir.filePath(QStringLiteral("ro/kept.xml")), "kept");
+        QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("ro/kept.xml")),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther
+                                              | QFile::WriteOther));
+        QVERIFY(QFile::setPermissions(
+                ro, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        // Else the temporary directory could not be removed.
+        const auto writable = qScopeGuard([&] {
+            QFile::setPermissions(ro, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        write(dir.filePath(QStringLiteral("kept.xml")), "kept");
+        write(dir.filePath(QStringLiteral("readonly.xml")), "kept");
+        QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("readonly.xml")),
+                                      QFile::ReadOwner | QFile::ReadOther));
+        QVERIFY(QFile::link(QStringLiteral("missing/out.xml"),
+                            dir.filePath(QStringLiteral("to-missing"))));
+        QVERIFY(QFile::link(QStringLiteral("ro/new.xml"), dir.filePath(QStringLiteral("to-ro"))));
+        QVERIFY(QFile::link(QStringLiteral("loop"), dir.filePath(QStringLiteral("loop"))));
+        QCOMPARE(boundSocket(dir.filePath(QStringLiteral("dead.sock")), false), 0);
+#endif
         const QStringList before = entries(dir.path());
+        reason.replace(QStringLiteral("DIR"), QFileInfo(dir.path()).canonicalFilePath());
 
         const Run run =
                 gstz({QStringLiteral("xml"), example, QStringLiteral("-o"), dir.filePath(target)});
@@ -296,9 +429,38 @@ private slots:
         QCOMPARE(run.err.count('\n'), 1);
         QVERIFY2(run.err.startsWith("gstz: cannot write " + dir.filePath(target).toUtf8() + ": "),
                  run.err.constData());
+        QCOMPARE(QString::fromUtf8(run.err),
+                 QStringLiteral("gstz: cannot write %1: %2\n").arg(dir.filePath(target), reason));
         QCOMPARE(entries(dir.path()), before);
         QCOMPARE(entries(dir.filePath(QStringLiteral("sub"))), QStringList());
+#ifdef Q_OS_UNIX
+        QCOMPARE(entries(ro), QStringList({QStringLiteral("kept.xml")}));
+        for (const char *name : {"kept.xml", "readonly.xml", "ro/kept.xml"})
+            QCOMPARE(contents(dir.filePath(QLatin1String(name))), QByteArray("kept"));
+        QCOMPARE(typeOf(dir.filePath(QStringLiteral("dead.sock"))), mode_t(S_IFSOCK));
+#endif
     }
+
+#ifdef Q_OS_UNIX
+    // A file the system makes up gives a reason, not "No such file or directory".
+    void systemFile()
+    {
+        const QString version = QStringLiteral("/proc/version");
+        if (!QFile::exists(version))
+            QSKIP("no /proc");
+        const QByteArray before = contents(version);
+        const Run run = gstz({QStringLiteral("xml"), example, QStringLiteral("-o"), version});
+        QCOMPARE(run.code, 1);
+        QCOMPARE(run.out, QByteArray());
+        const QString expected = runAsRoot()
+                ? QStringLiteral("^gstz: cannot write /proc/version: cannot create a temporary "
+                                 "file in /proc: .+\n$")
+                : QStringLiteral("^gstz: cannot write /proc/version: Permission denied\n$");
+        QVERIFY2(QRegularExpression(expected).match(QString::fromUtf8(run.err)).hasMatch(),
+                 run.err.constData());
+        QCOMPARE(contents(version), before);
+    }
+#endif
 
     void fullStandardOutput()
     {
@@ -320,6 +482,188 @@ private slots:
         QCOMPARE(contents(out), gstz({QStringLiteral("json"), example}).out);
         QCOMPARE(entries(dir.path()), QStringList({QStringLiteral("out.json")}));
     }
+
+    void outputIsTheInput_data()
+    {
+        QTest::addColumn<QString>("output"); // in the directory holding in.json
+        QTest::newRow("the same name") << QStringLiteral("in.json");
+#ifdef Q_OS_UNIX
+        QTest::newRow("a link to it") << QStringLiteral("link.json");
+#endif
+    }
+
+    // The input is read whole before the output replaces it.
+    void outputIsTheInput()
+    {
+        QFETCH(QString, output);
+        QTemporaryDir dir;
+        const QString in = dir.filePath(QStringLiteral("in.json"));
+        write(in, contents(example));
+#ifdef Q_OS_UNIX
+        QVERIFY(QFile::link(QStringLiteral("in.json"), dir.filePath(QStringLiteral("link.json"))));
+#endif
+        const Run run =
+                gstz({QStringLiteral("json"), in, QStringLiteral("-o"), output}, {}, dir.path());
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(contents(in), gstz({QStringLiteral("json"), example}).out);
+#ifdef Q_OS_UNIX
+        QCOMPARE(typeOf(dir.filePath(QStringLiteral("link.json"))), mode_t(S_IFLNK));
+#endif
+    }
+
+#ifdef Q_OS_UNIX
+    void linkFollowed_data()
+    {
+        QTest::addColumn<QString>("target"); // the -o name in a directory holding real.xml
+        QTest::addColumn<QString>("file"); // the regular file written
+        QTest::newRow("link") << QStringLiteral("link") << QStringLiteral("real.xml");
+        QTest::newRow("link to a link") << QStringLiteral("link2") << QStringLiteral("real.xml");
+        QTest::newRow("relative link in a linked directory")
+                << QStringLiteral("linked/up") << QStringLiteral("real.xml");
+        QTest::newRow("link to a name not there yet")
+                << QStringLiteral("dangling") << QStringLiteral("sub/new.xml");
+        QTest::newRow("link to a name not there yet, through a linked directory")
+                << QStringLiteral("dangling-via") << QStringLiteral("sub/new.xml");
+    }
+
+    // The file a chain of links names is replaced, keeping its permissions; each link stays.
+    void linkFollowed()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, file);
+        QTemporaryDir dir;
+        const QDir base(dir.path());
+        QVERIFY(base.mkpath(QStringLiteral("sub/deeper")));
+        write(dir.filePath(QStringLiteral("real.xml")), "old");
+        QCOMPARE(::chmod(QFile::encodeName(dir.filePath(QStringLiteral("real.xml"))).constData(),
+                         0640),
+                 0);
+        const QList<QPair<QString, QString>> links = {
+                {QStringLiteral("link"), QStringLiteral("real.xml")},
+                {QStringLiteral("link2"), QStringLiteral("link")},
+                // ".." after "linked" is the parent of sub/deeper, not dir: the system resolves
+                // a link's text from the folder the link is in, after following links there.
+                {QStringLiteral("linked"), QStringLiteral("sub/deeper")},
+                {QStringLiteral("sub/deeper/up"), QStringLiteral("../../real.xml")},
+                {QStringLiteral("dangling"), QStringLiteral("sub/new.xml")},
+                {QStringLiteral("dangling-via"), QStringLiteral("linked/../new.xml")},
+        };
+        for (const auto &link : links)
+            QVERIFY(QFile::link(link.second, dir.filePath(link.first)));
+        const QStringList before = entries(dir.path());
+
+        const Run run =
+                gstz({QStringLiteral("xml"), example, QStringLiteral("-o"), dir.filePath(target)});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(contents(dir.filePath(file)), gstz({QStringLiteral("xml"), example}).out);
+        QCOMPARE(typeOf(dir.filePath(file)), mode_t(S_IFREG));
+        for (const auto &link : links) {
+            QCOMPARE(typeOf(dir.filePath(link.first)), mode_t(S_IFLNK));
+            QCOMPARE(linkText(dir.filePath(link.first)), QFile::encodeName(link.second));
+        }
+        struct stat status;
+        QCOMPARE(::stat(QFile::encodeName(dir.filePath(file)).constData(), &status), 0);
+        if (file == QLatin1String("real.xml"))
+            QCOMPARE(status.st_mode & 07777, mode_t(0640));
+        QCOMPARE(entries(dir.path()), before);
+        QCOMPARE(entries(dir.filePath(QStringLiteral("sub"))),
+                 QStringList({QStringLiteral("deeper")})
+                         + (file == QLatin1String("sub/new.xml") ? QStringList {"new.xml"}
+                                                                 : QStringList()));
+    }
+
+    void writtenInPlace_data()
+    {
+        QTest::addColumn<bool>("socket"); // else a named pipe
+        QTest::addColumn<QString>("target"); // "node", or "link", which names node
+        QTest::newRow("named pipe") << false << QStringLiteral("node");
+        QTest::newRow("link to a named pipe") << false << QStringLiteral("link");
+        QTest::newRow("socket") << true << QStringLiteral("node");
+        QTest::newRow("link to a socket") << true << QStringLiteral("link");
+    }
+
+    // What reads there gets the output; the pipe or socket stays, nothing appears beside it.
+    void writtenInPlace()
+    {
+        QFETCH(bool, socket);
+        QFETCH(QString, target);
+        QTemporaryDir dir;
+        const QString node = dir.filePath(QStringLiteral("node"));
+        // The reader is there before gstz starts; the output fits the system's buffer.
+        int reader = -1;
+        if (socket) {
+            reader = boundSocket(node);
+        } else {
+            QCOMPARE(::mkfifo(QFile::encodeName(node).constData(), 0600), 0);
+            reader = ::open(QFile::encodeName(node).constData(), O_RDONLY | O_NONBLOCK);
+        }
+        QVERIFY2(reader >= 0, std::strerror(errno));
+        const auto closeReader = qScopeGuard([&] { ::close(reader); });
+        QVERIFY(QFile::link(QStringLiteral("node"), dir.filePath(QStringLiteral("link"))));
+        const QStringList before = entries(dir.path());
+
+        const Run run =
+                gstz({QStringLiteral("xml"), example, QStringLiteral("-o"), dir.filePath(target)});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.err, QByteArray());
+        QByteArray got;
+        if (socket) {
+            // gstz has ended: its connection waits, or there is none.
+            ::fcntl(reader, F_SETFL, ::fcntl(reader, F_GETFL) | O_NONBLOCK);
+            const int connection = ::accept(reader, nullptr, nullptr);
+            QVERIFY2(connection >= 0, std::strerror(errno));
+            got = drain(connection);
+            ::close(connection);
+        } else {
+            got = drain(reader);
+        }
+        QCOMPARE(got, gstz({QStringLiteral("xml"), example}).out);
+        QCOMPARE(typeOf(node), mode_t(socket ? S_IFSOCK : S_IFIFO));
+        QCOMPARE(typeOf(dir.filePath(QStringLiteral("link"))), mode_t(S_IFLNK));
+        QCOMPARE(entries(dir.path()), before);
+    }
+
+    void deviceNodeKept_data()
+    {
+        QTest::addColumn<int>("minor"); // of major 1, the memory devices
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("like /dev/null") << 3 << 0 << QString();
+        QTest::newRow("like /dev/full")
+                << 7 << 1 << QStringLiteral("gstz: cannot write NODE: No space left on device\n");
+    }
+
+    // A character device is written, never replaced by a file. Only root makes device nodes.
+    void deviceNodeKept()
+    {
+        QFETCH(int, minor);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        if (!runAsRoot())
+            QSKIP("making a device node needs root");
+        QTemporaryDir dir;
+        struct statvfs fileSystem;
+        QCOMPARE(::statvfs(QFile::encodeName(dir.path()).constData(), &fileSystem), 0);
+        if (fileSystem.f_flag & ST_NODEV)
+            QSKIP("the temporary directory is on a file system that opens no devices");
+        const QString node = dir.filePath(QStringLiteral("node"));
+        const dev_t device = makedev(1, unsigned(minor));
+        if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, device) != 0)
+            QSKIP(qPrintable(
+                    QStringLiteral("mknod: %1").arg(QString::fromLocal8Bit(std::strerror(errno)))));
+
+        const Run run = gstz({QStringLiteral("xml"), example, QStringLiteral("-o"), node});
+        QCOMPARE(run.code, code);
+        QCOMPARE(QString::fromUtf8(run.err), message.replace(QStringLiteral("NODE"), node));
+        struct stat status;
+        QCOMPARE(::lstat(QFile::encodeName(node).constData(), &status), 0);
+        QVERIFY(S_ISCHR(status.st_mode));
+        QCOMPARE(status.st_rdev, device);
+        QCOMPARE(entries(dir.path()), QStringList({QStringLiteral("node")}));
+    }
+#endif
 
     void warningsPassedOn_data()
     {
