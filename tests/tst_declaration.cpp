@@ -445,5 +445,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDeclaration)
+QUELVO_TEST_MAIN(TestDeclaration)
 #include "tst_declaration.moc"

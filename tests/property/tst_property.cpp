@@ -603,5 +603,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestProperty)
+QUELVO_TEST_MAIN(TestProperty)
 #include "tst_property.moc"

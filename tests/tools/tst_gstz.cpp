@@ -3,6 +3,7 @@
 // warnings passed on.
 
 #include "gstz/Version.h"
+#include "testutil.h"
 
 #include <QDir>
 #include <QFile>
@@ -363,5 +364,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGstz)
+QUELVO_TEST_MAIN(TestGstz)
 #include "tst_gstz.moc"
