@@ -198,5 +198,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRecord)
+QUELVO_TEST_MAIN(TestRecord)
 #include "tst_record.moc"
