@@ -165,7 +165,10 @@ private slots:
         Untern_m214851172_CType assigned;
         assigned = original;
         QCOMPARE(assigned, original);
-        assigned = assigned; // no self-test needed: member-wise assignment of itself
+        // No self-test needed: member-wise assignment of itself (through a reference, which
+        // clang does not take for a slip).
+        const Untern_m214851172_CType &self = assigned;
+        assigned = self;
         QCOMPARE(assigned, original);
     }
 
