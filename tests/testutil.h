@@ -26,8 +26,8 @@ int execGuarded(QObject *test, int argc, char **argv);
 /// Collects every message logged while it lives, formatted as Qt's default pattern prints it,
 /// in place of QTest's handler (so QTest::ignoreMessage does not see them meanwhile). Equal
 /// messages in a row are kept once with their count, so a flood of one warning costs one text.
-/// Messages the test never looked at (through list(), take() or runs()) go on to the guard when
-/// the collector ends, and fail the test.
+/// Messages the test never looked at (through list(), take() or runs()) are passed on when the
+/// collector ends, so an unexamined warning still fails the test.
 class Warnings
 {
 public:
