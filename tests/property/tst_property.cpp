@@ -15,6 +15,7 @@
 #include <random>
 
 using namespace TreeWalk;
+using namespace TestUtil;
 using Quelvo::EXML::NumberElement;
 using Quelvo::EXML::ValueElement;
 
@@ -457,16 +458,6 @@ QString visible(const QString &line)
     return out;
 }
 
-QByteArray xmlOf(const E21_CType &root)
-{
-    QByteArray out;
-    QXmlStreamWriter w(&out);
-    w.writeStartDocument();
-    root.writeXML(w);
-    w.writeEndDocument();
-    return w.hasError() ? QByteArray() : out;
-}
-
 QString brief(const QJsonObject &json)
 {
     return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact).left(600));
@@ -510,9 +501,9 @@ private slots:
             E21_CType root;
             Filler fill {rng, Aliases::Any, emptyPercent};
             members(root, fill);
-            const QByteArray xml = xmlOf(root);
-            QVERIFY2(!xml.isEmpty(), "writeXML left the writer in error");
             QString error;
+            const QByteArray xml = documentOf(root, false, &error);
+            QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("tree %1: %2").arg(n).arg(error)));
             const QStringList actual = linesOf(xml, &error);
             QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("tree %1: %2").arg(n).arg(error)));
             ExpectedXml expected;
@@ -603,5 +594,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestProperty)
+QUELVO_TEST_MAIN(TestProperty)
 #include "tst_property.moc"

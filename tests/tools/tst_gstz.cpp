@@ -3,6 +3,7 @@
 // links, pipes, sockets and devices it is pointed at, and the library's warnings passed on.
 
 #include "gstz/Version.h"
+#include "testutil.h"
 
 #include <QDir>
 #include <QFile>
@@ -707,5 +708,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGstz)
+QUELVO_TEST_MAIN(TestGstz)
 #include "tst_gstz.moc"
