@@ -4,6 +4,7 @@
 
 #include "gstz/v2020/Abweichung_1183934400_CType.h"
 #include "gstz/v2020/E21_CType.h"
+#include "gstz/v2020/Untern_m214851172_CType.h"
 #include "gstz/v2020/Zerl_MS_m1774989455_CType.h"
 
 #include <functional>
@@ -80,6 +81,21 @@ private slots:
                                     << limitWarning("Zerl_m1497392813_CType", 5);
         QTest::newRow("Zerl_MS") << zerlMs << QList<int> {1, 2, 3, 4, 5}
                                  << limitWarning("Zerl_821636403_CType", 5);
+        // Any record class can be listed; the warning names it as it names the three lists.
+        const AppendSix anyRecord = [] {
+            Quelvo::SafeArray<Untern_m214851172_CType, 2> list;
+            for (int i = 1; i <= 3; ++i) {
+                Untern_m214851172_CType u;
+                u.E4100301.setValue(QString::number(i));
+                list.append(u);
+            }
+            QList<int> kept;
+            for (const auto &u : list)
+                kept << u.E4100301.getValue().toInt();
+            return kept;
+        };
+        QTest::newRow("any record class")
+                << anyRecord << QList<int> {1, 2} << limitWarning("Untern_m214851172_CType", 2);
     }
 
     void appendRefusesBeyondLimit()
