@@ -146,7 +146,8 @@ private slots:
         for (const char *text :
              {"Tax number  9181081508155",
               "Sender      Muster Bau GmbH, Leopoldstraße 12, 80802 München",
-              "Name        Muster Bau GmbH", "Kind        1 Par_29_Absatz_1_Nummer_1_GewStG_Regelfall",
+              "Name        Muster Bau GmbH",
+              "Kind        1 Par_29_Absatz_1_Nummer_1_GewStG_Regelfall",
               "Zerl1  Arbeitslöhne  €     2450000", "Municipality parts (GewSt1D_BS): 3"})
             QVERIFY2(lines.filter(QString::fromUtf8(text)).size() == 1, text);
 
@@ -331,8 +332,11 @@ private slots:
                 R"({"E21": {"Version": 2020, "GewSt1D_BS_Array": [)"
                 R"({"Gemeinde": {"value": "12a"}, "BS": {"E4101002": {"value": "Fürth"}}}]}})")
                                                       << QStringLiteral(
-                                                                 "warning: \"QString::toInt() "
-                                                                 "failed with\" \"12a\"")
+                                                                 "warning: "
+                                                                 "E21.GewSt1D_BS_Array[1].Gemeinde:"
+                                                                 " "
+                                                                 "\"12a\" is no whole number in "
+                                                                 "decimal digits: read as empty")
                                                       << QByteArray(
                                                                  "<GewSt1D_BS><BS><E4101002>Fürth</"
                                                                  "E4101002></BS></GewSt1D_BS>");
@@ -345,18 +349,20 @@ private slots:
                               R"({"Zerl_Array": [)"
                               + six + "]}}}}}")
                 << QStringLiteral(
-                           "warning: \"Arraygrenze überschritten! Neues Item wird nicht "
-                           "angehaengt.\" Quelvo::SafeArray<class "
-                           "Quelvo::EXML::GSTZ::V2020::Zerl_m1497392813_CType,5>::append 138")
+                           "warning: E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array[6]: 6 items; "
+                           "at most 5 are kept: items 6 to 6 are dropped")
                 << QByteArray("<Zerl><E4100911>5</E4100911></Zerl></Abweichung>");
     }
 
+    // With --lenient, what is lost is reported once, by its finding, in place of the library's
+    // own warning.
     void warningsPassedOn()
     {
         QFETCH(QByteArray, input);
         QFETCH(QString, warning);
         QFETCH(QByteArray, written);
-        const Run run = gstz({QStringLiteral("xml"), QStringLiteral("-")}, input);
+        const Run run = gstz(
+                {QStringLiteral("xml"), QStringLiteral("--lenient"), QStringLiteral("-")}, input);
         QCOMPARE(run.code, 0);
         QCOMPARE(QString::fromUtf8(run.err), warning + QLatin1Char('\n'));
         QVERIFY2(run.out.contains(written), run.out.constData());
