@@ -206,7 +206,10 @@ void checkJSONMembers(const QJsonObject &json, CheckContext &c, const QStringLis
             if (n > limit) {
                 c.path.setIndex(limit + 1);
                 c.add(Finding::Kind::OverLimit,
-                      QStringLiteral("%1 items; at most %2 are kept: items %3 to %1 are dropped")
+                      (n == limit + 1 ? QStringLiteral("%1 items; at most %2 are kept: item %3 is "
+                                                       "dropped")
+                                      : QStringLiteral("%1 items; at most %2 are kept: items %3 "
+                                                       "to %1 are dropped"))
                               .arg(n)
                               .arg(limit)
                               .arg(limit + 1));
