@@ -2,6 +2,8 @@
 
 #include "gstz/v2020/E21_CType.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QString>
 
 namespace Gstz {
@@ -10,6 +12,10 @@ namespace Gstz {
 /// should be empty (reading merges). On failure returns false with a one-line message in
 /// @p error and leaves @p declaration unchanged.
 bool readDeclaration(const QString &path, Quelvo::EXML::GSTZ::V2020::E21_CType &declaration,
-                     QString *error);
+                     QString *error, QJsonObject *document = nullptr);
+
+/// Reads and parses the JSON at @p path ("-": standard input) into @p document. On failure
+/// returns false with a one-line message in @p error.
+bool readDocument(const QString &path, QJsonDocument *document, QString *error);
 
 } // namespace Gstz

@@ -676,8 +676,11 @@ private slots:
                 R"({"E21": {"Version": 2020, "GewSt1D_BS_Array": [)"
                 R"({"Gemeinde": {"value": "12a"}, "BS": {"E4101002": {"value": "Fürth"}}}]}})")
                                                       << QStringLiteral(
-                                                                 "warning: \"QString::toInt() "
-                                                                 "failed with\" \"12a\"")
+                                                                 "warning: "
+                                                                 "E21.GewSt1D_BS_Array[1].Gemeinde:"
+                                                                 " "
+                                                                 "\"12a\" is no whole number in "
+                                                                 "decimal digits: read as empty")
                                                       << QByteArray(
                                                                  "<GewSt1D_BS><BS><E4101002>Fürth</"
                                                                  "E4101002></BS></GewSt1D_BS>");
@@ -690,21 +693,224 @@ private slots:
                               R"({"Zerl_Array": [)"
                               + six + "]}}}}}")
                 << QStringLiteral(
-                           "warning: \"Arraygrenze überschritten! Neues Item wird nicht "
-                           "angehaengt.\" Quelvo::SafeArray<class "
-                           "Quelvo::EXML::GSTZ::V2020::Zerl_m1497392813_CType,5>::append 138")
+                           "warning: E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array[6]: 6 items; "
+                           "at most 5 are kept: item 6 is dropped")
                 << QByteArray("<Zerl><E4100911>5</E4100911></Zerl></Abweichung>");
     }
 
+    // With --lenient, what is lost is reported once, by its finding, in place of the library's
+    // own warning.
     void warningsPassedOn()
     {
         QFETCH(QByteArray, input);
         QFETCH(QString, warning);
         QFETCH(QByteArray, written);
-        const Run run = gstz({QStringLiteral("xml"), QStringLiteral("-")}, input);
+        const Run run = gstz(
+                {QStringLiteral("xml"), QStringLiteral("--lenient"), QStringLiteral("-")}, input);
         QCOMPARE(run.code, 0);
         QCOMPARE(QString::fromUtf8(run.err), warning + QLatin1Char('\n'));
         QVERIFY2(run.out.contains(written), run.out.constData());
+    }
+
+    // ---- checking: gstz check, the strict converter, --lenient, the template, fields --------
+
+    // Each wrong document: the paths gstz check prints, its exit code and that of gstz xml,
+    // which refuses it (findings on standard error, no output file) unless --lenient.
+    void checkAndConvert_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QStringList>("paths"); // of the lines gstz check prints, in order
+        QTest::addColumn<int>("checkCode");
+        QTest::addColumn<int>("xmlCode");
+
+        const auto doc = [](const QByteArray &content) {
+            return "{\"E21\": {\"Version\": 2020, " + content + "}}";
+        };
+        QTest::newRow("clean") << doc(R"("Vorsatz": {"AbsPlz": {"value": "01067"}})")
+                               << QStringList() << 0 << 0;
+        QTest::newRow("misspelled key")
+                << doc(R"("GewSt1D": {"Ang_Zerl": {"Abweichng": {}}})")
+                << QStringList({"E21.GewSt1D.Ang_Zerl.Abweichng"}) << 3 << 3;
+        QTest::newRow("list without _Array")
+                << doc(R"("GewSt1D_BS": [{"Gemeinde": {"value": "1"}}])")
+                << QStringList({"E21.GewSt1D_BS"}) << 3 << 3;
+        QTest::newRow("leaf as text, number, null, true")
+                << doc(R"("Vorsatz": {"AbsName": "M", "AbsStr": 1, "AbsOrt": null, "StNr": true})")
+                << QStringList({"E21.Vorsatz.StNr", "E21.Vorsatz.AbsName", "E21.Vorsatz.AbsStr",
+                                "E21.Vorsatz.AbsOrt"})
+                << 3 << 3;
+        QTest::newRow("list as object") << doc(R"("GewSt1D_BS_Array": {})")
+                                        << QStringList({"E21.GewSt1D_BS_Array"}) << 3 << 3;
+        QTest::newRow("fraction, text, enumeration, date")
+                << doc(R"("GewSt1D_BS_Array": [{"Gemeinde": {"value": "600000.5"}, "BS": )"
+                       R"({"Zerl_MS": {"Zerl_Array": [{"Zerlegungsmassstab": {"value": 1}, )"
+                       R"("E4101003": {"value": "12a"}}]}}}], "GewSt1D": {"Mitwirk": )"
+                       R"({"E4103519": {"value": "15.3.21"}}})")
+                << QStringList({"E21.GewSt1D.Mitwirk.E4103519", "E21.GewSt1D_BS_Array[1].Gemeinde",
+                                "E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[1]."
+                                "Zerlegungsmassstab",
+                                "E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[1].E4101003"})
+                << 3 << 3;
+        QTest::newRow("sixth scale")
+                << doc(R"("GewSt1D_BS_Array": [{"BS": {"Zerl_MS": {"Zerl_Array": )"
+                       R"([{}, {}, {}, {}, {}, {}]}}}])")
+                << QStringList({"E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[6]"}) << 3 << 3;
+        QTest::newRow("postal code, long text, negative figure")
+                << doc(R"("Vorsatz": {"AbsPlz": {"value": "010677"}}, "GewSt1D_BS_Array": )"
+                       R"([{"BS": {"E4101002": {"value": "Eine Gemeinde mit einem sehr langen )"
+                       R"(Namen ..."}, "PersG_EU": {"E4101008": {"value": "-3"}}}}])")
+                << QStringList({"E21.Vorsatz.AbsPlz", "E21.GewSt1D_BS_Array[1].BS.E4101002",
+                                "E21.GewSt1D_BS_Array[1].BS.PersG_EU.E4101008"})
+                << 3 << 3;
+        // The root: a finding for check, the reading error it always was for xml.
+        QTest::newRow("no E21") << QByteArray(R"({"E22": {}})") << QStringList({"E22", "E21"}) << 3
+                                << 1;
+        QTest::newRow("E21 empty")
+                << QByteArray(R"({"E21": {}})") << QStringList({"E21"}) << 3 << 1;
+        QTest::newRow("version 2019")
+                << QByteArray(R"({"E21": {"Version": 2019}})") << QStringList({"E21"}) << 3 << 1;
+        QTest::newRow("array") << QByteArray(R"([{"E21": {}}])") << QStringList({"E21"}) << 3 << 1;
+        QTest::newRow("no JSON") << QByteArray("{") << QStringList() << 1 << 1;
+    }
+
+    void checkAndConvert()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(QStringList, paths);
+        QFETCH(int, checkCode);
+        QFETCH(int, xmlCode);
+
+        const Run check = gstz({QStringLiteral("check"), QStringLiteral("-")}, input);
+        QCOMPARE(check.code, checkCode);
+        QStringList printed;
+        for (const QByteArray &line : check.out.split('\n')) {
+            if (!line.isEmpty())
+                printed.append(QString::fromUtf8(line.left(line.indexOf(": "))));
+        }
+        QCOMPARE(printed, paths);
+        if (checkCode != 1)
+            QCOMPARE(check.err, QByteArray());
+
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("out.xml"));
+        const Run xml = gstz(
+                {QStringLiteral("xml"), QStringLiteral("-"), QStringLiteral("-o"), out}, input);
+        QCOMPARE(xml.code, xmlCode);
+        QCOMPARE(QFile::exists(out), xmlCode == 0);
+        if (xmlCode == 3) {
+            QCOMPARE(xml.err, check.out); // the same lines, on standard error
+            QCOMPARE(gstz({QStringLiteral("json"), QStringLiteral("-")}, input).code, 3);
+            // --lenient converts as before, each finding once as a warning and nothing else.
+            const Run lenient =
+                    gstz({QStringLiteral("xml"), QStringLiteral("--lenient"), QStringLiteral("-")},
+                         input);
+            QCOMPARE(lenient.code, 0);
+            QVERIFY(lenient.out.startsWith("<?xml"));
+            QByteArray expected;
+            for (const QByteArray &line : check.out.split('\n')) {
+                if (!line.isEmpty())
+                    expected += "warning: " + line + '\n';
+            }
+            QCOMPARE(lenient.err, expected);
+        }
+    }
+
+    void checkAsJson()
+    {
+        const Run run =
+                gstz({QStringLiteral("check"), QStringLiteral("--json"), QStringLiteral("-")},
+                     R"({"E21": {"Version": 2020, "Vorsatz": {"Vorgang": {"value": "X"}}}})");
+        QCOMPARE(run.code, 3);
+        const QJsonArray findings =
+                QJsonDocument::fromJson(run.out).object().value("findings").toArray();
+        QCOMPARE(findings.size(), 1);
+        QCOMPARE(findings[0]["path"].toString(), QStringLiteral("E21.Vorsatz.Vorgang"));
+        QCOMPARE(findings[0]["kind"].toString(), QStringLiteral("BadEnumeration"));
+        QVERIFY(findings[0]["message"].toString().contains("Veranlagung"));
+
+        const Run clean = gstz({QStringLiteral("check"), QStringLiteral("--json"), example});
+        QCOMPARE(clean.code, 0);
+        QCOMPARE(QJsonDocument::fromJson(clean.out).object(),
+                 QJsonObject({{"findings", QJsonArray()}}));
+        QCOMPARE(gstz({QStringLiteral("check"), example}).out, QByteArray());
+    }
+
+    // A clean document converts byte-identically with and without --lenient.
+    void lenientKeepsCleanOutput_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("xml") << QStringList({QStringLiteral("xml"), example});
+        QTest::newRow("xml --pretty")
+                << QStringList({QStringLiteral("xml"), QStringLiteral("--pretty"), example});
+        QTest::newRow("json") << QStringList({QStringLiteral("json"), example});
+    }
+
+    void lenientKeepsCleanOutput()
+    {
+        QFETCH(QStringList, args);
+        const Run strict = gstz(args);
+        const Run lenient = gstz(args << QStringLiteral("--lenient"));
+        QCOMPARE(strict.code, 0);
+        QCOMPARE(lenient.code, 0);
+        QCOMPARE(lenient.out, strict.out);
+        QCOMPARE(strict.err, QByteArray());
+        QCOMPARE(lenient.err, QByteArray());
+    }
+
+    // The template leaves numbers empty: read back unchanged it gives no finding and no element.
+    void templateLeaksNoValue()
+    {
+        const Run run = gstz({QStringLiteral("json"), QStringLiteral("--template")});
+        QCOMPARE(run.code, 0);
+        QVERIFY(!run.out.contains("\"value\": \"0\""));
+        const QJsonObject vorsatz =
+                QJsonDocument::fromJson(run.out).object().value("E21")["Vorsatz"].toObject();
+        QCOMPARE(vorsatz["Zeitraum"].toObject(), QJsonObject({{"alias", ""}, {"value", ""}}));
+        QCOMPARE(gstz({QStringLiteral("check"), QStringLiteral("-")}, run.out).code, 0);
+        const Run xml = gstz({QStringLiteral("xml"), QStringLiteral("-")}, run.out);
+        QCOMPARE(xml.code, 0);
+        QVERIFY2(xml.out.contains("v2020\"/>"), xml.out.constData()); // an empty E21
+    }
+
+    void fields()
+    {
+        const Run text = gstz({QStringLiteral("fields")});
+        QCOMPARE(text.code, 0);
+        QVERIFY(text.out.contains("E21.Vorsatz.AbsPlz  <E21/Vorsatz/AbsPlz>  code of digits; "
+                                  "minLength 5, maxLength 5\n"));
+        QVERIFY(text.out.contains("E21.Vorsatz.Vorgang  <E21/Vorsatz/Vorgang>  enumeration; "
+                                  "Veranlagung = 01, "
+                                  "Veranlagung_und_Festsetzung_von_Vorauszahlungen = 04\n"));
+        const Run json = gstz({QStringLiteral("fields"), QStringLiteral("--json")});
+        QCOMPARE(json.code, 0);
+        const QJsonArray all = QJsonDocument::fromJson(json.out).object().value("fields").toArray();
+        QCOMPARE(all.size(), text.out.count('\n'));
+        QCOMPARE(gstz({QStringLiteral("fields"), QStringLiteral("FILE")}).code, 2);
+    }
+
+    void checkUsage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("check without file") << QStringList({QStringLiteral("check")});
+        QTest::newRow("lenient for check")
+                << QStringList({QStringLiteral("check"), QStringLiteral("--lenient"), example});
+        QTest::newRow("json for xml")
+                << QStringList({QStringLiteral("xml"), QStringLiteral("--json"), example});
+    }
+
+    void checkUsage()
+    {
+        QFETCH(QStringList, args);
+        const Run run = gstz(args);
+        QCOMPARE(run.code, 2);
+        QCOMPARE(run.err.count('\n'), 1);
+    }
+
+    void helpNamesExitCodes()
+    {
+        const Run help = gstz({QStringLiteral("--help")});
+        for (const char *word : {"check FILE", "fields", "--lenient", "--json", "3 findings"})
+            QVERIFY2(help.out.contains(word), word);
     }
 };
 
