@@ -11,6 +11,8 @@
 #include <QVariant>
 #include <QXmlStreamWriter>
 
+#include <utility>
+
 namespace Quelvo::Detail {
 
 inline QString aliasKey()
@@ -22,11 +24,43 @@ inline QString valueKey()
     return QStringLiteral("value");
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+/// Qt 5's QVariant equality, the reference: Qt 6 finds differently typed values unequal (a
+/// QByteArray and a QString of the same text) or compares a text with a number numerically;
+/// Qt 5 compares numbers as numbers and else converts the second value to the first one's type
+/// (the first to the second's when that cannot be), as done here.
+inline bool qt5VariantEqual(const QVariant &a, const QVariant &b)
+{
+    const auto numeric = [](const QMetaType &t) {
+        switch (t.id()) {
+        case QMetaType::Bool: case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
+        case QMetaType::Short: case QMetaType::UShort: case QMetaType::Int: case QMetaType::UInt:
+        case QMetaType::Long: case QMetaType::ULong: case QMetaType::LongLong:
+        case QMetaType::ULongLong: case QMetaType::Float: case QMetaType::Double:
+            return true;
+        default:
+            return false;
+        }
+    };
+    if (a.metaType() == b.metaType() || (numeric(a.metaType()) && numeric(b.metaType())))
+        return a == b;
+    QVariant v1 = a;
+    QVariant v2 = b;
+    if (!v2.canConvert(v1.metaType()))
+        std::swap(v1, v2);
+    return v2.convert(v1.metaType()) && v1 == v2;
+}
+#endif
+
 /// The same alias: both invalid (the usual case, decided without QVariant's comparison), or
-/// equal as QVariant compares them.
+/// equal as QVariant compares them in Qt 5.
 inline bool sameAlias(const QVariant &a, const QVariant &b)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return (!a.isValid() && !b.isValid()) || qt5VariantEqual(a, b);
+#else
     return (!a.isValid() && !b.isValid()) || a == b;
+#endif
 }
 
 /// Equal to the invalid QVariant(), which a default-constructed leaf holds.
@@ -101,7 +135,10 @@ inline QString jsonText(const QJsonValue &v)
 {
     if (v.isString())
         return v.toString();
-    const QByteArray doc = QJsonDocument(QJsonArray {v}).toJson(QJsonDocument::Compact);
+    // Qt 6 keeps a whole number beyond 2^53 exact, Qt 5 reads every JSON number as a double:
+    // name the double it reads as, as Qt 5 does ("9007199254740992" for 9007199254740993).
+    const QJsonValue shown = v.isDouble() ? QJsonValue(v.toDouble()) : v;
+    const QByteArray doc = QJsonDocument(QJsonArray {shown}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(doc.mid(1, doc.size() - 2));
 }
 
