@@ -16,26 +16,33 @@ template<class Traits>
 class ValueElement : public Traits::Facets
 {
 public:
+    /// The type of the value held.
     using Value = typename Traits::Value;
 
     /// An empty element: default value, invalid alias.
     ValueElement();
+    /// A copy: value and alias.
     ValueElement(const ValueElement &other);
     ~ValueElement();
+    /// Takes value and alias of @p other.
     ValueElement &operator=(const ValueElement &other);
 
     /// Equal when value and alias are equal (a null and an empty text are equal).
     bool operator==(const ValueElement &other) const;
+    /// Not operator==().
     bool operator!=(const ValueElement &other) const;
     /// Back to the default state, alias included.
     void clear();
 
+    /// The value held.
     const Value &getValue() const;
     /// Stores the value unchanged; the alias stays.
     void setValue(const Value &value);
     /// Stores value and alias.
     void setValue(const Value &value, const QVariant &alias);
+    /// The alias; invalid when none was set.
     const QVariant &getAlias() const;
+    /// Stores the alias; the value stays.
     void setAlias(const QVariant &alias);
 
     /// The value from its text form; text that is no such value gives the default value.
