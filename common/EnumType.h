@@ -66,7 +66,9 @@ public:
         return QString();
     }
 
+    /// The same enumerator.
     constexpr bool operator==(const EnumType &other) const { return m_value == other.m_value; }
+    /// Another enumerator.
     constexpr bool operator!=(const EnumType &other) const { return m_value != other.m_value; }
 
     /// The meta-enumeration "Type" of the class that declares @p E.

@@ -16,6 +16,7 @@ template<class Traits>
 class NumberElement : public Traits::Facets
 {
 public:
+    /// The type of the value held.
     using Value = typename Traits::Value;
 
     // The element operations. NumberElement(): value 0, invalid alias, print-zero flag false.
@@ -29,16 +30,20 @@ public:
     // attribute and toXMLString(), into the element the caller has started.
     QUELVO_ELEMENT_OPERATIONS(NumberElement)
 
+    /// The value held.
     Value getValue() const;
     /// Stores the value; alias and flag stay. A value the type refuses (for the unsigned
     /// two-digit code: the highest bit set) gives a warning, value 0 and flag false instead.
     void setValue(Value value);
     /// Stores value, alias and flag, in this order; a refused value as above, alias kept.
     void setValue(Value value, const QVariant &alias, bool druckNull);
+    /// The alias; invalid when none was set.
     const QVariant &getAlias() const;
+    /// Stores the alias; value and flag stay.
     void setAlias(const QVariant &alias);
     /// The print-zero flag: with it, a value of 0 is written like any other.
     bool isDruckNull() const;
+    /// Sets the print-zero flag; the value stays.
     void setDruckNull(bool druckNull);
 
     /// The value is 0.

@@ -17,6 +17,7 @@ template<class Traits>
 class ValueElement : public Traits::Facets
 {
 public:
+    /// The type of the value held.
     using Value = typename Traits::Value;
 
     // The element operations. ValueElement(): default value, invalid alias. operator==: value
@@ -29,12 +30,15 @@ public:
     // element the caller has started.
     QUELVO_ELEMENT_OPERATIONS(ValueElement)
 
+    /// The value held.
     const Value &getValue() const;
     /// Stores the value unchanged; the alias stays.
     void setValue(const Value &value);
     /// Stores value and alias.
     void setValue(const Value &value, const QVariant &alias);
+    /// The alias; invalid when none was set.
     const QVariant &getAlias() const;
+    /// Stores the alias; the value stays.
     void setAlias(const QVariant &alias);
 
     /// The value from its text form; text that is no such value gives the default value.

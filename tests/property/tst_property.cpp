@@ -251,7 +251,11 @@ struct ExpectedXml
     static QString cutTo8(const QString &t)
     {
         const QVector<uint> cps = t.toUcs4();
-        return cps.size() > 8 ? QString::fromUcs4(cps.constData(), 8).simplified() : t;
+        // The char32_t overload: Qt 6 deprecates the uint one, Qt 5.15 has both.
+        return cps.size() > 8
+                ? QString::fromUcs4(reinterpret_cast<const char32_t *>(cps.constData()), 8)
+                          .simplified()
+                : t;
     }
 
     template<class T>
@@ -343,7 +347,9 @@ QStringList linesOf(const QByteArray &xml, QString *error)
             pendingLeaf = r.name().toString();
             const QXmlStreamAttributes a = r.attributes();
             if (a.hasAttribute(QStringLiteral("alias")))
-                pendingLeaf += QStringLiteral("|alias=") + a.value(QStringLiteral("alias"));
+                // toString(): Qt 6's value() is a QStringView, which QString has no operator+ for.
+                pendingLeaf +=
+                        QStringLiteral("|alias=") + a.value(QStringLiteral("alias")).toString();
             if (a.size() > (a.hasAttribute(QStringLiteral("alias")) ? 1 : 0) && open.size() > 1)
                 *error = QStringLiteral("unexpected attribute in ") + open.last();
         } else if (r.isCharacters()) {
