@@ -96,11 +96,12 @@ struct LeafCore
     {
         return sameAlias(alias, QVariant());
     }
-    /// Value and alias; the alias only where given.
+    /// Stores the value; the alias stays.
     void set(const V &v)
     {
         value = v;
     }
+    /// Stores value and alias.
     void set(const V &v, const QVariant &a)
     {
         value = v;
