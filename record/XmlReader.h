@@ -340,25 +340,29 @@ void readXMLMembers(R &r, XmlIn &in)
                     return true;
                 }
                 const quint64 bit = quint64(1) << index;
+                const int position = Kind<decltype(f)>::repeated ? ++occurrences[index] : 0;
                 if (index < last) {
-                    in.add(Finding::Kind::WrongOrder, in.childPath(name),
+                    in.frames.append({Kind<decltype(f)>::repeated ? f.arrayKey : f.name, position});
+                    in.add(Finding::Kind::WrongOrder, in.path(),
                            QStringLiteral("element '%1' after '%2': read, written in schema order")
                                    .arg(name.toString(), names[last]()));
+                    in.frames.removeLast();
                 }
                 if constexpr (!Kind<decltype(f)>::walked) {
                     in.skipElement();
                 } else if constexpr (Kind<decltype(f)>::repeated) {
                     auto &list = r.*f.ptr;
-                    const int position = ++occurrences[index];
                     in.frames.append({f.arrayKey, position});
                     if (list.count() < list.maxCount) {
                         // Read in place: the item is not copied once more.
                         list.append(typename Kind<decltype(f)>::Item());
                         readXMLElement(list[list.count() - 1], in);
                     } else {
-                        in.add(Finding::Kind::OverLimit, in.path(),
-                               QStringLiteral("beyond the limit of %1 items: dropped")
-                                       .arg(list.maxCount));
+                        // One message for every item dropped from lists of this kind.
+                        static const QString message =
+                                QStringLiteral("beyond the limit of %1 items: dropped")
+                                        .arg(list.maxCount);
+                        in.add(Finding::Kind::OverLimit, in.path(), message);
                         in.skipElement();
                         // The list's own limit warning, as for any item it refuses.
                         list.append(typename Kind<decltype(f)>::Item());
@@ -476,7 +480,7 @@ Findings readXMLDocument(QXmlStreamReader &reader, R &root, const XmlRoot &rootI
                 reader.hasError() ? reader.errorString() : QStringLiteral("no root element");
         const QString where = in.failedAt.isEmpty() ? rootPath() : in.failedAt;
         return {Finding {where, Finding::Kind::NotWellFormed,
-                         QStringLiteral("line %1, column %2: %3: not read")
+                         QStringLiteral("not read: line %1, column %2: %3")
                                  .arg(reader.lineNumber())
                                  .arg(reader.columnNumber())
                                  .arg(why)}};
