@@ -319,11 +319,7 @@ void readXMLMembers(R &r, XmlIn &in)
     quint64 seen = 0;
     int last = -1; // the latest member in schema order read so far
     int occurrences[count] = {};
-    QString (*names[count])() = {};
-    {
-        int i = 0;
-        forEachField<R>([&](const auto &f) { names[i++] = f.name; });
-    }
+    QString (*lastName)() = nullptr; // the name of that member
 
     while (!in.stopped) {
         switch (in.reader.readNext()) {
@@ -345,7 +341,7 @@ void readXMLMembers(R &r, XmlIn &in)
                     in.frames.append({Kind<decltype(f)>::repeated ? f.arrayKey : f.name, position});
                     in.add(Finding::Kind::WrongOrder, in.path(),
                            QStringLiteral("element '%1' after '%2': read, written in schema order")
-                                   .arg(name.toString(), names[last]()));
+                                   .arg(name.toString(), lastName()));
                     in.frames.removeLast();
                 }
                 if constexpr (!Kind<decltype(f)>::walked) {
@@ -379,8 +375,10 @@ void readXMLMembers(R &r, XmlIn &in)
                     in.frames.removeLast();
                 }
                 seen |= bit;
-                if (index > last)
+                if (index > last) {
                     last = index;
+                    lastName = f.name;
+                }
                 return false;
             });
             if (unknown)
