@@ -6,11 +6,13 @@
 #include "fixture.h"
 #include "randomtree.h"
 #include "testutil.h"
+#include "xmlcheck.h"
 
 #include "core/StringHelper.h"
 #include "gstz/XmlReader.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
 
 #include <functional>
@@ -614,6 +616,27 @@ private slots:
         QVERIFY(back == expected);
         QVERIFY(back != written);
         QCOMPARE(xmlOf(back) == xml, sameXml);
+    }
+
+    // ---- the fuzz target's checks, over its corpus ------------------------------------------
+
+    void corpusReplays_data()
+    {
+        QTest::addColumn<QString>("file");
+        const QDir dir(QStringLiteral(QUELVO_XML_CORPUS_DIR));
+        const QStringList files = dir.entryList(QDir::Files, QDir::Name);
+        QVERIFY(!files.isEmpty());
+        for (const QString &name : files)
+            QTest::newRow(qPrintable(name)) << dir.filePath(name);
+    }
+    void corpusReplays()
+    {
+        QFETCH(QString, file);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        TestUtil::Warnings quiet;
+        const QString failure = XmlCheck::check(f.readAll());
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     // ---- hostile documents ------------------------------------------------------------------
