@@ -74,6 +74,14 @@ constexpr int fieldCount()
 }
 
 // Offending text in a message, cut so that a huge text gives a short message.
+// A copy of exactly @p ref's characters. QStringRef::toString() hands out the reader's whole
+// buffer when the text fills it, and that buffer has room for far more: kept in a leaf, it
+// would hold that room for as long as the tree lives.
+inline QString exactCopy(const QStringRef &ref)
+{
+    return QString(ref.unicode(), ref.size());
+}
+
 inline QString quoted(const QString &text)
 {
     constexpr int shown = 40;
@@ -196,7 +204,7 @@ public:
         QString alias;
         for (const QXmlStreamAttribute &a : attributes) {
             if (aliasAllowed && a.namespaceUri().isEmpty() && a.name() == QLatin1String("alias")) {
-                alias = a.value().toString();
+                alias = XmlDetail::exactCopy(a.value());
                 continue;
             }
             add(Finding::Kind::UnknownKey, path(),
@@ -214,7 +222,7 @@ public:
             switch (reader.readNext()) {
             case QXmlStreamReader::Characters:
                 if (text.isEmpty())
-                    text = reader.text().toString();
+                    text = XmlDetail::exactCopy(reader.text());
                 else
                     text += reader.text();
                 break;
@@ -280,10 +288,21 @@ void readXMLLeaf(L &leaf, XmlIn &in)
                                      + QStringLiteral(" is no value of this type: left out")));
         }
     } else if constexpr (XmlDetail::EnumLeaf<L>::value) {
-        if constexpr (XmlDetail::HasXmlCodes<L>::value)
-            leaf.fromXMLString(text);
-        else
+        if constexpr (XmlDetail::HasXmlCodes<L>::value) {
+            // The usual text is a code exactly as written: found without the lower-cased copies
+            // fromXMLString() makes. No two codes of a table differ in case alone, so this is
+            // the entry fromXMLString() would find first.
+            const QMap<int, QString> &codes = L::xmlCodes();
+            auto it = codes.constBegin();
+            while (it != codes.constEnd() && it.value() != text)
+                ++it;
+            if (it != codes.constEnd())
+                leaf.setValue(it.key());
+            else
+                leaf.fromXMLString(text);
+        } else {
             leaf.setValue(text); // no code table: the XML text is the enumerator name
+        }
         if (leaf.isValueDefault())
             in.add(Finding::Kind::BadEnumeration, in.path(),
                    text.isEmpty()
@@ -329,9 +348,13 @@ void readXMLMembers(R &r, XmlIn &in)
                 break;
             }
             const QStringRef name = in.reader.name();
+            // Elements come in schema order: look from the member of the last one on first,
+            // then at those before it.
+            const int from = last < 0 ? 0 : last;
+            bool ahead = true;
             int index = 0;
-            const bool unknown = allFields<R>([&](const auto &f) {
-                if (name != f.name()) {
+            const auto match = [&](const auto &f) {
+                if ((index >= from) != ahead || name != f.name()) {
                     ++index;
                     return true;
                 }
@@ -380,9 +403,13 @@ void readXMLMembers(R &r, XmlIn &in)
                     lastName = f.name;
                 }
                 return false;
-            });
-            if (unknown)
-                in.skipUnknown();
+            };
+            if (allFields<R>(match)) {
+                ahead = false;
+                index = 0;
+                if (from == 0 || allFields<R>(match))
+                    in.skipUnknown();
+            }
             break;
         }
         case QXmlStreamReader::EndElement:
