@@ -56,12 +56,16 @@ QString jsonText(const QJsonValue &value)
 
 } // namespace
 
-bool readDeclaration(const QString &path, E21_CType &declaration, QString *error)
+bool readDeclaration(const QString &path, E21_CType &declaration, QString *error, InputForm form,
+                     Quelvo::Findings *findings)
 {
     QByteArray data;
     if (!readAll(path, &data, error))
         return false;
     const QString name = displayName(path);
+    Quelvo::Findings unused;
+    if (isXmlInput(data, form))
+        return readXmlDeclaration(data, name, declaration, error, findings ? findings : &unused);
 
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);

@@ -21,7 +21,7 @@ using Quelvo::EXML::GSTZ::V2020::E21_CType;
 
 namespace {
 
-enum Exit { Ok = 0, Failed = 1, Usage = 2 };
+enum Exit { Ok = 0, Failed = 1, Usage = 2, Findings = 3 };
 
 // The library reports limits and conversions through Qt's log only; pass them on, marked.
 void logToStderr(QtMsgType type, const QMessageLogContext &, const QString &message)
@@ -85,11 +85,15 @@ int main(int argc, char *argv[])
                                     QStringLiteral("xml: indent the document."));
     const QCommandLineOption templ(QStringLiteral("template"),
                                    QStringLiteral("json: write the empty template, read nothing."));
-    parser.addOptions({output, pretty, templ});
+    const QCommandLineOption from(QStringLiteral("from"),
+                                  QStringLiteral("Read FILE as <form> (json or xml), not as its "
+                                                 "first non-blank character says ('<': xml)."),
+                                  QStringLiteral("form"));
+    parser.addOptions({output, pretty, templ, from});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("xml, json or summary"));
     parser.addPositionalArgument(
             QStringLiteral("FILE"),
-            QStringLiteral("The declaration in JSON, or - for standard input."));
+            QStringLiteral("The declaration in JSON or XML, or - for standard input."));
     if (!parser.parse(QCoreApplication::arguments()))
         return fail(parser.errorText() + QStringLiteral("; see --help"), Usage);
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
@@ -116,10 +120,19 @@ int main(int argc, char *argv[])
     if (args.size() > wanted)
         return fail(QStringLiteral("unexpected argument \"%1\"").arg(args.at(wanted)), Usage);
 
+    Gstz::InputForm form = Gstz::InputForm::Auto;
+    if (parser.isSet(from) && !Gstz::parseInputForm(parser.value(from), &form))
+        return fail(QStringLiteral("--from takes json or xml"), Usage);
+
     E21_CType declaration;
     QString error;
-    if (!makeTemplate && !Gstz::readDeclaration(args.at(1), declaration, &error))
+    Quelvo::Findings findings;
+    if (!makeTemplate && !Gstz::readDeclaration(args.at(1), declaration, &error, form, &findings))
         return fail(error);
+    for (const Quelvo::Finding &f : findings)
+        fail(Gstz::findingLine(args.at(1), f));
+    if (!findings.isEmpty())
+        return Findings;
 
     QByteArray data;
     if (command == QLatin1String("xml"))
