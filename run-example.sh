@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --target gstz
+cmake --preset default >/dev/null
+cmake --build --preset default --target gstz
 build/tools/gstz xml examples/declaration.json --pretty

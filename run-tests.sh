@@ -1,17 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in a normal build, once with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer. The flags of each build are its preset in
+# CMakePresets.json (default: build/, sanitize: build-sanitize/).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
-jobs=$(nproc)
+# The presets leave the parallelism to the machine: ninja takes every core, ctest as many.
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
-cmake -S . -B build -G Ninja -DQUELVO_WERROR=ON
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
-
-cmake -S . -B build-sanitize -G Ninja -DQUELVO_WERROR=ON -DCMAKE_BUILD_TYPE=Debug \
-      -DQUELVO_SANITIZE=ON
-cmake --build build-sanitize -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j "$jobs"
+cmake --workflow --preset default
+cmake --workflow --preset sanitize

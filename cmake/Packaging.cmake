@@ -2,6 +2,8 @@
 # (find_package(QuelvoGstz) gives Quelvo::gstz, Quelvo::common, Quelvo::core and the header-only
 # Quelvo::safearray and Quelvo::record) and a
 # pkg-config file quelvo_gstz.pc. The targets install themselves and their headers.
+# The Qt 6 build installs the same as package QuelvoGstzQt6 and quelvo_gstz-qt6.pc, with the same
+# target names, so that a host switches major by the name it finds and nothing else.
 include(CMakePackageConfigHelpers)
 
 # Installed in any prefix, each library finds its sibling libraries next to itself: a host's run
@@ -10,22 +12,23 @@ if(NOT APPLE AND NOT WIN32)
     set_target_properties(quelvo_core quelvo_common quelvo_gstz PROPERTIES INSTALL_RPATH "$ORIGIN")
 endif()
 
-set(QUELVO_CMAKE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/QuelvoGstz)
+set(QUELVO_CMAKE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/${QUELVO_PACKAGE_NAME})
 
+# The export set keeps its name in both builds; only the installed files are named per major.
 install(EXPORT QuelvoGstzTargets
     NAMESPACE Quelvo::
-    FILE QuelvoGstzTargets.cmake
+    FILE ${QUELVO_PACKAGE_NAME}Targets.cmake
     DESTINATION ${QUELVO_CMAKE_INSTALL_DIR})
 
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/QuelvoGstzConfig.cmake.in
-    ${CMAKE_CURRENT_BINARY_DIR}/QuelvoGstzConfig.cmake
+    ${CMAKE_CURRENT_BINARY_DIR}/${QUELVO_PACKAGE_NAME}Config.cmake
     INSTALL_DESTINATION ${QUELVO_CMAKE_INSTALL_DIR})
 # 1.x hosts keep working with any later 1.y: the SONAME changes only with the major version.
-write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/QuelvoGstzConfigVersion.cmake
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/${QUELVO_PACKAGE_NAME}ConfigVersion.cmake
     VERSION ${PROJECT_VERSION}
     COMPATIBILITY SameMajorVersion)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/QuelvoGstzConfig.cmake
-    ${CMAKE_CURRENT_BINARY_DIR}/QuelvoGstzConfigVersion.cmake
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${QUELVO_PACKAGE_NAME}Config.cmake
+    ${CMAKE_CURRENT_BINARY_DIR}/${QUELVO_PACKAGE_NAME}ConfigVersion.cmake
     DESTINATION ${QUELVO_CMAKE_INSTALL_DIR})
 
 # The .pc file finds the prefix from its own place (${pcfiledir}), so that it stays right for
@@ -45,6 +48,9 @@ foreach(dir LIBDIR INCLUDEDIR)
         set(QUELVO_PC_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
     endif()
 endforeach()
+# Qt's own pkg-config module for the major built against: Qt5Core or Qt6Core.
+set(QUELVO_PC_NAME quelvo_gstz${QUELVO_QT_SUFFIX})
+set(QUELVO_PC_QT_CORE "Qt${QUELVO_QT_MAJOR}Core >= ${QUELVO_QT_MIN_VERSION}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/quelvo_gstz.pc.in
-    ${CMAKE_CURRENT_BINARY_DIR}/quelvo_gstz.pc @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quelvo_gstz.pc DESTINATION ${QUELVO_PC_INSTALL_DIR})
+    ${CMAKE_CURRENT_BINARY_DIR}/${QUELVO_PC_NAME}.pc @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${QUELVO_PC_NAME}.pc DESTINATION ${QUELVO_PC_INSTALL_DIR})

@@ -6,6 +6,7 @@
 
 #include "ElementOperations.h"
 #include "EnumType.h"
+#include "LeafCore.h"
 
 #include <QMap>
 #include <QVariant>
@@ -43,8 +44,7 @@
     QString toXMLString() const; \
 \
 private: \
-    Value m_value; \
-    QVariant m_alias; \
+    ::Quelvo::EXML::LeafCore<Value> m_core; \
 \
 public:
 

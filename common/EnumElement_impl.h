@@ -47,68 +47,67 @@ void readEnumJSON(const QJsonObject &json, V &value, QVariant &alias)
 
 } // namespace Quelvo::Detail
 
-// XMLTEXT: an expression of m_value giving the element text.
+// XMLTEXT: an expression of m_core.value giving the element text.
 #define QUELVO_ENUM_ELEMENT_DEFINE(Class, XMLTEXT) \
     QUELVO_DEFINE_VALUE_SEMANTICS(Class) \
     bool Class::operator==(const Class &o) const \
     { \
-        return this == &o \
-                || (m_value == o.m_value && ::Quelvo::Detail::sameAlias(m_alias, o.m_alias)); \
+        return this == &o || m_core == o.m_core; \
     } \
     bool Class::isEmpty() const \
     { \
-        return m_value == Value() && ::Quelvo::Detail::isDefaultAlias(m_alias); \
+        return m_core.value == Value() && m_core.hasDefaultAlias(); \
     } \
     bool Class::isValueDefault() const \
     { \
-        return m_value == Value(); \
+        return m_core.value == Value(); \
     } \
     bool Class::isEmptyXML() const \
     { \
-        return m_value == Value(); \
+        return m_core.value == Value(); \
     } \
     auto Class::getValue() const->const Value & \
     { \
-        return m_value; \
+        return m_core.value; \
     } \
     const QVariant &Class::getAlias() const \
     { \
-        return m_alias; \
+        return m_core.alias; \
     } \
     void Class::setAlias(const QVariant &alias) \
     { \
-        m_alias = alias; \
+        m_core.alias = alias; \
     } \
     void Class::setValue(const Value &value) \
     { \
-        m_value = value; \
+        m_core.value = value; \
     } \
     void Class::setValue(const Value &value, const QVariant &alias) \
     { \
-        m_value = value; \
-        m_alias = alias; \
+        m_core.value = value; \
+        m_core.alias = alias; \
     } \
     void Class::setValue(const QString &text) \
     { \
-        m_value = Value::fromString(text); \
+        m_core.value = Value::fromString(text); \
     } \
     void Class::setValue(const QString &text, const QVariant &alias) \
     { \
-        m_value = Value::fromString(text); \
-        m_alias = alias; \
+        m_core.value = Value::fromString(text); \
+        m_core.alias = alias; \
     } \
     void Class::setValue(int value) \
     { \
-        m_value = Value::fromInt(value); \
+        m_core.value = Value::fromInt(value); \
     } \
     void Class::setValue(int value, const QVariant &alias) \
     { \
-        m_value = Value::fromInt(value); \
-        m_alias = alias; \
+        m_core.value = Value::fromInt(value); \
+        m_core.alias = alias; \
     } \
     QString Class::toString() const \
     { \
-        return m_value.toString(); \
+        return m_core.value.toString(); \
     } \
     QString Class::toXMLString() const \
     { \
@@ -116,24 +115,24 @@ void readEnumJSON(const QJsonObject &json, V &value, QVariant &alias)
     } \
     void Class::writeJSON(QJsonObject &json, bool writeEmpty) const \
     { \
-        ::Quelvo::Detail::writeEnumJSON(json, m_value, m_alias, writeEmpty); \
+        ::Quelvo::Detail::writeEnumJSON(json, m_core.value, m_core.alias, writeEmpty); \
     } \
     void Class::readJSON(const QJsonObject &json) \
     { \
-        ::Quelvo::Detail::readEnumJSON(json, m_value, m_alias); \
+        ::Quelvo::Detail::readEnumJSON(json, m_core.value, m_core.alias); \
     } \
     void Class::writeXML(QXmlStreamWriter &writer) const \
     { \
-        ::Quelvo::Detail::writeLeafXMLPlain(writer, m_alias, toXMLString()); \
+        ::Quelvo::Detail::writeLeafXMLPlain(writer, m_core.alias, toXMLString()); \
     }
 
 // For a class with an XML code table, held in the source as a namespace-level QMap, so that it
 // is built once while the library loads.
 #define QUELVO_ENUM_ELEMENT_DEFINE_XML_CODES(Class, TABLE) \
-    QUELVO_ENUM_ELEMENT_DEFINE(Class, ::Quelvo::Detail::xmlCode(TABLE, m_value.toInt())) \
+    QUELVO_ENUM_ELEMENT_DEFINE(Class, ::Quelvo::Detail::xmlCode(TABLE, m_core.value.toInt())) \
     void Class::fromXMLString(const QString &text) \
     { \
-        m_value = ::Quelvo::Detail::fromXmlCode<Value>(TABLE, text); \
+        m_core.value = ::Quelvo::Detail::fromXmlCode<Value>(TABLE, text); \
     } \
     const QMap<int, QString> &Class::xmlCodes() \
     { \

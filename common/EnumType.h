@@ -33,6 +33,10 @@ public:
             if (names[i].name == text)
                 return EnumType(E(names[i].value));
         }
+        // Then as the meta-object reads names: keyToValue() also takes a name qualified by its
+        // scope ("Type::Veranlagung"), which hosts may have stored.
+        // Its key is 8-bit text; toLocal8Bit() as Qt 5's own meta-object code converts it (any
+        // text beyond ASCII names no enumerator either way).
         const QMetaEnum me = metaEnum();
         bool ok = false;
         const int byName = me.keyToValue(text.toLocal8Bit().constData(), &ok);
@@ -62,7 +66,9 @@ public:
         return QString();
     }
 
+    /// The same enumerator.
     constexpr bool operator==(const EnumType &other) const { return m_value == other.m_value; }
+    /// Another enumerator.
     constexpr bool operator!=(const EnumType &other) const { return m_value != other.m_value; }
 
     /// The meta-enumeration "Type" of the class that declares @p E.

@@ -4,10 +4,15 @@
 namespace Quelvo::EXML {
 
 namespace {
+using T = Enum_RECHTSFORM_GEWERBESTEUER_5_BaseCType::Type;
 // Built while the library loads.
 const QMap<int, QString> codes {
-        {0, QStringLiteral("None")}, {1, QStringLiteral("01")}, {2, QStringLiteral("02")},
-        {3, QStringLiteral("03")},   {4, QStringLiteral("04")}, {5, QStringLiteral("05")},
+        {int(T::None), QStringLiteral("None")},
+        {int(T::Einzelunternehmen), QStringLiteral("01")},
+        {int(T::Personengesellschaft), QStringLiteral("02")},
+        {int(T::Kapitalgesellschaft), QStringLiteral("03")},
+        {int(T::Genossenschaft), QStringLiteral("04")},
+        {int(T::Sonstige), QStringLiteral("05")},
 };
 } // namespace
 

@@ -14,6 +14,7 @@ class QUELVO_COMMON_EXPORT Enum_RECHTSFORM_GEWERBESTEUER_5_BaseCType
     Q_GADGET
 
 public:
+    /// The entries of the list; None (0) is no entry.
     enum class Type : int {
         None = 0,
         Einzelunternehmen = 1,

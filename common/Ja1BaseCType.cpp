@@ -4,10 +4,11 @@
 namespace Quelvo::EXML {
 
 namespace {
+using T = Ja1BaseCType::Type;
 // Built while the library loads.
 const QMap<int, QString> codes {
-        {0, QStringLiteral("None")},
-        {1, QStringLiteral("1")},
+        {int(T::None), QStringLiteral("None")},
+        {int(T::Ja), QStringLiteral("1")},
 };
 } // namespace
 

@@ -13,6 +13,7 @@ class QUELVO_COMMON_EXPORT Ja1BaseCType
     Q_GADGET
 
 public:
+    /// The entries of the list; None (0) is no entry.
     enum class Type : int {
         None = 0,
         Ja = 1,

@@ -4,11 +4,12 @@
 namespace Quelvo::EXML {
 
 namespace {
+using T = JaNein12BaseCType::Type;
 // Built while the library loads.
 const QMap<int, QString> codes {
-        {0, QStringLiteral("None")},
-        {1, QStringLiteral("1")},
-        {2, QStringLiteral("2")},
+        {int(T::None), QStringLiteral("None")},
+        {int(T::Ja), QStringLiteral("1")},
+        {int(T::Nein), QStringLiteral("2")},
 };
 } // namespace
 

@@ -4,10 +4,11 @@
 namespace Quelvo::EXML {
 
 namespace {
+using T = JaXBaseCType::Type;
 // Built while the library loads.
 const QMap<int, QString> codes {
-        {0, QStringLiteral("None")},
-        {1, QStringLiteral("X")},
+        {int(T::None), QStringLiteral("None")},
+        {int(T::Ja), QStringLiteral("X")},
 };
 } // namespace
 

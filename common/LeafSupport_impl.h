@@ -11,6 +11,8 @@
 #include <QVariant>
 #include <QXmlStreamWriter>
 
+#include <utility>
+
 namespace Quelvo::Detail {
 
 inline QString aliasKey()
@@ -20,19 +22,6 @@ inline QString aliasKey()
 inline QString valueKey()
 {
     return QStringLiteral("value");
-}
-
-/// The same alias: both invalid (the usual case, decided without QVariant's comparison), or
-/// equal as QVariant compares them.
-inline bool sameAlias(const QVariant &a, const QVariant &b)
-{
-    return (!a.isValid() && !b.isValid()) || a == b;
-}
-
-/// Equal to the invalid QVariant(), which a default-constructed leaf holds.
-inline bool isDefaultAlias(const QVariant &alias)
-{
-    return sameAlias(alias, QVariant());
 }
 
 inline void writeAliasJSON(QJsonObject &json, const QVariant &alias, bool writeEmpty)
@@ -101,7 +90,10 @@ inline QString jsonText(const QJsonValue &v)
 {
     if (v.isString())
         return v.toString();
-    const QByteArray doc = QJsonDocument(QJsonArray {v}).toJson(QJsonDocument::Compact);
+    // Qt 6 keeps a whole number beyond 2^53 exact, Qt 5 reads every JSON number as a double:
+    // name the double it reads as, as Qt 5 does ("9007199254740992" for 9007199254740993).
+    const QJsonValue shown = v.isDouble() ? QJsonValue(v.toDouble()) : v;
+    const QByteArray doc = QJsonDocument(QJsonArray {shown}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(doc.mid(1, doc.size() - 2));
 }
 

@@ -12,8 +12,7 @@
 namespace Quelvo::EXML {
 
 template<class T>
-NumberElement<T>::NumberElement() : m_value(0), m_druckNull(false)
-{ }
+NumberElement<T>::NumberElement() = default;
 template<class T>
 NumberElement<T>::NumberElement(const NumberElement &) = default;
 template<class T>
@@ -24,9 +23,7 @@ NumberElement<T> &NumberElement<T>::operator=(const NumberElement &) = default;
 template<class T>
 bool NumberElement<T>::operator==(const NumberElement &other) const
 {
-    return this == &other
-            || (m_value == other.m_value && Detail::sameAlias(m_alias, other.m_alias)
-                && m_druckNull == other.m_druckNull);
+    return this == &other || (m_core == other.m_core && m_druckNull == other.m_druckNull);
 }
 
 template<class T>
@@ -44,7 +41,7 @@ void NumberElement<T>::clear()
 template<class T>
 auto NumberElement<T>::getValue() const -> Value
 {
-    return m_value;
+    return m_core.value;
 }
 
 template<class T>
@@ -52,11 +49,11 @@ void NumberElement<T>::setValue(Value value)
 {
     if (!T::accepts(value)) {
         T::warnRefused();
-        m_value = 0;
+        m_core.value = 0;
         m_druckNull = false;
         return;
     }
-    m_value = value;
+    m_core.value = value;
 }
 
 template<class T>
@@ -64,25 +61,25 @@ void NumberElement<T>::setValue(Value value, const QVariant &alias, bool druckNu
 {
     if (!T::accepts(value)) {
         T::warnRefused();
-        m_value = 0;
-        m_alias = alias;
+        m_core.value = 0;
+        m_core.alias = alias;
         m_druckNull = false;
         return;
     }
-    m_value = value;
-    m_alias = alias;
+    m_core.value = value;
+    m_core.alias = alias;
     m_druckNull = druckNull;
 }
 
 template<class T>
 const QVariant &NumberElement<T>::getAlias() const
 {
-    return m_alias;
+    return m_core.alias;
 }
 template<class T>
 void NumberElement<T>::setAlias(const QVariant &alias)
 {
-    m_alias = alias;
+    m_core.alias = alias;
 }
 template<class T>
 bool NumberElement<T>::isDruckNull() const
@@ -97,41 +94,41 @@ void NumberElement<T>::setDruckNull(bool druckNull)
 template<class T>
 bool NumberElement<T>::isValueDefault() const
 {
-    return m_value == 0;
+    return m_core.value == 0;
 }
 
 template<class T>
 bool NumberElement<T>::isEmpty() const
 {
-    return m_value == 0 && !m_druckNull && Detail::isDefaultAlias(m_alias);
+    return m_core.value == 0 && !m_druckNull && m_core.hasDefaultAlias();
 }
 
 template<class T>
 bool NumberElement<T>::isEmptyXML() const
 {
-    return !m_druckNull && m_value == 0;
+    return !m_druckNull && m_core.value == 0;
 }
 
 template<class T>
 QString NumberElement<T>::toString() const
 {
-    return QString::number(m_value, 10);
+    return QString::number(m_core.value, 10);
 }
 template<class T>
 QString NumberElement<T>::toXMLString() const
 {
-    return T::toXMLText(m_value);
+    return T::toXMLText(m_core.value);
 }
 
 // Converts decimal text; false (with the warning) when non-empty text does not convert.
 template<class T>
 bool NumberElement<T>::convert(const QString &text)
 {
-    m_value = 0;
+    m_core.value = 0;
     if (text.isEmpty())
         return true;
     bool ok = false;
-    m_value = T::parse(text, &ok);
+    m_core.value = T::parse(text, &ok);
     if (!ok)
         QMessageLogger().warning() << T::parseWarning() << text;
     return ok;
@@ -146,15 +143,15 @@ void NumberElement<T>::fromString(const QString &text)
 template<class T>
 void NumberElement<T>::writeJSON(QJsonObject &json, bool writeEmpty) const
 {
-    Detail::writeAliasJSON(json, m_alias, writeEmpty);
-    if (writeEmpty || m_value != 0 || m_druckNull)
+    Detail::writeAliasJSON(json, m_core.alias, writeEmpty);
+    if (writeEmpty || m_core.value != 0 || m_druckNull)
         json.insert(Detail::valueKey(), toString());
 }
 
 template<class T>
 void NumberElement<T>::readJSON(const QJsonObject &json)
 {
-    Detail::readAliasJSON(json, m_alias);
+    Detail::readAliasJSON(json, m_core.alias);
     const auto it = json.constFind(Detail::valueKey());
     if (it == json.constEnd())
         return;
@@ -162,19 +159,19 @@ void NumberElement<T>::readJSON(const QJsonObject &json)
     if (v.isString()) {
         const QString text = v.toString();
         // Only text that really says zero prints a zero; empty or bad text leaves it out.
-        m_druckNull = convert(text) && !text.isEmpty() && m_value == 0;
+        m_druckNull = convert(text) && !text.isEmpty() && m_core.value == 0;
         return;
     }
     if (v.isDouble()) {
         const double d = v.toDouble();
         if (std::floor(d) == d && d >= double(std::numeric_limits<Value>::min())
             && d <= double(std::numeric_limits<Value>::max())) {
-            m_value = static_cast<Value>(d);
-            m_druckNull = (m_value == 0);
+            m_core.value = static_cast<Value>(d);
+            m_druckNull = (m_core.value == 0);
             return;
         }
     }
-    m_value = 0;
+    m_core.value = 0;
     m_druckNull = false;
     QMessageLogger().warning() << T::parseWarning() << Detail::jsonText(v);
 }
@@ -182,7 +179,7 @@ void NumberElement<T>::readJSON(const QJsonObject &json)
 template<class T>
 void NumberElement<T>::writeXML(QXmlStreamWriter &writer) const
 {
-    Detail::writeLeafXMLPlain(writer, m_alias, T::toXMLText(m_value));
+    Detail::writeLeafXMLPlain(writer, m_core.alias, T::toXMLText(m_core.value));
 }
 
 } // namespace Quelvo::EXML

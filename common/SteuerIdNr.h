@@ -14,14 +14,20 @@ public:
     SteuerIdNr();
     /// An identification number with the given value.
     explicit SteuerIdNr(unsigned long long value);
+    /// A copy of @p other.
     SteuerIdNr(const SteuerIdNr &other);
     virtual ~SteuerIdNr();
+    /// Takes the value of @p other.
     SteuerIdNr &operator=(const SteuerIdNr &other);
 
+    /// The number held.
     const unsigned long long &getValue() const;
+    /// Stores @p value unchecked.
     void setValue(const unsigned long long &value);
 
+    /// The same number.
     bool operator==(const SteuerIdNr &other) const;
+    /// Another number.
     bool operator!=(const SteuerIdNr &other) const;
 
 private:

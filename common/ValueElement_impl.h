@@ -7,8 +7,7 @@
 namespace Quelvo::EXML {
 
 template<class T>
-ValueElement<T>::ValueElement() : m_value()
-{ }
+ValueElement<T>::ValueElement() = default;
 template<class T>
 ValueElement<T>::ValueElement(const ValueElement &) = default;
 template<class T>
@@ -19,8 +18,7 @@ ValueElement<T> &ValueElement<T>::operator=(const ValueElement &) = default;
 template<class T>
 bool ValueElement<T>::operator==(const ValueElement &other) const
 {
-    return this == &other
-            || (m_value == other.m_value && Detail::sameAlias(m_alias, other.m_alias));
+    return this == &other || m_core == other.m_core;
 }
 
 template<class T>
@@ -38,78 +36,77 @@ void ValueElement<T>::clear()
 template<class T>
 auto ValueElement<T>::getValue() const -> const Value &
 {
-    return m_value;
+    return m_core.value;
 }
 template<class T>
 void ValueElement<T>::setValue(const Value &value)
 {
-    m_value = value;
+    m_core.value = value;
 }
 
 template<class T>
 void ValueElement<T>::setValue(const Value &value, const QVariant &alias)
 {
-    m_value = value;
-    m_alias = alias;
+    m_core.set(value, alias);
 }
 
 template<class T>
 const QVariant &ValueElement<T>::getAlias() const
 {
-    return m_alias;
+    return m_core.alias;
 }
 template<class T>
 void ValueElement<T>::setAlias(const QVariant &alias)
 {
-    m_alias = alias;
+    m_core.alias = alias;
 }
 
 template<class T>
 void ValueElement<T>::fromString(const QString &text)
 {
-    m_value = T::fromText(text);
+    m_core.value = T::fromText(text);
 }
 
 template<class T>
 QString ValueElement<T>::toString() const
 {
-    return T::toText(m_value);
+    return T::toText(m_core.value);
 }
 template<class T>
 QString ValueElement<T>::toXMLString() const
 {
-    return T::toXMLText(m_value);
+    return T::toXMLText(m_core.value);
 }
 template<class T>
 bool ValueElement<T>::isValueDefault() const
 {
-    return T::isDefault(m_value);
+    return T::isDefault(m_core.value);
 }
 
 template<class T>
 bool ValueElement<T>::isEmpty() const
 {
-    return T::isDefault(m_value) && Detail::isDefaultAlias(m_alias);
+    return T::isDefault(m_core.value) && m_core.hasDefaultAlias();
 }
 
 template<class T>
 bool ValueElement<T>::isEmptyXML() const
 {
-    return T::isDefault(m_value);
+    return T::isDefault(m_core.value);
 }
 
 template<class T>
 void ValueElement<T>::writeJSON(QJsonObject &json, bool writeEmpty) const
 {
-    Detail::writeAliasJSON(json, m_alias, writeEmpty);
-    if (writeEmpty || !T::isDefault(m_value))
-        json.insert(Detail::valueKey(), T::toText(m_value));
+    Detail::writeAliasJSON(json, m_core.alias, writeEmpty);
+    if (writeEmpty || !T::isDefault(m_core.value))
+        json.insert(Detail::valueKey(), T::toText(m_core.value));
 }
 
 template<class T>
 void ValueElement<T>::readJSON(const QJsonObject &json)
 {
-    Detail::readAliasJSON(json, m_alias);
+    Detail::readAliasJSON(json, m_core.alias);
     const auto it = json.constFind(Detail::valueKey());
     if (it != json.constEnd())
         fromString(it.value().toString());
@@ -118,7 +115,7 @@ void ValueElement<T>::readJSON(const QJsonObject &json)
 template<class T>
 void ValueElement<T>::writeXML(QXmlStreamWriter &writer) const
 {
-    Detail::writeLeafXML(writer, m_alias, T::toXMLText(m_value));
+    Detail::writeLeafXML(writer, m_core.alias, T::toXMLText(m_core.value));
 }
 
 } // namespace Quelvo::EXML

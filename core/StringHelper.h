@@ -10,7 +10,9 @@ namespace Quelvo {
 class QUELVO_CORE_EXPORT StringHelper
 {
 public:
+    /// Nothing to assign: the class holds no state.
     StringHelper &operator=(const StringHelper &) { return *this; }
+    /// Nothing to assign: the class holds no state.
     StringHelper &operator=(StringHelper &&) noexcept { return *this; }
 
     /// The text in Unicode normalisation form C, without the characters XML 1.0 cannot carry;

@@ -41,10 +41,12 @@ struct Finding
     Kind kind;
     QString message;
 
+    /// The same place, kind and message.
     bool operator==(const Finding &o) const
     {
         return kind == o.kind && path == o.path && message == o.message;
     }
+    /// Another place, kind or message.
     bool operator!=(const Finding &o) const { return !(*this == o); }
 };
 

@@ -58,7 +58,8 @@ bool equal(const R &a, const R &b)
 {
     if (&a == &b)
         return true;
-    // Each member compares with its own operator!=: a list through SafeArray::operator!=.
+    // !(x != y) rather than x == y: a record compares a member through its operator!=, so that a
+    // list is compared by SafeArray::operator!= (its equal()), as every record always has.
     return allFields<R>([&](const auto &f) {
         if constexpr (Kind<decltype(f)>::walked)
             return !(a.*f.ptr != b.*f.ptr);

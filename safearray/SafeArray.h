@@ -52,6 +52,7 @@ class SafeArray
     static_assert(N > 0, "a SafeArray holds at least one item");
 
 public:
+    /// Iterates over the items in order, for range-for.
     using const_iterator = typename QVector<T>::const_iterator;
 
     /// The largest number of items.
@@ -59,8 +60,10 @@ public:
 
     /// No items.
     SafeArray() = default;
+    /// A copy; the items are shared until one of the lists changes.
     SafeArray(const SafeArray &other) = default;
     ~SafeArray() = default;
+    /// Takes the items of @p other, shared until one of the lists changes.
     SafeArray &operator=(const SafeArray &other) = default;
 
     /// Adds a copy of @p item at the end while fewer than N items are held; otherwise writes
@@ -75,7 +78,9 @@ public:
 
     /// Same items in the same order (T::operator==).
     bool equal(const SafeArray &other) const { return this == &other || m_items == other.m_items; }
+    /// Same items in the same order, as equal().
     bool operator==(const SafeArray &other) const { return equal(other); }
+    /// Not equal().
     bool operator!=(const SafeArray &other) const { return !equal(other); }
 
     /// Makes room for @p n items (at most N) at once, so that appending them neither copies the
@@ -91,13 +96,17 @@ public:
     const QVector<T> &items() const { return m_items; }
     /// The number of items.
     int count() const { return m_items.size(); }
+    /// The number of items, as count().
     int size() const { return m_items.size(); }
     /// The item at position @p i (0 <= i < count()).
     const T &at(int i) const { return m_items.at(i); }
+    /// The item at position @p i (0 <= i < count()), as at().
     const T &operator[](int i) const { return m_items.at(i); }
     /// The item at position @p i, for changing it in place; detaches it from copies first.
     T &operator[](int i) { return m_items[i]; }
+    /// The first item.
     const_iterator begin() const { return m_items.cbegin(); }
+    /// Past the last item.
     const_iterator end() const { return m_items.cend(); }
 
     /// For a template written by the holding record's writeJSON with writeEmpty true, a const

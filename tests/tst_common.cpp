@@ -290,5 +290,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCommon)
+QUELVO_TEST_MAIN(TestCommon)
 #include "tst_common.moc"

@@ -14,6 +14,9 @@
 using namespace Quelvo::EXML::GSTZ::V2020;
 using namespace TestUtil;
 
+using ChangeRoot = std::function<void(E21_CType &)>;
+Q_DECLARE_METATYPE(ChangeRoot)
+
 namespace {
 
 const char *const rootStart =
@@ -214,62 +217,52 @@ private slots:
 
     void oneLeafWritesOnePath_data()
     {
-        QTest::addColumn<int>("leaf");
+        QTest::addColumn<ChangeRoot>("set");
         QTest::addColumn<QString>("xml");
         QTest::addColumn<QByteArray>("json");
         QTest::newRow("Bescheid")
-                << 0
+                << ChangeRoot([](auto &r) { r.Vorsatz.Rueckuebermittlung.Bescheid.setValue(1); })
                 << "<Vorsatz><Rueckuebermittlung><Bescheid>1</Bescheid>"
                    "</Rueckuebermittlung></Vorsatz>"
                 << QByteArray(R"({"Vorsatz":{"Rueckuebermittlung":{"Bescheid":{"value":"Ja"}}}})");
         QTest::newRow("legal form")
-                << 1
+                << ChangeRoot([](auto &r) { r.GewSt1D.Allg.Rechtsf.E4100810.setValue(2); })
                 << "<GewSt1D><Allg><Rechtsf><E4100810>02</E4100810></Rechtsf>"
                    "</Allg></GewSt1D>"
                 << QByteArray(
                            R"({"GewSt1D":{"Allg":{"Rechtsf":{"E4100810":{"value":"Personengesellschaft"}}}}})");
         QTest::newRow("date of assistance")
-                << 2 << "<GewSt1D><Mitwirk><E4103519>31.05.2021</E4103519></Mitwirk></GewSt1D>"
+                << ChangeRoot(
+                           [](auto &r) { r.GewSt1D.Mitwirk.E4103519.setValue(QDate(2021, 5, 31)); })
+                << "<GewSt1D><Mitwirk><E4103519>31.05.2021</E4103519></Mitwirk></GewSt1D>"
                 << QByteArray(R"({"GewSt1D":{"Mitwirk":{"E4103519":{"value":"31.05.2021"}}}})");
         QTest::newRow("scale text only")
-                << 3
+                << ChangeRoot([](auto &r) {
+                       Zerl_m1497392813_CType z;
+                       z.E4101601.setValue(QStringLiteral("Lohn"));
+                       r.GewSt1D.Ang_Zerl.Abweichung.Zerl.append(z);
+                   })
                 << "<GewSt1D><Ang_Zerl><Abweichung><Zerl><E4101601>Lohn</E4101601></Zerl>"
                    "</Abweichung></Ang_Zerl></GewSt1D>"
                 << QByteArray(
                            R"({"GewSt1D":{"Ang_Zerl":{"Abweichung":{"Zerl_Array":[{"E4101601":{"value":"Lohn"}}]}}}})");
         QTest::newRow("municipality only")
-                << 4 << "<GewSt1D_BS><Gemeinde>9162000</Gemeinde></GewSt1D_BS>"
+                << ChangeRoot([](auto &r) {
+                       GewSt1D_BS_67939_CType part;
+                       part.Gemeinde.setValue(9162000);
+                       r.GewSt1D_BS.append(part);
+                   })
+                << "<GewSt1D_BS><Gemeinde>9162000</Gemeinde></GewSt1D_BS>"
                 << QByteArray(R"({"GewSt1D_BS_Array":[{"Gemeinde":{"value":"9162000"}}]})");
     }
 
     void oneLeafWritesOnePath()
     {
-        QFETCH(int, leaf);
+        QFETCH(ChangeRoot, set);
         QFETCH(QString, xml);
         QFETCH(QByteArray, json);
         E21_CType root;
-        switch (leaf) {
-        case 0:
-            root.Vorsatz.Rueckuebermittlung.Bescheid.setValue(1);
-            break;
-        case 1:
-            root.GewSt1D.Allg.Rechtsf.E4100810.setValue(2);
-            break;
-        case 2:
-            root.GewSt1D.Mitwirk.E4103519.setValue(QDate(2021, 5, 31));
-            break;
-        case 3: {
-            Zerl_m1497392813_CType z;
-            z.E4101601.setValue(QStringLiteral("Lohn"));
-            root.GewSt1D.Ang_Zerl.Abweichung.Zerl.append(z);
-            break;
-        }
-        default: {
-            GewSt1D_BS_67939_CType part;
-            part.Gemeinde.setValue(9162000);
-            root.GewSt1D_BS.append(part);
-        }
-        }
+        set(root);
         QCOMPARE(xmlOf(root),
                  QLatin1String(rootStart) + QStringLiteral(">") + xml + QStringLiteral("</E21>"));
         QJsonObject expected = object(json);
@@ -316,31 +309,25 @@ private slots:
 
     void differencesDeepDown_data()
     {
-        QTest::addColumn<int>("change");
-        for (int i = 0; i < 5; ++i)
-            QTest::newRow(qPrintable(QString::number(i))) << i;
+        QTest::addColumn<ChangeRoot>("change");
+        QTest::newRow("second tax ID")
+                << ChangeRoot([](auto &r) { r.Vorsatz.IDEhefrau.setValue(Quelvo::SteuerIdNr(1)); });
+        QTest::newRow("alias of the return key") << ChangeRoot([](auto &r) {
+            r.Vorsatz.Rueckuebermittlung.SchluesselRueckuebermittlung.setAlias(1);
+        });
+        QTest::newRow("remark text") << ChangeRoot(
+                [](auto &r) { r.GewSt1D.Allg.Erg_Ang.E4100929.setValue(QStringLiteral("x")); });
+        QTest::newRow("printed zero of a deviating scale") << ChangeRoot(
+                [](auto &r) { r.GewSt1D.Ang_Zerl.Abweichung.Zerl[1].E4100911.setDruckNull(true); });
+        QTest::newRow("scale of a municipality part") << ChangeRoot(
+                [](auto &r) { r.GewSt1D_BS[2].BS.Zerl_MS.Zerl[0].Zerlegungsmassstab.setValue(5); });
     }
 
     void differencesDeepDown()
     {
-        QFETCH(int, change);
+        QFETCH(ChangeRoot, change);
         E21_CType a = Fixture::declaration();
-        switch (change) {
-        case 0:
-            a.Vorsatz.IDEhefrau.setValue(Quelvo::SteuerIdNr(1));
-            break;
-        case 1:
-            a.Vorsatz.Rueckuebermittlung.SchluesselRueckuebermittlung.setAlias(1);
-            break;
-        case 2:
-            a.GewSt1D.Allg.Erg_Ang.E4100929.setValue(QStringLiteral("x"));
-            break;
-        case 3:
-            a.GewSt1D.Ang_Zerl.Abweichung.Zerl[1].E4100911.setDruckNull(true);
-            break;
-        default:
-            a.GewSt1D_BS[2].BS.Zerl_MS.Zerl[0].Zerlegungsmassstab.setValue(5);
-        }
+        change(a);
         QVERIFY(a != Fixture::declaration());
         a.clear();
         QVERIFY(a == E21_CType());
@@ -445,5 +432,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDeclaration)
+QUELVO_TEST_MAIN(TestDeclaration)
 #include "tst_declaration.moc"

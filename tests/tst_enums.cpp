@@ -418,5 +418,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEnums)
+QUELVO_TEST_MAIN(TestEnums)
 #include "tst_enums.moc"

@@ -5,8 +5,13 @@
 #include "gstz/v2020/Allg_2116135800_CType.h"
 #include "gstz/v2020/Untern_m214851172_CType.h"
 
+#include <functional>
+
 using namespace Quelvo::EXML::GSTZ::V2020;
 using namespace TestUtil;
+
+using ChangeAllg = std::function<void(Allg_2116135800_CType &)>;
+Q_DECLARE_METATYPE(ChangeAllg)
 
 class TestRecord : public QObject
 {
@@ -160,43 +165,42 @@ private slots:
         Untern_m214851172_CType assigned;
         assigned = original;
         QCOMPARE(assigned, original);
-        assigned = assigned; // no self-test needed: member-wise assignment of itself
+        // No self-test needed: member-wise assignment of itself (through a reference, which
+        // clang does not take for a slip).
+        const Untern_m214851172_CType &self = assigned;
+        assigned = self;
         QCOMPARE(assigned, original);
     }
 
     void isEmptyIsEqualityWithDefault_data()
     {
-        QTest::addColumn<int>("variant");
-        for (int i = 0; i < 6; ++i)
-            QTest::newRow(qPrintable(QString::number(i))) << i;
+        QTest::addColumn<ChangeAllg>("change");
+        QTest::addColumn<bool>("empty");
+        QTest::newRow("untouched") << ChangeAllg([](auto &) {}) << true;
+        QTest::newRow("alias 0 on a text")
+                << ChangeAllg([](auto &a) { a.Untern.E4100301.setAlias(QVariant(0)); }) << false;
+        QTest::newRow("empty alias on a yes mark")
+                << ChangeAllg([](auto &a) { a.Untern.E4100013.setAlias(QStringLiteral("")); })
+                << false;
+        QTest::newRow("legal form set")
+                << ChangeAllg([](auto &a) { a.Rechtsf.E4100810.setValue(2); }) << false;
+        QTest::newRow("empty text set, equal to none")
+                << ChangeAllg([](auto &a) { a.Abw_Empf.E4100925.setValue(QStringLiteral("")); })
+                << true;
+        QTest::newRow("invalid alias on a yes code")
+                << ChangeAllg([](auto &a) { a.Erg_Ang.E4100928.setAlias(QVariant()); }) << true;
     }
 
     void isEmptyIsEqualityWithDefault()
     {
-        QFETCH(int, variant);
+        QFETCH(ChangeAllg, change);
+        QFETCH(bool, empty);
         Allg_2116135800_CType allg;
-        switch (variant) {
-        case 1:
-            allg.Untern.E4100301.setAlias(QVariant(0));
-            break;
-        case 2:
-            allg.Untern.E4100013.setAlias(QStringLiteral(""));
-            break;
-        case 3:
-            allg.Rechtsf.E4100810.setValue(2);
-            break;
-        case 4:
-            allg.Abw_Empf.E4100925.setValue(QStringLiteral(""));
-            break; // empty equals null
-        case 5:
-            allg.Erg_Ang.E4100928.setAlias(QVariant());
-            break;
-        default:
-            break;
-        }
+        change(allg);
         QCOMPARE(allg.isEmpty(), allg == Allg_2116135800_CType());
+        QCOMPARE(allg.isEmpty(), empty);
     }
 };
 
-QTEST_GUILESS_MAIN(TestRecord)
+QUELVO_TEST_MAIN(TestRecord)
 #include "tst_record.moc"

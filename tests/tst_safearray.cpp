@@ -4,10 +4,17 @@
 
 #include "gstz/v2020/Abweichung_1183934400_CType.h"
 #include "gstz/v2020/E21_CType.h"
+#include "gstz/v2020/Untern_m214851172_CType.h"
 #include "gstz/v2020/Zerl_MS_m1774989455_CType.h"
+
+#include <functional>
 
 using namespace Quelvo::EXML::GSTZ::V2020;
 using namespace TestUtil;
+
+// Appends six items to a list of five and gives the figures of the items kept.
+using AppendSix = std::function<QList<int>()>;
+Q_DECLARE_METATYPE(AppendSix)
 
 namespace {
 
@@ -19,13 +26,6 @@ Zerl_m1497392813_CType scale(int figure, const char *text = nullptr)
     if (text)
         z.E4101601.setValue(QString::fromUtf8(text));
     return z;
-}
-
-QString limitWarning(const char *instance)
-{
-    return QStringLiteral("\"Arraygrenze \u00fcberschritten! Neues Item wird nicht angehaengt.\" "
-                          "Quelvo::SafeArray<class Quelvo::EXML::GSTZ::V2020::%1>::append 138")
-            .arg(QLatin1String(instance));
 }
 
 QByteArray zerlArray(int count)
@@ -53,33 +53,59 @@ private slots:
 
     void appendRefusesBeyondLimit_data()
     {
-        QTest::addColumn<QString>("instance");
-        QTest::newRow("Abweichung") << "Zerl_m1497392813_CType,5";
-        QTest::newRow("Zerl_MS") << "Zerl_821636403_CType,5";
-    }
-
-    void appendRefusesBeyondLimit()
-    {
-        QFETCH(QString, instance);
-        Warnings warnings;
-        int count = 0;
-        if (instance.startsWith(QLatin1String("Zerl_m"))) {
+        QTest::addColumn<AppendSix>("appendSix");
+        QTest::addColumn<QList<int>>("kept");
+        QTest::addColumn<QString>("warning");
+        const AppendSix abweichung = [] {
             Abweichung_1183934400_CType a;
             for (int i = 1; i <= 6; ++i)
                 a.Zerl.append(scale(i));
-            count = a.Zerl.count();
-            QCOMPARE(a.Zerl.at(4).E4100911.getValue(), 5);
-        } else {
+            QList<int> figures;
+            for (const auto &z : a.Zerl)
+                figures << z.E4100911.getValue();
+            return figures;
+        };
+        const AppendSix zerlMs = [] {
             Zerl_MS_m1774989455_CType ms;
             for (int i = 1; i <= 6; ++i) {
                 Zerl_821636403_CType z;
                 z.E4101003.setValue(i);
                 ms.Zerl.append(z);
             }
-            count = ms.Zerl.count();
-        }
-        QCOMPARE(count, 5);
-        QCOMPARE(warnings.take(), QStringList {limitWarning(qPrintable(instance))});
+            QList<int> figures;
+            for (const auto &z : ms.Zerl)
+                figures << z.E4101003.getValue();
+            return figures;
+        };
+        QTest::newRow("Abweichung") << abweichung << QList<int> {1, 2, 3, 4, 5}
+                                    << limitWarning("Zerl_m1497392813_CType", 5);
+        QTest::newRow("Zerl_MS") << zerlMs << QList<int> {1, 2, 3, 4, 5}
+                                 << limitWarning("Zerl_821636403_CType", 5);
+        // Any record class can be listed; the warning names it as it names the three lists.
+        const AppendSix anyRecord = [] {
+            Quelvo::SafeArray<Untern_m214851172_CType, 2> list;
+            for (int i = 1; i <= 3; ++i) {
+                Untern_m214851172_CType u;
+                u.E4100301.setValue(QString::number(i));
+                list.append(u);
+            }
+            QList<int> kept;
+            for (const auto &u : list)
+                kept << u.E4100301.getValue().toInt();
+            return kept;
+        };
+        QTest::newRow("any record class")
+                << anyRecord << QList<int> {1, 2} << limitWarning("Untern_m214851172_CType", 2);
+    }
+
+    void appendRefusesBeyondLimit()
+    {
+        QFETCH(AppendSix, appendSix);
+        QFETCH(QList<int>, kept);
+        QFETCH(QString, warning);
+        Warnings warnings;
+        QCOMPARE(appendSix(), kept);
+        QCOMPARE(warnings.take(), QStringList {warning});
     }
 
     void rootLimit()
@@ -92,7 +118,7 @@ private slots:
         Warnings warnings;
         root.GewSt1D_BS.append(part);
         QCOMPARE(root.GewSt1D_BS.count(), 99999);
-        QCOMPARE(warnings.take(), QStringList {limitWarning("GewSt1D_BS_67939_CType,99999")});
+        QCOMPARE(warnings.take(), QStringList {limitWarning("GewSt1D_BS_67939_CType", 99999)});
     }
 
     void readReplacesTheList_data()
@@ -257,5 +283,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSafeArray)
+QUELVO_TEST_MAIN(TestSafeArray)
 #include "tst_safearray.moc"

@@ -313,5 +313,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestValues)
+QUELVO_TEST_MAIN(TestValues)
 #include "tst_values.moc"

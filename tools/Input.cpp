@@ -56,24 +56,35 @@ QString jsonText(const QJsonValue &value)
 
 } // namespace
 
-bool readDeclaration(const QString &path, E21_CType &declaration, QString *error, InputForm form,
-                     Quelvo::Findings *findings)
+bool readDocument(const QString &path, QJsonDocument *document, QString *error, XmlSource *xml)
 {
     QByteArray data;
     if (!readAll(path, &data, error))
         return false;
-    const QString name = displayName(path);
-    Quelvo::Findings unused;
-    if (isXmlInput(data, form))
-        return readXmlDeclaration(data, name, declaration, error, findings ? findings : &unused);
-
+    if (xml && (xml->isXml = isXmlInput(data, xml->form))) {
+        *xml = {xml->form, true, data, displayName(path), {}};
+        return true;
+    }
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
+    *document = QJsonDocument::fromJson(data, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         *error = QStringLiteral("%1:%2: JSON does not parse: %3")
-                         .arg(name, position(data, parseError.offset), parseError.errorString());
+                         .arg(displayName(path), position(data, parseError.offset),
+                              parseError.errorString());
         return false;
     }
+    return true;
+}
+
+bool readDeclaration(const QString &path, E21_CType &declaration, QString *error, QJsonObject *read,
+                     XmlSource *xml)
+{
+    QJsonDocument document;
+    if (!readDocument(path, &document, error, xml))
+        return false;
+    if (xml && xml->isXml)
+        return readXmlDeclaration(xml->data, xml->name, declaration, error, &xml->findings);
+    const QString name = displayName(path);
     const QJsonValue root = document.object().value(QStringLiteral("E21"));
     if (!document.isObject() || !root.isObject()) {
         *error = QStringLiteral("%1: not a declaration: no \"E21\" object at the top level")
@@ -95,6 +106,8 @@ bool readDeclaration(const QString &path, E21_CType &declaration, QString *error
         return false;
     }
     declaration.readJSON(document.object());
+    if (read)
+        *read = document.object();
     return true;
 }
 

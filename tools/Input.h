@@ -3,16 +3,23 @@
 #include "XmlInput.h"
 #include "gstz/v2020/E21_CType.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QString>
 
 namespace Gstz {
 
 /// Reads the JSON storage form at @p path ("-": standard input) into @p declaration, which
 /// should be empty (reading merges). On failure returns false with a one-line message in
-/// @p error and leaves @p declaration unchanged. An XML document (isXmlInput) is read by
-/// readXmlDeclaration, its findings appended to @p findings.
+/// @p error and leaves @p declaration unchanged.
 bool readDeclaration(const QString &path, Quelvo::EXML::GSTZ::V2020::E21_CType &declaration,
-                     QString *error, InputForm form = InputForm::Auto,
-                     Quelvo::Findings *findings = nullptr);
+                     QString *error, QJsonObject *document = nullptr, XmlSource *xml = nullptr);
+
+/// Reads and parses the JSON at @p path ("-": standard input) into @p document. On failure
+/// returns false with a one-line message in @p error.
+/// With @p xml, an XML input (isXmlInput) is not parsed but kept in @p xml, and readDeclaration
+/// reads it with readXmlDeclaration.
+bool readDocument(const QString &path, QJsonDocument *document, QString *error,
+                  XmlSource *xml = nullptr);
 
 } // namespace Gstz

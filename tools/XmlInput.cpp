@@ -1,5 +1,6 @@
 #include "XmlInput.h"
 
+#include "gstz/Check.h"
 #include "gstz/XmlReader.h"
 
 namespace Gstz {
@@ -46,6 +47,15 @@ QString findingLine(const QString &name, const Quelvo::Finding &finding)
 {
     const QString shown = name == QLatin1String("-") ? QStringLiteral("<stdin>") : name;
     return shown + QStringLiteral(": ") + finding.path + QStringLiteral(": ") + finding.message;
+}
+
+bool checkXml(XmlSource &source, Quelvo::Findings *findings, QString *error)
+{
+    Quelvo::EXML::GSTZ::V2020::E21_CType declaration;
+    if (!readXmlDeclaration(source.data, source.name, declaration, error, &source.findings))
+        return false;
+    *findings = source.findings + Quelvo::EXML::GSTZ::V2020::checkTree(declaration);
+    return true;
 }
 
 } // namespace Gstz

@@ -28,4 +28,19 @@ bool readXmlDeclaration(const QByteArray &data, const QString &name,
 /// One line for a finding: "NAME: PATH: MESSAGE".
 QString findingLine(const QString &name, const Quelvo::Finding &finding);
 
+/// An input that may be XML: the form asked for, and once read, whether it is XML, its bytes and
+/// name, and the findings of reading it.
+struct XmlSource
+{
+    InputForm form = InputForm::Auto;
+    bool isXml = false;
+    QByteArray data;
+    QString name;
+    Quelvo::Findings findings;
+};
+
+/// What checking the XML input finds: what reading it found and the tree check of what it read.
+/// A refused document gives false and one line in @p error.
+bool checkXml(XmlSource &source, Quelvo::Findings *findings, QString *error);
+
 } // namespace Gstz

@@ -13,12 +13,11 @@ fi
 # qtbase5-dev:i386 brings libqt5core5a:i386 and libqt5test5:i386; qtbase5-dev-tools stays amd64.
 scripts/apt-install.sh cmake ninja-build qtbase5-dev-tools qtbase5-dev:i386 g++-i686-linux-gnu
 
-jobs=$(nproc)
-build=build-i386
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686.cmake \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELVO_WERROR=ON
-cmake --build "$build" -j "$jobs"
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+# The preset i386 (CMakePresets.json) builds in build-i386/ with cmake/toolchain-i686.cmake.
+cmake --preset i386
+cmake --build --preset i386
 # The build must really be 32-bit.
-readelf -h "$build"/gstz/libquelvo_gstz.so | grep -q 'Class:[[:space:]]*ELF32' \
+readelf -h build-i386/gstz/libquelvo_gstz.so | grep -q 'Class:[[:space:]]*ELF32' \
     || { echo "build-i386 did not produce 32-bit binaries"; exit 1; }
-ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs"
+ctest --preset i386

@@ -1,6 +1,10 @@
 #include "Abweichung_1183934400_CType.h"
 #include "record/RecordEngine.h"
 
+template class Quelvo::SafeArray<
+        Quelvo::EXML::GSTZ::V2020::Zerl_m1497392813_CType,
+        Quelvo::EXML::GSTZ::V2020::Abweichung_1183934400_CType::Zerl_maxIndex>;
+
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 // A static const member initialised in its class is no object until defined once: defined here,

@@ -1,6 +1,9 @@
 #include "E21_CType.h"
 #include "record/RecordEngine.h"
 
+template class Quelvo::SafeArray<Quelvo::EXML::GSTZ::V2020::GewSt1D_BS_67939_CType,
+                                 Quelvo::EXML::GSTZ::V2020::E21_CType::GewSt1D_BS_maxIndex>;
+
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 namespace {

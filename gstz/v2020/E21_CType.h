@@ -7,6 +7,12 @@
 #include "record/Record.h"
 #include "safearray/SafeArray.h"
 
+// The list's code is exported from the library, as hosts built against it expect. Declared
+// before the class, because an export declared after the class's first use is ignored; its limit
+// is GewSt1D_BS_maxIndex, by which name the source defines it.
+extern template class QUELVO_GSTZ_EXPORT
+        Quelvo::SafeArray<Quelvo::EXML::GSTZ::V2020::GewSt1D_BS_67939_CType, 99999>;
+
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// The GewSt 1 D declaration, version 2020: the root of the tree, element "E21".

@@ -4,14 +4,14 @@
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 namespace {
+using T = Enum_GewSt1D_Ang_Zerl_Abweichung_Zerl_E4101602_CType::Type;
 // Built while the library loads.
 const QMap<int, QString> codes {
-        {0, QStringLiteral("None")},   {1, QStringLiteral("%")},
-        {2, QStringLiteral("\u20AC")}, // the euro sign, whatever the source encoding
-        {3, QStringLiteral("Anz")},    {4, QStringLiteral("cbm")},
-        {5, QStringLiteral("km")},     {6, QStringLiteral("kwh")},
-        {7, QStringLiteral("Min")},    {8, QStringLiteral("qm")},
-        {9, QStringLiteral("Std")},
+        {int(T::None), QStringLiteral("None")},   {int(T::Prozent), QStringLiteral("%")},
+        {int(T::Euro), QStringLiteral("\u20AC")}, {int(T::Anz), QStringLiteral("Anz")},
+        {int(T::cbm), QStringLiteral("cbm")},     {int(T::km), QStringLiteral("km")},
+        {int(T::kwh), QStringLiteral("kwh")},     {int(T::Min), QStringLiteral("Min")},
+        {int(T::qm), QStringLiteral("qm")},       {int(T::Std), QStringLiteral("Std")},
 };
 } // namespace
 

@@ -4,10 +4,15 @@
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 namespace {
+using T = Enum_GewSt1D_Ang_Zerl_Art_E4100922_CType::Type;
 // Built while the library loads.
 const QMap<int, QString> codes {
-        {0, QStringLiteral("None")}, {1, QStringLiteral("1")}, {2, QStringLiteral("2")},
-        {3, QStringLiteral("3")},    {4, QStringLiteral("4")}, {5, QStringLiteral("5")},
+        {int(T::None), QStringLiteral("None")},
+        {int(T::Par_29_Absatz_1_Nummer_1_GewStG_Regelfall), QStringLiteral("1")},
+        {int(T::Par_29_Absatz_1_Nummer_2_Buchstabe_a_GewStG), QStringLiteral("2")},
+        {int(T::Par_29_Absatz_1_Nummer_2_Buchstabe_b_GewStG), QStringLiteral("3")},
+        {int(T::Par_33_Absatz_1_GewStG), QStringLiteral("4")},
+        {int(T::Par_33_Absatz_2_GewStG), QStringLiteral("5")},
 };
 } // namespace
 

@@ -14,6 +14,7 @@ class QUELVO_GSTZ_EXPORT Enum_GewSt1D_Ang_Zerl_Art_E4100922_CType
     Q_GADGET
 
 public:
+    /// The entries of the list; None (0) is no entry.
     enum class Type : int {
         None = 0,
         Par_29_Absatz_1_Nummer_1_GewStG_Regelfall = 1,

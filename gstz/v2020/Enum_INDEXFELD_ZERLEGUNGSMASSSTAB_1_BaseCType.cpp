@@ -4,6 +4,6 @@
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 // No code table: the XML text is the enumerator name.
-QUELVO_ENUM_ELEMENT_DEFINE(Enum_INDEXFELD_ZERLEGUNGSMASSSTAB_1_BaseCType, m_value.toString())
+QUELVO_ENUM_ELEMENT_DEFINE(Enum_INDEXFELD_ZERLEGUNGSMASSSTAB_1_BaseCType, m_core.value.toString())
 
 } // namespace Quelvo::EXML::GSTZ::V2020

@@ -4,11 +4,12 @@
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 namespace {
+using T = Enum_Vorsatz_Vorgang_CType::Type;
 // Built while the library loads.
 const QMap<int, QString> codes {
-        {0, QStringLiteral("None")},
-        {1, QStringLiteral("01")},
-        {4, QStringLiteral("04")},
+        {int(T::None), QStringLiteral("None")},
+        {int(T::Veranlagung), QStringLiteral("01")},
+        {int(T::Veranlagung_und_Festsetzung_von_Vorauszahlungen), QStringLiteral("04")},
 };
 } // namespace
 

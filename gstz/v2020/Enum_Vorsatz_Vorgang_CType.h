@@ -14,6 +14,7 @@ class QUELVO_GSTZ_EXPORT Enum_Vorsatz_Vorgang_CType
     Q_GADGET
 
 public:
+    /// The entries of the list; None (0) is no entry.
     enum class Type : int {
         None = 0,
         Veranlagung = 1,

@@ -1,6 +1,10 @@
 #include "Zerl_MS_m1774989455_CType.h"
 #include "record/RecordEngine.h"
 
+template class Quelvo::SafeArray<
+        Quelvo::EXML::GSTZ::V2020::Zerl_821636403_CType,
+        Quelvo::EXML::GSTZ::V2020::Zerl_MS_m1774989455_CType::Zerl_maxIndex>;
+
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 // A static const member initialised in its class is no object until defined once: defined here,

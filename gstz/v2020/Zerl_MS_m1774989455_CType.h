@@ -5,6 +5,12 @@
 #include "record/Record.h"
 #include "safearray/SafeArray.h"
 
+// The list's code is exported from the library, as hosts built against it expect. Declared
+// before the class, because an export declared after the class's first use is ignored; its limit
+// is Zerl_maxIndex, by which name the source defines it.
+extern template class QUELVO_GSTZ_EXPORT
+        Quelvo::SafeArray<Quelvo::EXML::GSTZ::V2020::Zerl_821636403_CType, 5>;
+
 namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// Up to five apportionment scales of one municipality ("Zerl_MS" in "BS").

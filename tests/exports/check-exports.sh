@@ -21,4 +21,12 @@ for lib in "$@"; do
         status=1
     fi
 done
+# The three lists of the declaration are exported with their limits, as hosts built against the
+# library link them.
+for list in 'Zerl_m1497392813_CType, 5' 'Zerl_821636403_CType, 5' 'GewSt1D_BS_67939_CType, 99999'; do
+    if ! nm -D -C --defined-only "${@: -1}" | grep -F "Quelvo::SafeArray<Quelvo::EXML::GSTZ::V2020::$list>::append(" >/dev/null; then
+        echo "${@: -1} does not export SafeArray<...$list>"
+        status=1
+    fi
+done
 exit $status

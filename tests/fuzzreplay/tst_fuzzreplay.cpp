@@ -2,6 +2,7 @@
 // fuzz target's checks.
 
 #include "harness.h"
+#include "testutil.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,5 +48,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFuzzReplay)
+QUELVO_TEST_MAIN(TestFuzzReplay)
 #include "tst_fuzzreplay.moc"

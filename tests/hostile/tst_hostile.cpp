@@ -6,13 +6,17 @@
 #include "treewalk.h"
 
 #include <QElapsedTimer>
-
 #include <QFile>
 #include <QJsonArray>
+
 #include <cstdio>
+#include <functional>
 
 using namespace TreeWalk;
 using namespace TestUtil;
+
+using Figures = std::function<QList<int>(const E21_CType &)>; // the number leaves of a list
+Q_DECLARE_METATYPE(Figures)
 
 namespace {
 
@@ -35,14 +39,6 @@ long peakRssKiB()
     return -1;
 }
 
-QString limitWarning(const char *itemClass, int limit)
-{
-    return QStringLiteral("\"Arraygrenze \u00fcberschritten! Neues Item wird nicht angehaengt.\" "
-                          "Quelvo::SafeArray<class Quelvo::EXML::GSTZ::V2020::%1,%2>::append 138")
-            .arg(QLatin1String(itemClass))
-            .arg(limit);
-}
-
 // The conversion warning as Qt's default pattern prints it (QDebug quotes and escapes text).
 QString parseWarning(const QString &key, const QString &text)
 {
@@ -52,30 +48,6 @@ QString parseWarning(const QString &key, const QString &text)
                              : QStringLiteral("QString::toInt() failed with"))
                  << text;
     return out.endsWith(QLatin1Char(' ')) ? out.chopped(1) : out;
-}
-
-QByteArray xmlOf(const E21_CType &root, QString *error)
-{
-    QByteArray out;
-    QXmlStreamWriter w(&out);
-    w.writeStartDocument();
-    root.writeXML(w);
-    w.writeEndDocument();
-    QXmlStreamReader r(out);
-    while (!r.atEnd())
-        r.readNext();
-    if (w.hasError() || r.hasError())
-        *error = QStringLiteral("broken XML: ") + r.errorString();
-    return out;
-}
-
-// The full template of the declaration: every key, one item in every list.
-QJsonObject templateJson()
-{
-    E21_CType root;
-    QJsonObject json;
-    root.writeJSON(json, true);
-    return json;
 }
 
 // Every leaf object {"alias", "value"} of a JSON tree, as paths of keys and array positions.
@@ -133,45 +105,6 @@ bool isNumberLeaf(const QJsonObject &templ, const QStringList &path)
     return valueAt(templ, path).toObject().value(QStringLiteral("value")) == QStringLiteral("0");
 }
 
-// Counts messages instead of keeping them: a million kept texts would dwarf the library's own
-// memory in the figures.
-class CountingWarnings
-{
-public:
-    CountingWarnings() : m_previous(qInstallMessageHandler(&handler)) { current() = this; }
-    ~CountingWarnings()
-    {
-        qInstallMessageHandler(m_previous);
-        current() = nullptr;
-    }
-    CountingWarnings(const CountingWarnings &) = delete;
-    CountingWarnings &operator=(const CountingWarnings &) = delete;
-
-    int count = 0;
-    QString first;
-    int sameAsFirst = 0;
-
-private:
-    static CountingWarnings *&current()
-    {
-        static CountingWarnings *w = nullptr;
-        return w;
-    }
-    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &msg)
-    {
-        CountingWarnings *w = current();
-        if (!w)
-            return;
-        const QString text = qFormatLogMessage(type, context, msg);
-        if (w->count++ == 0)
-            w->first = text;
-        if (text == w->first)
-            ++w->sameAsFirst;
-    }
-
-    QtMessageHandler m_previous;
-};
-
 } // namespace
 
 class TestHostile : public QObject
@@ -181,43 +114,66 @@ class TestHostile : public QObject
 private slots:
     void hugeList_data()
     {
-        QTest::addColumn<QString>("where");
+        QTest::addColumn<QByteArray>("before"); // the document up to the list's items
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QByteArray>("itemKey"); // each item holds one number leaf: 1, 2, ...
+        QTest::addColumn<Figures>("figures");
         QTest::addColumn<QString>("itemClass");
         QTest::addColumn<int>("limit");
+        const Figures parts = [](const E21_CType &root) {
+            QList<int> out;
+            for (const auto &part : root.GewSt1D_BS)
+                out << part.Gemeinde.getValue();
+            return out;
+        };
+        const Figures bsScales = [](const E21_CType &root) {
+            if (root.GewSt1D_BS.count() != 1)
+                return QList<int> {-1};
+            QList<int> out;
+            for (const auto &z : root.GewSt1D_BS.at(0).BS.Zerl_MS.Zerl)
+                out << z.E4101003.getValue();
+            return out;
+        };
+        const Figures deviationScales = [](const E21_CType &root) {
+            QList<int> out;
+            for (const auto &z : root.GewSt1D.Ang_Zerl.Abweichung.Zerl)
+                out << z.E4100911.getValue();
+            return out;
+        };
         QTest::newRow("GewSt1D_BS_Array")
-                << QString() << QStringLiteral("GewSt1D_BS_67939_CType") << 99999;
+                << QByteArray(R"({"E21":{"Version":2020,"GewSt1D_BS_Array":[)") << QByteArray("]}}")
+                << QByteArray("Gemeinde") << parts << QStringLiteral("GewSt1D_BS_67939_CType")
+                << 99999;
         QTest::newRow("BS Zerl_Array")
-                << QStringLiteral("BS") << QStringLiteral("Zerl_821636403_CType") << 5;
+                << QByteArray(R"({"E21":{"Version":2020,"GewSt1D_BS_Array":[{"BS":{"Zerl_MS":{)"
+                              R"("Zerl_Array":[)")
+                << QByteArray("]}}}]}}") << QByteArray("E4101003") << bsScales
+                << QStringLiteral("Zerl_821636403_CType") << 5;
         QTest::newRow("Abweichung Zerl_Array")
-                << QStringLiteral("Abweichung") << QStringLiteral("Zerl_m1497392813_CType") << 5;
+                << QByteArray(R"({"E21":{"Version":2020,"GewSt1D":{"Ang_Zerl":{"Abweichung":{)"
+                              R"("Zerl_Array":[)")
+                << QByteArray("]}}}}}") << QByteArray("E4100911") << deviationScales
+                << QStringLiteral("Zerl_m1497392813_CType") << 5;
     }
     void hugeList()
     {
-        QFETCH(QString, where);
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QFETCH(QByteArray, itemKey);
+        QFETCH(Figures, figures);
         QFETCH(QString, itemClass);
         QFETCH(int, limit);
         const int items = 1000000;
-        QByteArray list;
-        list.reserve(items * 40);
+        QByteArray doc = before;
+        doc.reserve(items * 40);
         for (int i = 0; i < items; ++i) {
-            list += i ? ",{" : "{";
-            list += where.isEmpty() ? "\"Gemeinde\":{\"value\":\"" : "\"E4101003\":{\"value\":\"";
-            list += QByteArray::number(i + 1);
-            list += "\"}}";
+            doc += i ? ",{\"" : "{\"";
+            doc += itemKey;
+            doc += "\":{\"value\":\"";
+            doc += QByteArray::number(i + 1);
+            doc += "\"}}";
         }
-        if (where == QLatin1String("Abweichung"))
-            list.replace("E4101003", "E4100911");
-        QByteArray doc;
-        if (where.isEmpty())
-            doc = "{\"E21\":{\"Version\":2020,\"GewSt1D_BS_Array\":[" + list + "]}}";
-        else if (where == QLatin1String("BS"))
-            doc = "{\"E21\":{\"Version\":2020,\"GewSt1D_BS_Array\":[{\"BS\":{\"Zerl_MS\":{"
-                  "\"Zerl_Array\":["
-                    + list + "]}}}]}}";
-        else
-            doc = "{\"E21\":{\"Version\":2020,\"GewSt1D\":{\"Ang_Zerl\":{\"Abweichung\":{"
-                  "\"Zerl_Array\":["
-                    + list + "]}}}}}";
+        doc += after;
 
         resetPeakRss();
         const long rssBefore = peakRssKiB();
@@ -228,33 +184,26 @@ private slots:
         QVERIFY(!json.isEmpty());
 
         E21_CType root;
-        CountingWarnings warnings;
+        Warnings warnings;
         root.readJSON(json);
         const qint64 readMs = timer.restart();
 
-        int kept = 0;
-        if (where.isEmpty())
-            kept = root.GewSt1D_BS.count();
-        else if (where == QLatin1String("BS"))
-            kept = root.GewSt1D_BS.count() == 1 ? root.GewSt1D_BS.at(0).BS.Zerl_MS.Zerl.count()
-                                                : -1;
-        else
-            kept = root.GewSt1D.Ang_Zerl.Abweichung.Zerl.count();
-        QCOMPARE(kept, limit);
-        // One warning per refused item, each the limit warning.
-        QCOMPARE(warnings.count, items - limit);
-        QCOMPARE(warnings.first, limitWarning(qPrintable(itemClass), limit));
-        QCOMPARE(warnings.sameAsFirst, warnings.count);
+        // The first items of the input are kept, in order; each refused one is warned about.
+        const QList<int> kept = figures(root);
+        QList<int> first;
+        for (int i = 1; i <= limit; ++i)
+            first << i;
+        QCOMPARE(kept, first);
+        QCOMPARE(warnings.runs(),
+                 QList<Warnings::Run>(
+                         {{limitWarning(qPrintable(itemClass), limit), items - limit}}));
 
         QString error;
-        const QByteArray xml = xmlOf(root, &error);
+        const QByteArray xml = documentOf(root, false, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QJsonObject back;
         root.writeJSON(back, false);
         const qint64 writeMs = timer.elapsed();
-        // The first kept items are the first items of the input, in order.
-        if (where.isEmpty())
-            QCOMPARE(root.GewSt1D_BS.at(limit - 1).Gemeinde.getValue(), limit);
 
         std::printf(
                 "FIGURES %s: %d items in %.1f MB of JSON: parse %lld ms, readJSON %lld ms (%d "
@@ -262,7 +211,7 @@ private slots:
                 "warnings), writeXML+writeJSON %lld ms (%.1f MB XML); peak RSS %ld MiB (%ld MiB "
                 "before)\n",
                 qPrintable(QString::fromLatin1(QTest::currentDataTag())), items, doc.size() / 1e6,
-                parseMs, readMs, kept, warnings.count, writeMs, xml.size() / 1e6,
+                parseMs, readMs, int(kept.size()), warnings.count(), writeMs, xml.size() / 1e6,
                 peakRssKiB() / 1024, rssBefore / 1024);
     }
 
@@ -298,7 +247,7 @@ private slots:
         QVERIFY(root.Vorsatz.AbsName.getAlias().toString().isEmpty());
         // Writing what was read reports nothing further.
         QString error;
-        xmlOf(root, &error);
+        documentOf(root, false, &error);
         QJsonObject back;
         root.writeJSON(back, false);
         QCOMPARE(warnings.list(), QStringList());
@@ -327,7 +276,7 @@ private slots:
         item.BS.E4101103.setValue(text);
         root.GewSt1D_BS.append(item);
         QString error;
-        const QString out = QString::fromUtf8(xmlOf(root, &error));
+        const QString out = QString::fromUtf8(documentOf(root, false, &error));
         QVERIFY2(error.isEmpty(), qPrintable(error));
         const QString expected = QStringLiteral("<E4101103>") + xml + QStringLiteral("</E4101103>");
         QVERIFY2(out.contains(expected), qPrintable(out));
@@ -373,7 +322,7 @@ private slots:
 
     void hugeTextInEveryLeaf()
     {
-        const QJsonObject templ = templateJson();
+        const QJsonObject templ = jsonOf(E21_CType(), true);
         QList<QStringList> paths;
         leafPaths(templ, {}, paths);
         QVERIFY2(paths.size() >= 60, qPrintable(QString::number(paths.size())));
@@ -398,7 +347,7 @@ private slots:
         expected.sort();
         QCOMPARE(got, expected);
         QString error;
-        const QByteArray xml = xmlOf(root, &error);
+        const QByteArray xml = documentOf(root, false, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(xml.contains(QByteArray(100000, '7')));
         // Text leaves keep the text whole; the stored form reads back equal.
@@ -445,7 +394,7 @@ private slots:
         QFETCH(QJsonValue, value);
         QFETCH(QString, text);
         QFETCH(bool, unsignedAccepts);
-        const QJsonObject templ = templateJson();
+        const QJsonObject templ = jsonOf(E21_CType(), true);
         QList<QStringList> paths;
         leafPaths(templ, {}, paths);
         int numbers = 0;
@@ -476,7 +425,7 @@ private slots:
             // Value 0 without the print-zero flag: nothing of the leaf is stored or written.
             QVERIFY2(valueAt(back, path).toObject().isEmpty(), qPrintable(where));
             QString error;
-            QVERIFY2(!xmlOf(root, &error).contains(("<" + path.last() + ">").toUtf8()),
+            QVERIFY2(!documentOf(root, false, &error).contains(("<" + path.last() + ">").toUtf8()),
                      qPrintable(where));
             QCOMPARE(warnings.take(), QStringList {parseWarning(path.last(), text)});
         }
@@ -496,7 +445,7 @@ private slots:
     void wrongJsonTypeEverywhere()
     {
         QFETCH(QJsonValue, wrong);
-        const QJsonObject templ = templateJson();
+        const QJsonObject templ = jsonOf(E21_CType(), true);
         // Every key of the template, at every depth.
         QList<QStringList> positions;
         std::function<void(const QJsonValue &, const QStringList &)> walk =
@@ -521,7 +470,7 @@ private slots:
             Warnings warnings;
             root.readJSON(doc);
             QString error;
-            xmlOf(root, &error);
+            documentOf(root, false, &error);
             QVERIFY2(error.isEmpty(), qPrintable(error));
             QStringList expected;
             // Only a number leaf's "value" that is no decimal text or whole number in range is
@@ -544,5 +493,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHostile)
+QUELVO_TEST_MAIN(TestHostile)
 #include "tst_hostile.moc"

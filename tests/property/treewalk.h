@@ -1,6 +1,12 @@
 #pragma once
 // Every record of the declaration with its members in schema order, for visitors that build,
 // predict or inspect whole trees. A visitor is called as v(name, member) for each member.
+//
+// An oracle on purpose: this is an independent description of the schema's members, written
+// by hand, against which the library's own member description is checked. A member the
+// library forgets to list, lists twice or lists out of order shows up as a difference from
+// these lists. So they must never be generated from the library, nor reuse its member tables or
+// macros: a copy of the library's lists would agree with every fault in them.
 
 #include "gstz/v2020/E21_CType.h"
 

@@ -15,6 +15,7 @@
 #include <random>
 
 using namespace TreeWalk;
+using namespace TestUtil;
 using Quelvo::EXML::NumberElement;
 using Quelvo::EXML::ValueElement;
 
@@ -250,7 +251,11 @@ struct ExpectedXml
     static QString cutTo8(const QString &t)
     {
         const QVector<uint> cps = t.toUcs4();
-        return cps.size() > 8 ? QString::fromUcs4(cps.constData(), 8).simplified() : t;
+        // The char32_t overload: Qt 6 deprecates the uint one, Qt 5.15 has both.
+        return cps.size() > 8
+                ? QString::fromUcs4(reinterpret_cast<const char32_t *>(cps.constData()), 8)
+                          .simplified()
+                : t;
     }
 
     template<class T>
@@ -342,7 +347,9 @@ QStringList linesOf(const QByteArray &xml, QString *error)
             pendingLeaf = r.name().toString();
             const QXmlStreamAttributes a = r.attributes();
             if (a.hasAttribute(QStringLiteral("alias")))
-                pendingLeaf += QStringLiteral("|alias=") + a.value(QStringLiteral("alias"));
+                // toString(): Qt 6's value() is a QStringView, which QString has no operator+ for.
+                pendingLeaf +=
+                        QStringLiteral("|alias=") + a.value(QStringLiteral("alias")).toString();
             if (a.size() > (a.hasAttribute(QStringLiteral("alias")) ? 1 : 0) && open.size() > 1)
                 *error = QStringLiteral("unexpected attribute in ") + open.last();
         } else if (r.isCharacters()) {
@@ -457,16 +464,6 @@ QString visible(const QString &line)
     return out;
 }
 
-QByteArray xmlOf(const E21_CType &root)
-{
-    QByteArray out;
-    QXmlStreamWriter w(&out);
-    w.writeStartDocument();
-    root.writeXML(w);
-    w.writeEndDocument();
-    return w.hasError() ? QByteArray() : out;
-}
-
 QString brief(const QJsonObject &json)
 {
     return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact).left(600));
@@ -510,9 +507,9 @@ private slots:
             E21_CType root;
             Filler fill {rng, Aliases::Any, emptyPercent};
             members(root, fill);
-            const QByteArray xml = xmlOf(root);
-            QVERIFY2(!xml.isEmpty(), "writeXML left the writer in error");
             QString error;
+            const QByteArray xml = documentOf(root, false, &error);
+            QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("tree %1: %2").arg(n).arg(error)));
             const QStringList actual = linesOf(xml, &error);
             QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("tree %1: %2").arg(n).arg(error)));
             ExpectedXml expected;
@@ -603,5 +600,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestProperty)
+QUELVO_TEST_MAIN(TestProperty)
 #include "tst_property.moc"

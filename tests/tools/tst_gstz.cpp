@@ -1,8 +1,9 @@
 // The gstz converter as a user runs it: its three commands on the shipped example, its errors
-// on bad input (exit code, one-line message, no output file left behind), and the library's
-// warnings passed on.
+// on bad input (exit code, one-line message, no output file left behind), what -o does to the
+// links, pipes, sockets and devices it is pointed at, and the library's warnings passed on.
 
 #include "gstz/Version.h"
+#include "testutil.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,8 +12,22 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -54,8 +69,66 @@ void write(const QString &path, const QByteArray &data)
 
 QStringList entries(const QString &dir)
 {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
+                               | QDir::System);
 }
+
+#ifdef Q_OS_UNIX
+/// The file type bits of @p path itself (not of what a link names); 0 when it is not there.
+mode_t typeOf(const QString &path)
+{
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+/// What the symbolic link @p path holds, as written.
+QByteArray linkText(const QString &path)
+{
+    char buffer[4096];
+    const ssize_t size = ::readlink(QFile::encodeName(path).constData(), buffer, sizeof buffer);
+    return size < 0 ? QByteArray() : QByteArray(buffer, int(size));
+}
+
+/// A Unix domain stream socket bound at @p path, listening unless @p listening is false (then
+/// closed again, leaving a socket nobody answers on). The descriptor, or -1.
+int boundSocket(const QString &path, bool listening = true)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (size_t(name.size()) >= sizeof address.sun_path)
+        return -1;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd >= 0
+        && (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
+            || (listening && ::listen(fd, 1) != 0))) {
+        ::close(fd);
+        return -1;
+    }
+    if (fd >= 0 && !listening) {
+        ::close(fd);
+        return 0;
+    }
+    return fd;
+}
+
+/// All that is waiting on @p fd now, without blocking.
+QByteArray drain(int fd)
+{
+    QByteArray data;
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    char buffer[65536];
+    for (ssize_t size; (size = ::read(fd, buffer, sizeof buffer)) > 0;)
+        data.append(buffer, int(size));
+    return data;
+}
+
+bool runAsRoot()
+{
+    return ::geteuid() == 0;
+}
+#endif
 
 } // namespace
 
@@ -146,7 +219,8 @@ private slots:
         for (const char *text :
              {"Tax number  9181081508155",
               "Sender      Muster Bau GmbH, Leopoldstraße 12, 80802 München",
-              "Name        Muster Bau GmbH", "Kind        1 Par_29_Absatz_1_Nummer_1_GewStG_Regelfall",
+              "Name        Muster Bau GmbH",
+              "Kind        1 Par_29_Absatz_1_Nummer_1_GewStG_Regelfall",
               "Zerl1  Arbeitslöhne  €     2450000", "Municipality parts (GewSt1D_BS): 3"})
             QVERIFY2(lines.filter(QString::fromUtf8(text)).size() == 1, text);
 
@@ -278,16 +352,76 @@ private slots:
     void unwritableOutput_data()
     {
         QTest::addColumn<QString>("target"); // relative to a fresh directory
-        QTest::newRow("no such directory") << QStringLiteral("missing/out.xml");
-        QTest::newRow("a directory") << QStringLiteral("sub");
+        QTest::addColumn<QString>("reason"); // DIR stands for that directory's real path
+        QTest::addColumn<bool>("permissions"); // the case rests on permissions, which root passes
+
+        const QString noSuch = QStringLiteral("No such file or directory");
+        const QString denied = QStringLiteral("Permission denied");
+        QTest::newRow("no such directory") << QStringLiteral("missing/out.xml") << noSuch << false;
+        QTest::newRow("a directory")
+                << QStringLiteral("sub") << QStringLiteral("Is a directory") << false;
+#ifdef Q_OS_UNIX
+        QTest::newRow("a directory, with a slash")
+                << QStringLiteral("sub/") << QStringLiteral("Is a directory") << false;
+        QTest::newRow("below a file")
+                << QStringLiteral("kept.xml/out.xml") << QStringLiteral("Not a directory") << false;
+        QTest::newRow("link into no such directory")
+                << QStringLiteral("to-missing") << noSuch << false;
+        QTest::newRow("link to itself")
+                << QStringLiteral("loop") << QStringLiteral("Too many levels of symbolic links")
+                << false;
+        QTest::newRow("socket nobody listens on")
+                << QStringLiteral("dead.sock") << QStringLiteral("Connection refused") << false;
+        QTest::newRow("read-only directory") << QStringLiteral("ro/out.xml") << denied << true;
+        QTest::newRow("link into a read-only directory")
+                << QStringLiteral("to-ro") << denied << true;
+        QTest::newRow("read-only file") << QStringLiteral("readonly.xml") << denied << true;
+        QTest::newRow("writable file in a read-only directory")
+                << QStringLiteral("ro/kept.xml")
+                << QStringLiteral("cannot create a temporary file in DIR/ro: Permission denied")
+                << true;
+#endif
     }
 
+    // Each fails with the reason, and nothing in the directory changes.
     void unwritableOutput()
     {
         QFETCH(QString, target);
+        QFETCH(QString, reason);
+        QFETCH(bool, permissions);
+#ifdef Q_OS_UNIX
+        if (permissions && runAsRoot())
+            QSKIP("root writes where permissions forbid it");
+#else
+        Q_UNUSED(permissions);
+#endif
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+#ifdef Q_OS_UNIX
+        const QString ro = dir.filePath(QStringLiteral("ro"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ro")));
+        write(dir.filePath(QStringLiteral("ro/kept.xml")), "kept");
+        QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("ro/kept.xml")),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther
+                                              | QFile::WriteOther));
+        QVERIFY(QFile::setPermissions(
+                ro, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        // Else the temporary directory could not be removed.
+        const auto writable = qScopeGuard([&] {
+            QFile::setPermissions(ro, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        write(dir.filePath(QStringLiteral("kept.xml")), "kept");
+        write(dir.filePath(QStringLiteral("readonly.xml")), "kept");
+        QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("readonly.xml")),
+                                      QFile::ReadOwner | QFile::ReadOther));
+        QVERIFY(QFile::link(QStringLiteral("missing/out.xml"),
+                            dir.filePath(QStringLiteral("to-missing"))));
+        QVERIFY(QFile::link(QStringLiteral("ro/new.xml"), dir.filePath(QStringLiteral("to-ro"))));
+        QVERIFY(QFile::link(QStringLiteral("loop"), dir.filePath(QStringLiteral("loop"))));
+        QCOMPARE(boundSocket(dir.filePath(QStringLiteral("dead.sock")), false), 0);
+#endif
         const QStringList before = entries(dir.path());
+        reason.replace(QStringLiteral("DIR"), QFileInfo(dir.path()).canonicalFilePath());
 
         const Run run =
                 gstz({QStringLiteral("xml"), example, QStringLiteral("-o"), dir.filePath(target)});
@@ -296,9 +430,38 @@ private slots:
         QCOMPARE(run.err.count('\n'), 1);
         QVERIFY2(run.err.startsWith("gstz: cannot write " + dir.filePath(target).toUtf8() + ": "),
                  run.err.constData());
+        QCOMPARE(QString::fromUtf8(run.err),
+                 QStringLiteral("gstz: cannot write %1: %2\n").arg(dir.filePath(target), reason));
         QCOMPARE(entries(dir.path()), before);
         QCOMPARE(entries(dir.filePath(QStringLiteral("sub"))), QStringList());
+#ifdef Q_OS_UNIX
+        QCOMPARE(entries(ro), QStringList({QStringLiteral("kept.xml")}));
+        for (const char *name : {"kept.xml", "readonly.xml", "ro/kept.xml"})
+            QCOMPARE(contents(dir.filePath(QLatin1String(name))), QByteArray("kept"));
+        QCOMPARE(typeOf(dir.filePath(QStringLiteral("dead.sock"))), mode_t(S_IFSOCK));
+#endif
     }
+
+#ifdef Q_OS_UNIX
+    // A file the system makes up gives a reason, not "No such file or directory".
+    void systemFile()
+    {
+        const QString version = QStringLiteral("/proc/version");
+        if (!QFile::exists(version))
+            QSKIP("no /proc");
+        const QByteArray before = contents(version);
+        const Run run = gstz({QStringLiteral("xml"), example, QStringLiteral("-o"), version});
+        QCOMPARE(run.code, 1);
+        QCOMPARE(run.out, QByteArray());
+        const QString expected = runAsRoot()
+                ? QStringLiteral("^gstz: cannot write /proc/version: cannot create a temporary "
+                                 "file in /proc: .+\n$")
+                : QStringLiteral("^gstz: cannot write /proc/version: Permission denied\n$");
+        QVERIFY2(QRegularExpression(expected).match(QString::fromUtf8(run.err)).hasMatch(),
+                 run.err.constData());
+        QCOMPARE(contents(version), before);
+    }
+#endif
 
     void fullStandardOutput()
     {
@@ -321,6 +484,188 @@ private slots:
         QCOMPARE(entries(dir.path()), QStringList({QStringLiteral("out.json")}));
     }
 
+    void outputIsTheInput_data()
+    {
+        QTest::addColumn<QString>("output"); // in the directory holding in.json
+        QTest::newRow("the same name") << QStringLiteral("in.json");
+#ifdef Q_OS_UNIX
+        QTest::newRow("a link to it") << QStringLiteral("link.json");
+#endif
+    }
+
+    // The input is read whole before the output replaces it.
+    void outputIsTheInput()
+    {
+        QFETCH(QString, output);
+        QTemporaryDir dir;
+        const QString in = dir.filePath(QStringLiteral("in.json"));
+        write(in, contents(example));
+#ifdef Q_OS_UNIX
+        QVERIFY(QFile::link(QStringLiteral("in.json"), dir.filePath(QStringLiteral("link.json"))));
+#endif
+        const Run run =
+                gstz({QStringLiteral("json"), in, QStringLiteral("-o"), output}, {}, dir.path());
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(contents(in), gstz({QStringLiteral("json"), example}).out);
+#ifdef Q_OS_UNIX
+        QCOMPARE(typeOf(dir.filePath(QStringLiteral("link.json"))), mode_t(S_IFLNK));
+#endif
+    }
+
+#ifdef Q_OS_UNIX
+    void linkFollowed_data()
+    {
+        QTest::addColumn<QString>("target"); // the -o name in a directory holding real.xml
+        QTest::addColumn<QString>("file"); // the regular file written
+        QTest::newRow("link") << QStringLiteral("link") << QStringLiteral("real.xml");
+        QTest::newRow("link to a link") << QStringLiteral("link2") << QStringLiteral("real.xml");
+        QTest::newRow("relative link in a linked directory")
+                << QStringLiteral("linked/up") << QStringLiteral("real.xml");
+        QTest::newRow("link to a name not there yet")
+                << QStringLiteral("dangling") << QStringLiteral("sub/new.xml");
+        QTest::newRow("link to a name not there yet, through a linked directory")
+                << QStringLiteral("dangling-via") << QStringLiteral("sub/new.xml");
+    }
+
+    // The file a chain of links names is replaced, keeping its permissions; each link stays.
+    void linkFollowed()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, file);
+        QTemporaryDir dir;
+        const QDir base(dir.path());
+        QVERIFY(base.mkpath(QStringLiteral("sub/deeper")));
+        write(dir.filePath(QStringLiteral("real.xml")), "old");
+        QCOMPARE(::chmod(QFile::encodeName(dir.filePath(QStringLiteral("real.xml"))).constData(),
+                         0640),
+                 0);
+        const QList<QPair<QString, QString>> links = {
+                {QStringLiteral("link"), QStringLiteral("real.xml")},
+                {QStringLiteral("link2"), QStringLiteral("link")},
+                // ".." after "linked" is the parent of sub/deeper, not dir: the system resolves
+                // a link's text from the folder the link is in, after following links there.
+                {QStringLiteral("linked"), QStringLiteral("sub/deeper")},
+                {QStringLiteral("sub/deeper/up"), QStringLiteral("../../real.xml")},
+                {QStringLiteral("dangling"), QStringLiteral("sub/new.xml")},
+                {QStringLiteral("dangling-via"), QStringLiteral("linked/../new.xml")},
+        };
+        for (const auto &link : links)
+            QVERIFY(QFile::link(link.second, dir.filePath(link.first)));
+        const QStringList before = entries(dir.path());
+
+        const Run run =
+                gstz({QStringLiteral("xml"), example, QStringLiteral("-o"), dir.filePath(target)});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(contents(dir.filePath(file)), gstz({QStringLiteral("xml"), example}).out);
+        QCOMPARE(typeOf(dir.filePath(file)), mode_t(S_IFREG));
+        for (const auto &link : links) {
+            QCOMPARE(typeOf(dir.filePath(link.first)), mode_t(S_IFLNK));
+            QCOMPARE(linkText(dir.filePath(link.first)), QFile::encodeName(link.second));
+        }
+        struct stat status;
+        QCOMPARE(::stat(QFile::encodeName(dir.filePath(file)).constData(), &status), 0);
+        if (file == QLatin1String("real.xml"))
+            QCOMPARE(status.st_mode & 07777, mode_t(0640));
+        QCOMPARE(entries(dir.path()), before);
+        QCOMPARE(entries(dir.filePath(QStringLiteral("sub"))),
+                 QStringList({QStringLiteral("deeper")})
+                         + (file == QLatin1String("sub/new.xml") ? QStringList {"new.xml"}
+                                                                 : QStringList()));
+    }
+
+    void writtenInPlace_data()
+    {
+        QTest::addColumn<bool>("socket"); // else a named pipe
+        QTest::addColumn<QString>("target"); // "node", or "link", which names node
+        QTest::newRow("named pipe") << false << QStringLiteral("node");
+        QTest::newRow("link to a named pipe") << false << QStringLiteral("link");
+        QTest::newRow("socket") << true << QStringLiteral("node");
+        QTest::newRow("link to a socket") << true << QStringLiteral("link");
+    }
+
+    // What reads there gets the output; the pipe or socket stays, nothing appears beside it.
+    void writtenInPlace()
+    {
+        QFETCH(bool, socket);
+        QFETCH(QString, target);
+        QTemporaryDir dir;
+        const QString node = dir.filePath(QStringLiteral("node"));
+        // The reader is there before gstz starts; the output fits the system's buffer.
+        int reader = -1;
+        if (socket) {
+            reader = boundSocket(node);
+        } else {
+            QCOMPARE(::mkfifo(QFile::encodeName(node).constData(), 0600), 0);
+            reader = ::open(QFile::encodeName(node).constData(), O_RDONLY | O_NONBLOCK);
+        }
+        QVERIFY2(reader >= 0, std::strerror(errno));
+        const auto closeReader = qScopeGuard([&] { ::close(reader); });
+        QVERIFY(QFile::link(QStringLiteral("node"), dir.filePath(QStringLiteral("link"))));
+        const QStringList before = entries(dir.path());
+
+        const Run run =
+                gstz({QStringLiteral("xml"), example, QStringLiteral("-o"), dir.filePath(target)});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.err, QByteArray());
+        QByteArray got;
+        if (socket) {
+            // gstz has ended: its connection waits, or there is none.
+            ::fcntl(reader, F_SETFL, ::fcntl(reader, F_GETFL) | O_NONBLOCK);
+            const int connection = ::accept(reader, nullptr, nullptr);
+            QVERIFY2(connection >= 0, std::strerror(errno));
+            got = drain(connection);
+            ::close(connection);
+        } else {
+            got = drain(reader);
+        }
+        QCOMPARE(got, gstz({QStringLiteral("xml"), example}).out);
+        QCOMPARE(typeOf(node), mode_t(socket ? S_IFSOCK : S_IFIFO));
+        QCOMPARE(typeOf(dir.filePath(QStringLiteral("link"))), mode_t(S_IFLNK));
+        QCOMPARE(entries(dir.path()), before);
+    }
+
+    void deviceNodeKept_data()
+    {
+        QTest::addColumn<int>("minor"); // of major 1, the memory devices
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("like /dev/null") << 3 << 0 << QString();
+        QTest::newRow("like /dev/full")
+                << 7 << 1 << QStringLiteral("gstz: cannot write NODE: No space left on device\n");
+    }
+
+    // A character device is written, never replaced by a file. Only root makes device nodes.
+    void deviceNodeKept()
+    {
+        QFETCH(int, minor);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        if (!runAsRoot())
+            QSKIP("making a device node needs root");
+        QTemporaryDir dir;
+        struct statvfs fileSystem;
+        QCOMPARE(::statvfs(QFile::encodeName(dir.path()).constData(), &fileSystem), 0);
+        if (fileSystem.f_flag & ST_NODEV)
+            QSKIP("the temporary directory is on a file system that opens no devices");
+        const QString node = dir.filePath(QStringLiteral("node"));
+        const dev_t device = makedev(1, unsigned(minor));
+        if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, device) != 0)
+            QSKIP(qPrintable(
+                    QStringLiteral("mknod: %1").arg(QString::fromLocal8Bit(std::strerror(errno)))));
+
+        const Run run = gstz({QStringLiteral("xml"), example, QStringLiteral("-o"), node});
+        QCOMPARE(run.code, code);
+        QCOMPARE(QString::fromUtf8(run.err), message.replace(QStringLiteral("NODE"), node));
+        struct stat status;
+        QCOMPARE(::lstat(QFile::encodeName(node).constData(), &status), 0);
+        QVERIFY(S_ISCHR(status.st_mode));
+        QCOMPARE(status.st_rdev, device);
+        QCOMPARE(entries(dir.path()), QStringList({QStringLiteral("node")}));
+    }
+#endif
+
     void warningsPassedOn_data()
     {
         QTest::addColumn<QByteArray>("input");
@@ -331,8 +676,11 @@ private slots:
                 R"({"E21": {"Version": 2020, "GewSt1D_BS_Array": [)"
                 R"({"Gemeinde": {"value": "12a"}, "BS": {"E4101002": {"value": "Fürth"}}}]}})")
                                                       << QStringLiteral(
-                                                                 "warning: \"QString::toInt() "
-                                                                 "failed with\" \"12a\"")
+                                                                 "warning: "
+                                                                 "E21.GewSt1D_BS_Array[1].Gemeinde:"
+                                                                 " "
+                                                                 "\"12a\" is no whole number in "
+                                                                 "decimal digits: read as empty")
                                                       << QByteArray(
                                                                  "<GewSt1D_BS><BS><E4101002>Fürth</"
                                                                  "E4101002></BS></GewSt1D_BS>");
@@ -345,23 +693,226 @@ private slots:
                               R"({"Zerl_Array": [)"
                               + six + "]}}}}}")
                 << QStringLiteral(
-                           "warning: \"Arraygrenze überschritten! Neues Item wird nicht "
-                           "angehaengt.\" Quelvo::SafeArray<class "
-                           "Quelvo::EXML::GSTZ::V2020::Zerl_m1497392813_CType,5>::append 138")
+                           "warning: E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array[6]: 6 items; "
+                           "at most 5 are kept: item 6 is dropped")
                 << QByteArray("<Zerl><E4100911>5</E4100911></Zerl></Abweichung>");
     }
 
+    // With --lenient, what is lost is reported once, by its finding, in place of the library's
+    // own warning.
     void warningsPassedOn()
     {
         QFETCH(QByteArray, input);
         QFETCH(QString, warning);
         QFETCH(QByteArray, written);
-        const Run run = gstz({QStringLiteral("xml"), QStringLiteral("-")}, input);
+        const Run run = gstz(
+                {QStringLiteral("xml"), QStringLiteral("--lenient"), QStringLiteral("-")}, input);
         QCOMPARE(run.code, 0);
         QCOMPARE(QString::fromUtf8(run.err), warning + QLatin1Char('\n'));
         QVERIFY2(run.out.contains(written), run.out.constData());
     }
+
+    // ---- checking: gstz check, the strict converter, --lenient, the template, fields --------
+
+    // Each wrong document: the paths gstz check prints, its exit code and that of gstz xml,
+    // which refuses it (findings on standard error, no output file) unless --lenient.
+    void checkAndConvert_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QStringList>("paths"); // of the lines gstz check prints, in order
+        QTest::addColumn<int>("checkCode");
+        QTest::addColumn<int>("xmlCode");
+
+        const auto doc = [](const QByteArray &content) {
+            return "{\"E21\": {\"Version\": 2020, " + content + "}}";
+        };
+        QTest::newRow("clean") << doc(R"("Vorsatz": {"AbsPlz": {"value": "01067"}})")
+                               << QStringList() << 0 << 0;
+        QTest::newRow("misspelled key")
+                << doc(R"("GewSt1D": {"Ang_Zerl": {"Abweichng": {}}})")
+                << QStringList({"E21.GewSt1D.Ang_Zerl.Abweichng"}) << 3 << 3;
+        QTest::newRow("list without _Array")
+                << doc(R"("GewSt1D_BS": [{"Gemeinde": {"value": "1"}}])")
+                << QStringList({"E21.GewSt1D_BS"}) << 3 << 3;
+        QTest::newRow("leaf as text, number, null, true")
+                << doc(R"("Vorsatz": {"AbsName": "M", "AbsStr": 1, "AbsOrt": null, "StNr": true})")
+                << QStringList({"E21.Vorsatz.StNr", "E21.Vorsatz.AbsName", "E21.Vorsatz.AbsStr",
+                                "E21.Vorsatz.AbsOrt"})
+                << 3 << 3;
+        QTest::newRow("list as object") << doc(R"("GewSt1D_BS_Array": {})")
+                                        << QStringList({"E21.GewSt1D_BS_Array"}) << 3 << 3;
+        QTest::newRow("fraction, text, enumeration, date")
+                << doc(R"("GewSt1D_BS_Array": [{"Gemeinde": {"value": "600000.5"}, "BS": )"
+                       R"({"Zerl_MS": {"Zerl_Array": [{"Zerlegungsmassstab": {"value": 1}, )"
+                       R"("E4101003": {"value": "12a"}}]}}}], "GewSt1D": {"Mitwirk": )"
+                       R"({"E4103519": {"value": "15.3.21"}}})")
+                << QStringList({"E21.GewSt1D.Mitwirk.E4103519", "E21.GewSt1D_BS_Array[1].Gemeinde",
+                                "E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[1]."
+                                "Zerlegungsmassstab",
+                                "E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[1].E4101003"})
+                << 3 << 3;
+        QTest::newRow("sixth scale")
+                << doc(R"("GewSt1D_BS_Array": [{"BS": {"Zerl_MS": {"Zerl_Array": )"
+                       R"([{}, {}, {}, {}, {}, {}]}}}])")
+                << QStringList({"E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[6]"}) << 3 << 3;
+        QTest::newRow("postal code, long text, negative figure")
+                << doc(R"("Vorsatz": {"AbsPlz": {"value": "010677"}}, "GewSt1D_BS_Array": )"
+                       R"([{"BS": {"E4101002": {"value": "Eine Gemeinde mit einem sehr langen )"
+                       R"(Namen ..."}, "PersG_EU": {"E4101008": {"value": "-3"}}}}])")
+                << QStringList({"E21.Vorsatz.AbsPlz", "E21.GewSt1D_BS_Array[1].BS.E4101002",
+                                "E21.GewSt1D_BS_Array[1].BS.PersG_EU.E4101008"})
+                << 3 << 3;
+        // The root: a finding for check, the reading error it always was for xml.
+        QTest::newRow("no E21") << QByteArray(R"({"E22": {}})") << QStringList({"E22", "E21"}) << 3
+                                << 1;
+        QTest::newRow("E21 empty")
+                << QByteArray(R"({"E21": {}})") << QStringList({"E21"}) << 3 << 1;
+        QTest::newRow("version 2019")
+                << QByteArray(R"({"E21": {"Version": 2019}})") << QStringList({"E21"}) << 3 << 1;
+        QTest::newRow("array") << QByteArray(R"([{"E21": {}}])") << QStringList({"E21"}) << 3 << 1;
+        QTest::newRow("no JSON") << QByteArray("{") << QStringList() << 1 << 1;
+    }
+
+    void checkAndConvert()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(QStringList, paths);
+        QFETCH(int, checkCode);
+        QFETCH(int, xmlCode);
+
+        const Run check = gstz({QStringLiteral("check"), QStringLiteral("-")}, input);
+        QCOMPARE(check.code, checkCode);
+        QStringList printed;
+        for (const QByteArray &line : check.out.split('\n')) {
+            if (!line.isEmpty())
+                printed.append(QString::fromUtf8(line.left(line.indexOf(": "))));
+        }
+        QCOMPARE(printed, paths);
+        if (checkCode != 1)
+            QCOMPARE(check.err, QByteArray());
+
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("out.xml"));
+        const Run xml = gstz(
+                {QStringLiteral("xml"), QStringLiteral("-"), QStringLiteral("-o"), out}, input);
+        QCOMPARE(xml.code, xmlCode);
+        QCOMPARE(QFile::exists(out), xmlCode == 0);
+        if (xmlCode == 3) {
+            QCOMPARE(xml.err, check.out); // the same lines, on standard error
+            QCOMPARE(gstz({QStringLiteral("json"), QStringLiteral("-")}, input).code, 3);
+            // --lenient converts as before, each finding once as a warning and nothing else.
+            const Run lenient =
+                    gstz({QStringLiteral("xml"), QStringLiteral("--lenient"), QStringLiteral("-")},
+                         input);
+            QCOMPARE(lenient.code, 0);
+            QVERIFY(lenient.out.startsWith("<?xml"));
+            QByteArray expected;
+            for (const QByteArray &line : check.out.split('\n')) {
+                if (!line.isEmpty())
+                    expected += "warning: " + line + '\n';
+            }
+            QCOMPARE(lenient.err, expected);
+        }
+    }
+
+    void checkAsJson()
+    {
+        const Run run =
+                gstz({QStringLiteral("check"), QStringLiteral("--json"), QStringLiteral("-")},
+                     R"({"E21": {"Version": 2020, "Vorsatz": {"Vorgang": {"value": "X"}}}})");
+        QCOMPARE(run.code, 3);
+        const QJsonArray findings =
+                QJsonDocument::fromJson(run.out).object().value("findings").toArray();
+        QCOMPARE(findings.size(), 1);
+        QCOMPARE(findings[0]["path"].toString(), QStringLiteral("E21.Vorsatz.Vorgang"));
+        QCOMPARE(findings[0]["kind"].toString(), QStringLiteral("BadEnumeration"));
+        QVERIFY(findings[0]["message"].toString().contains("Veranlagung"));
+
+        const Run clean = gstz({QStringLiteral("check"), QStringLiteral("--json"), example});
+        QCOMPARE(clean.code, 0);
+        QCOMPARE(QJsonDocument::fromJson(clean.out).object(),
+                 QJsonObject({{"findings", QJsonArray()}}));
+        QCOMPARE(gstz({QStringLiteral("check"), example}).out, QByteArray());
+    }
+
+    // A clean document converts byte-identically with and without --lenient.
+    void lenientKeepsCleanOutput_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("xml") << QStringList({QStringLiteral("xml"), example});
+        QTest::newRow("xml --pretty")
+                << QStringList({QStringLiteral("xml"), QStringLiteral("--pretty"), example});
+        QTest::newRow("json") << QStringList({QStringLiteral("json"), example});
+    }
+
+    void lenientKeepsCleanOutput()
+    {
+        QFETCH(QStringList, args);
+        const Run strict = gstz(args);
+        const Run lenient = gstz(args << QStringLiteral("--lenient"));
+        QCOMPARE(strict.code, 0);
+        QCOMPARE(lenient.code, 0);
+        QCOMPARE(lenient.out, strict.out);
+        QCOMPARE(strict.err, QByteArray());
+        QCOMPARE(lenient.err, QByteArray());
+    }
+
+    // The template leaves numbers empty: read back unchanged it gives no finding and no element.
+    void templateLeaksNoValue()
+    {
+        const Run run = gstz({QStringLiteral("json"), QStringLiteral("--template")});
+        QCOMPARE(run.code, 0);
+        QVERIFY(!run.out.contains("\"value\": \"0\""));
+        const QJsonObject vorsatz =
+                QJsonDocument::fromJson(run.out).object().value("E21")["Vorsatz"].toObject();
+        QCOMPARE(vorsatz["Zeitraum"].toObject(), QJsonObject({{"alias", ""}, {"value", ""}}));
+        QCOMPARE(gstz({QStringLiteral("check"), QStringLiteral("-")}, run.out).code, 0);
+        const Run xml = gstz({QStringLiteral("xml"), QStringLiteral("-")}, run.out);
+        QCOMPARE(xml.code, 0);
+        QVERIFY2(xml.out.contains("v2020\"/>"), xml.out.constData()); // an empty E21
+    }
+
+    void fields()
+    {
+        const Run text = gstz({QStringLiteral("fields")});
+        QCOMPARE(text.code, 0);
+        QVERIFY(text.out.contains("E21.Vorsatz.AbsPlz  <E21/Vorsatz/AbsPlz>  code of digits; "
+                                  "minLength 5, maxLength 5\n"));
+        QVERIFY(text.out.contains("E21.Vorsatz.Vorgang  <E21/Vorsatz/Vorgang>  enumeration; "
+                                  "Veranlagung = 01, "
+                                  "Veranlagung_und_Festsetzung_von_Vorauszahlungen = 04\n"));
+        const Run json = gstz({QStringLiteral("fields"), QStringLiteral("--json")});
+        QCOMPARE(json.code, 0);
+        const QJsonArray all = QJsonDocument::fromJson(json.out).object().value("fields").toArray();
+        QCOMPARE(all.size(), text.out.count('\n'));
+        QCOMPARE(gstz({QStringLiteral("fields"), QStringLiteral("FILE")}).code, 2);
+    }
+
+    void checkUsage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("check without file") << QStringList({QStringLiteral("check")});
+        QTest::newRow("lenient for check")
+                << QStringList({QStringLiteral("check"), QStringLiteral("--lenient"), example});
+        QTest::newRow("json for xml")
+                << QStringList({QStringLiteral("xml"), QStringLiteral("--json"), example});
+    }
+
+    void checkUsage()
+    {
+        QFETCH(QStringList, args);
+        const Run run = gstz(args);
+        QCOMPARE(run.code, 2);
+        QCOMPARE(run.err.count('\n'), 1);
+    }
+
+    void helpNamesExitCodes()
+    {
+        const Run help = gstz({QStringLiteral("--help")});
+        for (const char *word : {"check FILE", "fields", "--lenient", "--json", "3 findings"})
+            QVERIFY2(help.out.contains(word), word);
+    }
 };
 
-QTEST_GUILESS_MAIN(TestGstz)
+QUELVO_TEST_MAIN(TestGstz)
 #include "tst_gstz.moc"

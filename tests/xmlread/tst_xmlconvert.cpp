@@ -74,7 +74,7 @@ private slots:
                 << toJson << "\xef\xbb\xbf \n\t" + open + "</E21>" << 0 << QByteArray();
         QTest::newRow("findings at their places: exit 3")
                 << toJson << open + "<Vorsatz><Neu/><Zeitraum>x</Zeitraum></Vorsatz></E21>" << 3
-                << QByteArray("gstz: <stdin>: E21.Vorsatz.Neu: no element 'Neu' here");
+                << QByteArray("E21.Vorsatz.Neu: no element 'Neu' here");
         QTest::newRow("not well-formed: exit 1 with line and column")
                 << toJson << open + "\n<Vorsatz></E21>" << 1
                 << QByteArray("gstz: <stdin>: E21.Vorsatz: not read: line 2, column");

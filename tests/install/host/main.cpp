@@ -5,6 +5,7 @@
 #include "gstz/v2020/E21_CType.h"
 
 #include <QByteArray>
+#include <QtGlobal>
 #include <QXmlStreamWriter>
 
 #include <cstdio>
@@ -12,12 +13,24 @@
 
 using namespace Quelvo::EXML::GSTZ::V2020;
 
+#ifdef QUELVO_EXPECT_QT_MAJOR
+// With both majors installed side by side, the package must bring the Qt it was built with.
+static_assert(QT_VERSION_MAJOR == QUELVO_EXPECT_QT_MAJOR, "the package brought the wrong Qt major");
+#endif
+
 int main()
 {
     // The headers and the library loaded must be of one version.
     if (std::strcmp(Quelvo::GSTZ::libraryVersion(), QUELVO_GSTZ_VERSION_STRING) != 0) {
         std::fprintf(stderr, "header version %s, library version %s\n", QUELVO_GSTZ_VERSION_STRING,
                      Quelvo::GSTZ::libraryVersion());
+        return 1;
+    }
+
+    // The Qt loaded is the one compiled against: no library of the other major came along.
+    if (QByteArray(qVersion()).split('.').value(0).toInt() != QT_VERSION_MAJOR) {
+        std::fprintf(stderr, "compiled against Qt %s, running with Qt %s\n", QT_VERSION_STR,
+                     qVersion());
         return 1;
     }
 

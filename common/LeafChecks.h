@@ -1,0 +1,552 @@
+#pragma once
+// The checks of one leaf, once per leaf family: what its JSON object can carry into the leaf
+// (checkLeafJSON, and the text checks a reader of any form calls), and what a leaf in a tree
+// breaks of the facets its type publishes (checkLeaf). Each check reports through a callable
+// add(Quelvo::Finding::Kind, QString message); the caller knows the place. Nothing is built
+// unless something is found.
+
+#include "DatumTTpMMpJJJJBekanntBaseCType.h"
+#include "EnumType.h"
+#include "IDNrBaseCType.h"
+#include "NumberElement.h"
+#include "NumberTypes.h"
+#include "ValueElement.h"
+#include "core/StringHelper.h"
+#include "record/Finding.h"
+
+#include <QDate>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QMap>
+
+#include <cmath>
+#include <limits>
+#include <type_traits>
+
+namespace Quelvo::Check {
+
+using FindingKind = Finding::Kind;
+
+// ---- facets and families --------------------------------------------------------------------
+
+namespace Detail {
+template<class T, class = void>
+struct MinLength
+{
+    static constexpr bool has = false;
+    static constexpr unsigned int value = 0;
+};
+template<class T>
+struct MinLength<T, std::void_t<decltype(T::m_minLength)>>
+{
+    static constexpr bool has = true;
+    static constexpr unsigned int value = T::m_minLength;
+};
+template<class T, class = void>
+struct MaxLength
+{
+    static constexpr bool has = false;
+    static constexpr unsigned int value = 0;
+};
+template<class T>
+struct MaxLength<T, std::void_t<decltype(T::m_maxLength)>>
+{
+    static constexpr bool has = true;
+    static constexpr unsigned int value = T::m_maxLength;
+};
+template<class T, class = void>
+struct MaxDigits
+{
+    static constexpr bool has = false;
+    static constexpr unsigned int value = 0;
+};
+template<class T>
+struct MaxDigits<T, std::void_t<decltype(T::m_maxDigits)>>
+{
+    static constexpr bool has = true;
+    static constexpr unsigned int value = T::m_maxDigits;
+};
+template<class T, class = void>
+struct HasCodes : std::false_type
+{ };
+template<class T>
+struct HasCodes<T, std::void_t<decltype(T::xmlCodes())>> : std::true_type
+{ };
+
+template<class T>
+struct IsValueElement : std::false_type
+{ };
+template<class Tr>
+struct IsValueElement<EXML::ValueElement<Tr>> : std::true_type
+{ };
+template<class T>
+struct IsNumberElement : std::false_type
+{ };
+template<class Tr>
+struct IsNumberElement<EXML::NumberElement<Tr>> : std::true_type
+{ };
+template<class T>
+struct IsEnumValue : std::false_type
+{ };
+template<class E>
+struct IsEnumValue<EnumType<E>> : std::true_type
+{ };
+template<class T, class = void>
+struct IsEnumElement : std::false_type
+{ };
+template<class T>
+struct IsEnumElement<T, std::void_t<typename T::Value>> : IsEnumValue<typename T::Value>
+{ };
+} // namespace Detail
+
+/// The facets of leaf type @p T, as constants: 0 where the type publishes none.
+template<class T>
+struct Facets
+{
+    static constexpr bool hasMinLength = Detail::MinLength<T>::has;
+    static constexpr unsigned int minLength = Detail::MinLength<T>::value;
+    static constexpr bool hasMaxLength = Detail::MaxLength<T>::has;
+    static constexpr unsigned int maxLength = Detail::MaxLength<T>::value;
+    static constexpr bool hasMaxDigits = Detail::MaxDigits<T>::has;
+    static constexpr unsigned int maxDigits = Detail::MaxDigits<T>::value;
+};
+
+/// The smallest value a whole-number type allows: every whole number of the vocabulary is
+/// non-negative, and a "GanzzahlPos" one positive.
+template<class Traits>
+struct NumberMinimum
+{
+    static constexpr long long value = 0;
+};
+template<>
+struct NumberMinimum<EXML::GanzzahlPos_Muster1432008049_CType_Traits>
+{
+    static constexpr long long value = 1;
+};
+
+/// The smallest value of whole-number leaf type @p T.
+template<class T>
+struct MinimumOf;
+template<class Tr>
+struct MinimumOf<EXML::NumberElement<Tr>> : NumberMinimum<Tr>
+{ };
+
+/// The leaf families whose checks differ.
+enum class Family { Text, Date, IdNumber, Number, Enumeration };
+
+/// The family of leaf type @p T.
+template<class T>
+constexpr Family familyOf()
+{
+    if constexpr (Detail::IsNumberElement<T>::value) {
+        return Family::Number;
+    } else if constexpr (Detail::IsEnumElement<T>::value) {
+        return Family::Enumeration;
+    } else {
+        static_assert(Detail::IsValueElement<T>::value, "no leaf type of a known family");
+        using V = typename T::Value;
+        if constexpr (std::is_same_v<V, QDate>)
+            return Family::Date;
+        else if constexpr (std::is_same_v<V, SteuerIdNr>)
+            return Family::IdNumber;
+        else
+            return Family::Text;
+    }
+}
+
+// ---- texts for messages ----------------------------------------------------------------------
+
+/// @p text quoted for a message, cut after 40 characters so that a hostile text stays short.
+inline QString quoted(const QString &text)
+{
+    const int limit = 40;
+    if (text.size() <= limit)
+        return QLatin1Char('"') + text + QLatin1Char('"');
+    return QLatin1Char('"') + text.left(limit)
+            + QStringLiteral("…\" (%1 characters)").arg(text.size());
+}
+
+/// What a JSON value is, for messages: "the number 5", "a text", "null".
+inline QString describe(const QJsonValue &v)
+{
+    switch (v.type()) {
+    case QJsonValue::Null:
+        return QStringLiteral("null");
+    case QJsonValue::Bool:
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double:
+        return QStringLiteral("the number %1").arg(v.toDouble(), 0, 'g', 17);
+    case QJsonValue::String:
+        return QStringLiteral("the text ") + quoted(v.toString());
+    case QJsonValue::Array:
+        return QStringLiteral("an array");
+    case QJsonValue::Object:
+        return QStringLiteral("an object");
+    case QJsonValue::Undefined:
+        break;
+    }
+    return QStringLiteral("nothing");
+}
+
+/// The enumerator names of @p E, for messages: "Ja, Nein" (None, the empty value, left out).
+template<class E>
+QString enumNames()
+{
+    const QMetaEnum me = EnumType<E>::metaEnum();
+    QString names;
+    for (int i = 0; i < me.keyCount(); ++i) {
+        if (me.value(i) == 0)
+            continue;
+        if (!names.isEmpty())
+            names += QStringLiteral(", ");
+        names += QLatin1String(me.key(i));
+    }
+    return names;
+}
+
+/// Characters (code points) of @p text that XML 1.0 can carry; the position (from 1) and code
+/// of the first one it cannot, or 0, in @p firstInvalid and @p invalidCode.
+inline int xmlCharacters(const QString &text, int *firstInvalid = nullptr,
+                         uint *invalidCode = nullptr)
+{
+    const QChar *s = text.constData();
+    const int n = text.size();
+    int count = 0;
+    if (firstInvalid)
+        *firstInvalid = 0;
+    for (int i = 0; i < n; ++i) {
+        const ushort c = s[i].unicode();
+        bool bad = false;
+        if (c < 0x20)
+            bad = c != 0x9 && c != 0xA && c != 0xD;
+        else if (QChar::isHighSurrogate(c))
+            bad = !(i + 1 < n && QChar::isLowSurrogate(s[i + 1].unicode()));
+        else if (QChar::isLowSurrogate(c))
+            bad = !(i > 0 && QChar::isHighSurrogate(s[i - 1].unicode()));
+        else
+            bad = c == 0xFFFE || c == 0xFFFF;
+        if (bad) {
+            if (firstInvalid && *firstInvalid == 0) {
+                *firstInvalid = count + 1;
+                if (invalidCode)
+                    *invalidCode = c;
+            }
+            continue;
+        }
+        if (!QChar::isLowSurrogate(c)) // a pair counts once
+            ++count;
+    }
+    return count;
+}
+
+/// 10 to the power @p n, for n up to 19.
+constexpr unsigned long long powerOfTen(unsigned int n)
+{
+    unsigned long long p = 1;
+    for (unsigned int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
+// ---- text checks: what a reader can carry into a leaf ----------------------------------------
+
+/// Text for a whole-number leaf of type @p T: decimal digits in the range of its value, and for a
+/// digit pattern (a postal code, a year) no more characters than the pattern has.
+template<class T, class Add>
+void checkNumberText(const QString &text, Add &&add)
+{
+    if (text.isEmpty())
+        return;
+    using V = typename T::Value;
+    bool ok = false;
+    V value = 0;
+    if constexpr (std::is_unsigned_v<V>)
+        value = text.toUInt(&ok, 10);
+    else
+        value = text.toInt(&ok, 10);
+    if (!ok) {
+        add(FindingKind::BadNumber,
+            QStringLiteral("%1 is no whole number in decimal digits%2: read as empty")
+                    .arg(quoted(text),
+                         std::is_unsigned_v<V> ? QStringLiteral(" without a sign") : QString()));
+        return;
+    }
+    using F = Facets<T>;
+    if constexpr (F::hasMaxLength) {
+        // Leading zeros beyond the code's length are lost; a number too large is the tree's.
+        if (text.size() > int(F::maxLength) && value >= 0
+            && (unsigned long long)value < powerOfTen(F::maxLength))
+            add(FindingKind::Length,
+                QStringLiteral("%1 has %2 characters; the code has %3 digits, and the number read "
+                               "from it is written as %3 digits")
+                        .arg(quoted(text))
+                        .arg(text.size())
+                        .arg(F::maxLength));
+    }
+}
+
+/// Text for an enumeration leaf of type @p T: an enumerator name (or its number), or empty.
+template<class T, class Add>
+void checkEnumText(const QString &text, Add &&add)
+{
+    using V = typename T::Value;
+    if (text.isEmpty() || V::fromString(text) != V())
+        return;
+    // None is the empty value, by its name or its number.
+    bool ok = false;
+    if (text == V().toString() || (text.toInt(&ok, 10) == 0 && ok))
+        return;
+    add(FindingKind::BadEnumeration,
+        QStringLiteral("%1 is none of the names %2: read as empty")
+                .arg(quoted(text), enumNames<typename T::Type>()));
+}
+
+/// Text for a date leaf: "dd.MM.yyyy", or empty.
+template<class Add>
+void checkDateText(const QString &text, Add &&add)
+{
+    if (text.isEmpty())
+        return;
+    EXML::DatumTTpMMpJJJJBekanntBaseCType date;
+    date.fromString(text);
+    if (!date.isValueDefault())
+        return;
+    add(FindingKind::BadDate,
+        QStringLiteral("%1 is no date of the form dd.MM.yyyy (such as 15.03.2021): read as empty")
+                .arg(quoted(text)));
+}
+
+/// Text for an identification number: its digits, or empty.
+template<class Add>
+void checkIdNumberText(const QString &text, Add &&add)
+{
+    if (text.isEmpty())
+        return;
+    bool digits = true;
+    for (const QChar c : text)
+        digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    bool ok = false;
+    if (digits)
+        text.toULongLong(&ok, 10);
+    if (!ok)
+        add(FindingKind::BadNumber,
+            QStringLiteral("%1 is no identification number of 11 digits: read as empty")
+                    .arg(quoted(text)));
+}
+
+// ---- the JSON object of a leaf ---------------------------------------------------------------
+
+/// The JSON object of a leaf of type @p T: the keys "alias" (a text) and "value" (a text in the
+/// family's form; for a whole number also a JSON whole number), and no others.
+template<class T, class Add>
+void checkLeafJSON(const QJsonObject &json, Add &&add)
+{
+    const QString aliasKey = QStringLiteral("alias");
+    const QString valueKey = QStringLiteral("value");
+    int known = 0;
+    const auto alias = json.constFind(aliasKey);
+    if (alias != json.constEnd()) {
+        ++known;
+        if (!alias.value().isString())
+            add(FindingKind::WrongType,
+                QStringLiteral("\"alias\" holds %1; it is a text: read as empty")
+                        .arg(describe(alias.value())));
+    }
+    const auto found = json.constFind(valueKey);
+    if (found != json.constEnd()) {
+        ++known;
+        const QJsonValue v = found.value();
+        constexpr Family family = familyOf<T>();
+        if (v.isString()) {
+            const QString text = v.toString();
+            if constexpr (family == Family::Number)
+                checkNumberText<T>(text, add);
+            else if constexpr (family == Family::Enumeration)
+                checkEnumText<T>(text, add);
+            else if constexpr (family == Family::Date)
+                checkDateText(text, add);
+            else if constexpr (family == Family::IdNumber)
+                checkIdNumberText(text, add);
+        } else if constexpr (family == Family::Number) {
+            using V = typename T::Value;
+            const double d = v.toDouble();
+            const bool whole = v.isDouble() && std::floor(d) == d
+                    && d >= double(std::numeric_limits<V>::min())
+                    && d <= double(std::numeric_limits<V>::max());
+            if (!whole)
+                add(v.isDouble() ? FindingKind::BadNumber : FindingKind::WrongType,
+                    QStringLiteral("\"value\" holds %1; expected a whole number from %2 to %3 as "
+                                   "text: read as empty")
+                            .arg(describe(v))
+                            .arg(std::numeric_limits<V>::min())
+                            .arg(std::numeric_limits<V>::max()));
+        } else if constexpr (family == Family::Enumeration) {
+            add(v.isDouble() ? FindingKind::BadEnumeration : FindingKind::WrongType,
+                QStringLiteral("\"value\" holds %1; expected one of the names %2 as text: read "
+                               "as empty")
+                        .arg(describe(v), enumNames<typename T::Type>()));
+        } else {
+            add(FindingKind::WrongType,
+                QStringLiteral("\"value\" holds %1; it is a text: read as empty").arg(describe(v)));
+        }
+    }
+    if (known == json.size())
+        return;
+    for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
+        if (it.key() != aliasKey && it.key() != valueKey)
+            add(FindingKind::UnknownKey,
+                QStringLiteral("unknown key %1 in a leaf; allowed: alias, value: ignored")
+                        .arg(quoted(it.key())));
+    }
+}
+
+// ---- the facets of a leaf in a tree ----------------------------------------------------------
+
+namespace Detail {
+
+template<class Add>
+void checkAlias(const QVariant &alias, Add &add)
+{
+    if (!alias.isValid())
+        return;
+    const QString text = alias.toString();
+    int at = 0;
+    uint code = 0;
+    xmlCharacters(text, &at, &code);
+    if (at)
+        add(FindingKind::InvalidCharacter,
+            QStringLiteral("the alias holds U+%1 at character %2, which XML 1.0 cannot carry: "
+                           "left out of the XML")
+                    .arg(code, 4, 16, QLatin1Char('0'))
+                    .arg(at));
+}
+
+template<class T, class Add>
+void checkText(const T &leaf, Add &add)
+{
+    const QString &value = leaf.getValue();
+    int at = 0;
+    uint code = 0;
+    int length = xmlCharacters(value, &at, &code);
+    if (at)
+        add(FindingKind::InvalidCharacter,
+            QStringLiteral("the text holds U+%1 at character %2, which XML 1.0 cannot carry: left "
+                           "out of the XML")
+                    .arg(code, 4, 16, QLatin1Char('0'))
+                    .arg(at));
+    using F = Facets<T>;
+    // A type that rewrites its text on the way out (the normalised one) is measured on its
+    // normalised form, the text it cuts.
+    const bool normalised = leaf.toXMLString() != value;
+    if (normalised)
+        length = xmlCharacters(StringHelper::normalized(value, true));
+    const QString which = normalised ? QStringLiteral("the normalised text (trimmed, NFC)")
+                                     : QStringLiteral("the text");
+    if (F::hasMaxLength && length > int(F::maxLength))
+        add(FindingKind::Length,
+            QStringLiteral("%1 has %2 characters; at most %3 are allowed%4")
+                    .arg(which)
+                    .arg(length)
+                    .arg(F::maxLength)
+                    .arg(normalised ? QStringLiteral(": cut in the XML") : QString()));
+    else if (F::hasMinLength && length < int(F::minLength))
+        add(FindingKind::Length,
+            QStringLiteral("%1 has %2 characters; at least %3 are required")
+                    .arg(which)
+                    .arg(length)
+                    .arg(F::minLength));
+}
+
+inline int digitsOf(unsigned long long v)
+{
+    int n = 1;
+    while (v >= 10) {
+        v /= 10;
+        ++n;
+    }
+    return n;
+}
+
+template<class Tr, class Add>
+void checkNumber(const EXML::NumberElement<Tr> &leaf, Add &add)
+{
+    using T = EXML::NumberElement<Tr>;
+    using F = Facets<T>;
+    const long long value = leaf.getValue();
+    constexpr long long minimum = NumberMinimum<Tr>::value;
+    if (value < minimum) {
+        add(FindingKind::Range,
+            QStringLiteral("%1 is below %2: the type allows %3 numbers only")
+                    .arg(value)
+                    .arg(minimum)
+                    .arg(minimum > 0 ? QStringLiteral("positive")
+                                     : QStringLiteral("non-negative")));
+        return;
+    }
+    const int digits = digitsOf((unsigned long long)value);
+    if constexpr (F::hasMaxDigits) {
+        if (digits > int(F::maxDigits))
+            add(FindingKind::Digits,
+                QStringLiteral("%1 has %2 digits; at most %3 are allowed")
+                        .arg(value)
+                        .arg(digits)
+                        .arg(F::maxDigits));
+    }
+    if constexpr (F::hasMaxLength) {
+        if (digits > int(F::maxLength))
+            add(FindingKind::Range,
+                QStringLiteral("%1 has %2 digits; the code has exactly %3 (0 to %4)")
+                        .arg(value)
+                        .arg(digits)
+                        .arg(F::maxLength)
+                        .arg(QString(int(F::maxLength), QLatin1Char('9'))));
+    }
+}
+
+} // namespace Detail
+
+/// The facets of leaf @p leaf that its XML breaks: lengths in characters (for a text that the
+/// type normalises, of its normalised form), digits, the range of a number or of a fixed-length
+/// code, an enumeration value without its XML code, characters XML 1.0 cannot carry (in the
+/// text or the alias). A leaf that writes no XML breaks nothing.
+template<class T, class Add>
+void checkLeaf(const T &leaf, Add &&add)
+{
+    if (leaf.isEmptyXML())
+        return;
+    Detail::checkAlias(leaf.getAlias(), add);
+    constexpr Family family = familyOf<T>();
+    if constexpr (family == Family::Text) {
+        Detail::checkText(leaf, add);
+    } else if constexpr (family == Family::Number) {
+        Detail::checkNumber(leaf, add);
+    } else if constexpr (family == Family::Enumeration) {
+        bool coded = false;
+        if constexpr (Detail::HasCodes<T>::value)
+            coded = T::xmlCodes().contains(leaf.getValue().toInt());
+        else
+            coded = !leaf.getValue().toString().isNull();
+        if (!coded)
+            add(FindingKind::BadEnumeration,
+                QStringLiteral("the value %1 is none of %2 and has no XML code: written as empty "
+                               "text")
+                        .arg(leaf.getValue().toInt())
+                        .arg(enumNames<typename T::Type>()));
+    } else if constexpr (family == Family::Date) {
+        const int year = leaf.getValue().year();
+        if (year < 1 || year > 9999)
+            add(FindingKind::Range,
+                QStringLiteral("the year %1 has no dd.MM.yyyy form; years 1 to 9999 are allowed")
+                        .arg(year));
+    } else if constexpr (family == Family::IdNumber) {
+        const unsigned long long v = leaf.getValue().getValue();
+        if (Detail::digitsOf(v) > int(SteuerIdNr::Length))
+            add(FindingKind::Digits,
+                QStringLiteral("%1 has %2 digits; an identification number has %3")
+                        .arg(v)
+                        .arg(Detail::digitsOf(v))
+                        .arg(SteuerIdNr::Length));
+    }
+}
+
+} // namespace Quelvo::Check

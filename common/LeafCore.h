@@ -1,0 +1,111 @@
+#pragma once
+// The part every leaf holds alike: its value and its alias; and what a leaf family asks of the
+// traits that make one leaf type of it.
+//
+// ValueElement<Traits> (texts, dates, identification numbers):
+//   Value                           the value type: default-constructible, copyable, ==
+//   Facets                          an empty struct with the facet constants of the type
+//                                   (Facets.h); NoFacets for none
+//   static bool isDefault(v)        the value counts as empty
+//   static QString toText(v)        the JSON text; fromText(toText(v)) == v
+//   static Value fromText(text)     the value of a JSON text; text that is no value gives Value()
+//   static QString toXMLText(v)     the element text, before characters XML cannot carry go
+//
+// NumberElement<Traits> (whole numbers):
+//   Value                           a built-in integer type; 0 is empty
+//   Facets                          as above
+//   static bool accepts(v)          setValue() takes v; otherwise warnRefused(), value 0
+//   static void warnRefused()       the warning for a refused value
+//   static Value parse(text, &ok)   decimal text to a value, ok false when it does not convert
+//   static QString parseWarning()   the warning text for text that does not convert
+//   static QString toXMLText(v)     the element text: digits only, written as it is
+
+#include <QVariant>
+
+#include <utility>
+
+namespace Quelvo::Detail {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+/// Qt 5's QVariant equality, the reference: Qt 6 finds differently typed values unequal (a
+/// QByteArray and a QString of the same text) or compares a text with a number numerically;
+/// Qt 5 compares numbers as numbers and else converts the second value to the first one's type
+/// (the first to the second's when that cannot be), as done here.
+inline bool qt5VariantEqual(const QVariant &a, const QVariant &b)
+{
+    const auto numeric = [](const QMetaType &t) {
+        switch (t.id()) {
+        case QMetaType::Bool:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Float:
+        case QMetaType::Double:
+            return true;
+        default:
+            return false;
+        }
+    };
+    if (a.metaType() == b.metaType() || (numeric(a.metaType()) && numeric(b.metaType())))
+        return a == b;
+    QVariant v1 = a;
+    QVariant v2 = b;
+    if (!v2.canConvert(v1.metaType()))
+        std::swap(v1, v2);
+    return v2.convert(v1.metaType()) && v1 == v2;
+}
+#endif
+} // namespace Quelvo::Detail
+
+namespace Quelvo::EXML {
+
+/// The value and the alias of a leaf element, copied, compared and reset together. Each leaf
+/// family (ValueElement, NumberElement, the enumeration classes) holds one as a member and adds
+/// what is its own: the text forms, the print-zero flag, the code table.
+template<class V>
+struct LeafCore
+{
+    V value = V();
+    QVariant alias;
+
+    /// The same alias: both invalid (the usual case, decided without QVariant's comparison), or
+    /// equal as QVariant compares them in Qt 5.
+    static bool sameAlias(const QVariant &a, const QVariant &b)
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        return (!a.isValid() && !b.isValid()) || ::Quelvo::Detail::qt5VariantEqual(a, b);
+#else
+        return (!a.isValid() && !b.isValid()) || a == b;
+#endif
+    }
+
+    /// Equal values and the same alias.
+    bool operator==(const LeafCore &other) const
+    {
+        return value == other.value && sameAlias(alias, other.alias);
+    }
+    /// The alias equals the invalid QVariant() of a default-constructed leaf.
+    bool hasDefaultAlias() const
+    {
+        return sameAlias(alias, QVariant());
+    }
+    /// Value and alias; the alias only where given.
+    void set(const V &v)
+    {
+        value = v;
+    }
+    void set(const V &v, const QVariant &a)
+    {
+        value = v;
+        alias = a;
+    }
+};
+
+} // namespace Quelvo::EXML

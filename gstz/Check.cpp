@@ -1,0 +1,284 @@
+#include "gstz/Check.h"
+
+#include "record/Check.h"
+
+#include <QMetaEnum>
+
+namespace Quelvo::EXML::GSTZ::V2020 {
+
+namespace {
+
+QString rootName()
+{
+    return QStringLiteral("E21");
+}
+QString versionKey()
+{
+    return QStringLiteral("Version");
+}
+
+// ---- describeFields and the fill-in template: walks of the member table alone ---------------
+
+template<class M>
+void describeElement(const QString &path, const QString &element, QVector<FieldDescription> &out);
+
+template<class R>
+void describeMembers(const QString &path, const QString &element, QVector<FieldDescription> &out)
+{
+    Record::forEachField<R>([&](const auto &f) {
+        using F = Record::Kind<decltype(f)>;
+        if constexpr (!F::walked) {
+            return;
+        } else if constexpr (F::repeated) {
+            constexpr int limit = F::Type::maxCount;
+            FieldDescription list;
+            list.path = path + QLatin1Char('.') + f.arrayKey();
+            list.element = element + QLatin1Char('/') + f.name();
+            list.type = QStringLiteral("list");
+            list.maxItems = limit;
+            out.append(list);
+            describeElement<typename F::Item>(list.path + QStringLiteral("[1..%1]").arg(limit),
+                                              list.element, out);
+        } else {
+            describeElement<typename F::Type>(path + QLatin1Char('.') + f.name(),
+                                              element + QLatin1Char('/') + f.name(), out);
+        }
+    });
+}
+
+template<class M>
+void describeElement(const QString &path, const QString &element, QVector<FieldDescription> &out)
+{
+    FieldDescription d;
+    d.path = path;
+    d.element = element;
+    if constexpr (Record::IsRecord<M>::value) {
+        d.type = QStringLiteral("record");
+        out.append(d);
+        describeMembers<M>(path, element, out);
+    } else {
+        using Facets = Check::Facets<M>;
+        d.minLength = Facets::hasMinLength ? int(Facets::minLength) : -1;
+        d.maxLength = Facets::hasMaxLength ? int(Facets::maxLength) : -1;
+        d.maxDigits = Facets::hasMaxDigits ? int(Facets::maxDigits) : -1;
+        constexpr Check::Family family = Check::familyOf<M>();
+        if constexpr (family == Check::Family::Text) {
+            d.type = QStringLiteral("text");
+        } else if constexpr (family == Check::Family::Date) {
+            d.type = QStringLiteral("date dd.MM.yyyy");
+        } else if constexpr (family == Check::Family::IdNumber) {
+            d.type = QStringLiteral("identification number (11 digits)");
+        } else if constexpr (family == Check::Family::Number) {
+            d.type = Facets::hasMaxLength ? QStringLiteral("code of digits")
+                                          : QStringLiteral("whole number");
+            if (Check::MinimumOf<M>::value > 0)
+                d.type = QStringLiteral("positive whole number");
+        } else {
+            d.type = QStringLiteral("enumeration");
+            const QMetaEnum me = M::Value::metaEnum();
+            for (int i = 0; i < me.keyCount(); ++i) {
+                if (me.value(i) == 0)
+                    continue;
+                d.names.append(QLatin1String(me.key(i)));
+                if constexpr (Check::Detail::HasCodes<M>::value)
+                    d.codes.append(M::xmlCodes().value(me.value(i)));
+                else
+                    d.codes.append(QLatin1String(me.key(i)));
+            }
+        }
+        out.append(d);
+    }
+}
+
+// Sets "value" to "" in every whole-number leaf of the template object of R.
+template<class M>
+void blankNumbers(QJsonObject &json);
+
+template<class R>
+void blankMembers(QJsonObject &json)
+{
+    Record::forEachField<R>([&](const auto &f) {
+        using F = Record::Kind<decltype(f)>;
+        if constexpr (!F::walked) {
+            return;
+        } else if constexpr (F::repeated) {
+            auto it = json.find(f.arrayKey());
+            if (it == json.end())
+                return;
+            QJsonArray array = it.value().toArray();
+            for (int i = 0; i < array.size(); ++i) {
+                QJsonObject item = array.at(i).toObject();
+                blankNumbers<typename F::Item>(item);
+                array.replace(i, item);
+            }
+            it.value() = array;
+        } else {
+            auto it = json.find(f.name());
+            if (it == json.end())
+                return;
+            QJsonObject member = it.value().toObject();
+            blankNumbers<typename F::Type>(member);
+            it.value() = member;
+        }
+    });
+}
+
+template<class M>
+void blankNumbers(QJsonObject &json)
+{
+    if constexpr (Record::IsRecord<M>::value) {
+        blankMembers<M>(json);
+    } else if constexpr (Check::familyOf<M>() == Check::Family::Number) {
+        if (json.contains(QStringLiteral("value")))
+            json.insert(QStringLiteral("value"), QString());
+    }
+}
+
+} // namespace
+
+Quelvo::Findings checkJSON(const QJsonObject &document)
+{
+    Quelvo::Findings findings;
+    Record::CheckContext c {Record::CheckPath(QString()), findings};
+    const QString root = rootName();
+    // The keys of the document beside "E21" are not read.
+    if (document.size() > (document.contains(root) ? 1 : 0)) {
+        for (auto it = document.constBegin(); it != document.constEnd(); ++it) {
+            if (it.key() == root)
+                continue;
+            const QString key = it.key();
+            c.path.push(&key);
+            c.add(Finding::Kind::UnknownKey,
+                  QStringLiteral("unknown key %1 at the top level: ignored; allowed: E21%2")
+                          .arg(Check::quoted(key),
+                               Record::editDistance(key, root) <= 1
+                                       ? QStringLiteral(" (did you mean \"E21\"?)")
+                                       : QString()));
+            c.path.pop();
+        }
+    }
+    const auto it = document.constFind(root);
+    c.path.push(&root);
+    const QString nothingRead = QStringLiteral(": nothing is read");
+    if (it == document.constEnd()) {
+        c.add(Finding::Kind::WrongRoot,
+              QStringLiteral("no \"E21\" object at the top level") + nothingRead);
+        return findings;
+    }
+    if (!it.value().isObject()) {
+        c.add(Finding::Kind::WrongRoot,
+              QStringLiteral("\"E21\" holds %1, not an object").arg(Check::describe(it.value()))
+                      + nothingRead);
+        return findings;
+    }
+    const QJsonObject content = it.value().toObject();
+    if (content.isEmpty()) {
+        c.add(Finding::Kind::WrongRoot,
+              QStringLiteral("\"E21\" is empty: no \"Version\" and no content") + nothingRead);
+        return findings;
+    }
+    const auto version = content.constFind(versionKey());
+    if (version == content.constEnd()) {
+        c.add(Finding::Kind::WrongRoot,
+              QStringLiteral("\"E21\" has no \"Version\"; version %1 is read")
+                              .arg(E21_CType::Version)
+                      + nothingRead);
+        return findings;
+    }
+    if (version.value().toInt(0) != int(E21_CType::Version)) {
+        c.add(Finding::Kind::WrongRoot,
+              QStringLiteral("\"Version\" holds %1; only the number %2 is read")
+                              .arg(Check::describe(version.value()))
+                              .arg(E21_CType::Version)
+                      + nothingRead);
+        return findings;
+    }
+    Record::checkJSONMembers<E21_CType>(content, c, QStringList {versionKey()});
+    return findings;
+}
+
+template<class Node>
+Quelvo::Findings checkTree(const Node &node, const QString &at)
+{
+    Quelvo::Findings findings;
+    const bool root = std::is_same_v<Node, E21_CType>;
+    Record::CheckContext c {Record::CheckPath(root && at.isEmpty() ? rootName() : at), findings};
+    Record::checkTreeElement(node, c);
+    return findings;
+}
+
+#define QUELVO_GSTZ_CHECK_INSTANTIATE(T) \
+    template QUELVO_GSTZ_EXPORT Quelvo::Findings checkTree<T>(const T &, const QString &);
+QUELVO_GSTZ_CHECK_NODES(QUELVO_GSTZ_CHECK_INSTANTIATE)
+
+QString kindName(Quelvo::Finding::Kind kind)
+{
+    switch (kind) {
+    case Finding::Kind::UnknownKey:
+        return QStringLiteral("UnknownKey");
+    case Finding::Kind::WrongType:
+        return QStringLiteral("WrongType");
+    case Finding::Kind::BadNumber:
+        return QStringLiteral("BadNumber");
+    case Finding::Kind::BadEnumeration:
+        return QStringLiteral("BadEnumeration");
+    case Finding::Kind::BadDate:
+        return QStringLiteral("BadDate");
+    case Finding::Kind::OverLimit:
+        return QStringLiteral("OverLimit");
+    case Finding::Kind::WrongRoot:
+        return QStringLiteral("WrongRoot");
+    case Finding::Kind::Length:
+        return QStringLiteral("Length");
+    case Finding::Kind::Digits:
+        return QStringLiteral("Digits");
+    case Finding::Kind::Range:
+        return QStringLiteral("Range");
+    case Finding::Kind::InvalidCharacter:
+        return QStringLiteral("InvalidCharacter");
+    case Finding::Kind::NotWellFormed:
+        return QStringLiteral("NotWellFormed");
+    case Finding::Kind::DocumentType:
+        return QStringLiteral("DocumentType");
+    case Finding::Kind::TooDeep:
+        return QStringLiteral("TooDeep");
+    case Finding::Kind::WrongNamespace:
+        return QStringLiteral("WrongNamespace");
+    case Finding::Kind::WrongOrder:
+        return QStringLiteral("WrongOrder");
+    case Finding::Kind::Duplicate:
+        return QStringLiteral("Duplicate");
+    case Finding::Kind::UnexpectedText:
+        return QStringLiteral("UnexpectedText");
+    }
+    return QStringLiteral("Unknown");
+}
+
+QVector<FieldDescription> describeFields()
+{
+    QVector<FieldDescription> out;
+    FieldDescription root;
+    root.path = root.element = rootName();
+    root.type = QStringLiteral("record");
+    out.append(root);
+    FieldDescription version;
+    version.path = rootName() + QLatin1Char('.') + versionKey();
+    version.element = rootName() + QStringLiteral("/@version");
+    version.type = QStringLiteral("the JSON number %1").arg(E21_CType::Version);
+    out.append(version);
+    describeMembers<E21_CType>(rootName(), rootName(), out);
+    return out;
+}
+
+QJsonObject fillInTemplate()
+{
+    E21_CType empty;
+    QJsonObject json;
+    empty.writeJSON(json, true);
+    QJsonObject content = json.value(rootName()).toObject();
+    blankMembers<E21_CType>(content);
+    json.insert(rootName(), content);
+    return json;
+}
+
+} // namespace Quelvo::EXML::GSTZ::V2020

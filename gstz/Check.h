@@ -1,0 +1,93 @@
+#pragma once
+// What a document or a tree of the declaration loses or breaks on its way to the XML, as
+// findings with their paths (record/Finding.h); the model's operations stay as they are.
+
+#include "gstz/quelvo_gstz_export.h"
+#include "gstz/v2020/E21_CType.h"
+#include "record/Finding.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace Quelvo::EXML::GSTZ::V2020 {
+
+/// Checks a whole JSON document, {"E21": {"Version": 2020, ...}}, against the model, as
+/// readJSON() would read it: the root (missing, empty, another version: WrongRoot, and then
+/// nothing else), unknown keys with the allowed ones, values of the wrong JSON type, texts a
+/// number, enumeration, date or identification number cannot take, and list items beyond a
+/// limit (one finding per list, at the first item dropped). Facets are checkTree()'s.
+QUELVO_GSTZ_EXPORT Quelvo::Findings checkJSON(const QJsonObject &document);
+
+/// Checks @p node, any record or leaf class of this declaration (the root included), against
+/// the facets its leaf types publish, as writeXML() would write it: lengths, digits, ranges,
+/// enumeration values without a code, characters XML 1.0 cannot carry. Paths start with
+/// "E21" for the root, else with @p at (the node's own path, empty: relative to the node).
+/// An empty tree, and an element left empty, give no finding: every element is optional.
+template<class Node>
+QUELVO_GSTZ_EXPORT Quelvo::Findings checkTree(const Node &node, const QString &at = QString());
+
+/// The name of @p kind as the enumerator is spelled ("UnknownKey"), for machine output.
+QUELVO_GSTZ_EXPORT QString kindName(Quelvo::Finding::Kind kind);
+
+/// One field of the JSON form, as describeFields() lists it.
+struct FieldDescription
+{
+    QString path; ///< JSON path, lists as "Zerl_Array[1..5]"
+    QString element; ///< XML path, "E21/GewSt1D_BS/BS/Zerl_MS/Zerl/E4101003"
+    QString type; ///< "record", "list", "text", "whole number", "enumeration", "date", ...
+    int minLength = -1; ///< facets; -1 where the type has none
+    int maxLength = -1;
+    int maxDigits = -1;
+    int maxItems = -1; ///< for a list
+    QStringList names; ///< for an enumeration: its names, in order
+    QStringList codes; ///< and their XML codes
+};
+
+/// Every record, list and leaf of the JSON form, in schema order.
+QUELVO_GSTZ_EXPORT QVector<FieldDescription> describeFields();
+
+/// The template of an empty declaration to fill in: writeJSON(json, true) of an empty one, with
+/// the "value" of every whole-number leaf an empty text, so that a field left unfilled stays
+/// out of the XML. Read back unchanged, it gives no findings and writes no XML element.
+QUELVO_GSTZ_EXPORT QJsonObject fillInTemplate();
+
+} // namespace Quelvo::EXML::GSTZ::V2020
+
+// Every class of the declaration is a node checkTree() takes.
+#define QUELVO_GSTZ_CHECK_NODES(X) \
+    X(Abw_Empf_m214851172_CType) \
+    X(Abweichung_1183934400_CType) \
+    X(Allg_2116135800_CType) \
+    X(Ang_Zerl_2116135800_CType) \
+    X(Art_1183934400_CType) \
+    X(BS_m1777064254_CType) \
+    X(E21_CType) \
+    X(Enum_GewSt1D_Ang_Zerl_Abweichung_Zerl_E4101602_CType) \
+    X(Enum_GewSt1D_Ang_Zerl_Art_E4100922_CType) \
+    X(Enum_INDEXFELD_ZERLEGUNGSMASSSTAB_1_BaseCType) \
+    X(Enum_Vorsatz_Vorgang_CType) \
+    X(Erg_Ang_m214851172_CType) \
+    X(GanzzahlNichtNegOhneFuehrNull_MaxVK11_CType) \
+    X(GewSt1D_67939_CType) \
+    X(GewSt1D_BS_67939_CType) \
+    X(Mitwirk_2116135800_CType) \
+    X(P29NR2_1183934400_CType) \
+    X(PersG_EU_m1774989455_CType) \
+    X(Rechtsf_m214851172_CType) \
+    X(Rueckuebermittlung_m1635471080_CType) \
+    X(String_MinL2_MaxL2_Muster1599_CType) \
+    X(String_MinL7_MaxL8_Muster91555_CType) \
+    X(Untern_m214851172_CType) \
+    X(Vorsatz_67939_CType) \
+    X(Zerl_821636403_CType) \
+    X(Zerl_MS_m1774989455_CType) \
+    X(Zerl_m1497392813_CType)
+
+#define QUELVO_GSTZ_CHECK_EXTERN(T) \
+    extern template QUELVO_GSTZ_EXPORT Quelvo::Findings \
+    Quelvo::EXML::GSTZ::V2020::checkTree<Quelvo::EXML::GSTZ::V2020::T>( \
+            const Quelvo::EXML::GSTZ::V2020::T &, const QString &);
+QUELVO_GSTZ_CHECK_NODES(QUELVO_GSTZ_CHECK_EXTERN)
+#undef QUELVO_GSTZ_CHECK_EXTERN

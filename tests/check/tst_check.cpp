@@ -1,0 +1,490 @@
+// The check API through its public functions: a table of wrong documents with the paths and
+// kinds found, trees that break their facets, the property that what writeJSON writes for a
+// tree that passes the tree check passes the JSON check, the fill-in template, and hostile
+// sizes reported once per list.
+
+#include "common/LeafChecks.h"
+#include "gstz/Check.h"
+#include "record/RecordEngine.h"
+#include "testutil.h"
+
+#include <QJsonArray>
+#include <QRandomGenerator>
+
+using namespace Quelvo::EXML::GSTZ::V2020;
+using Quelvo::Finding;
+using Quelvo::Findings;
+
+namespace {
+
+/// "Kind@path" per finding, in order: what the rows compare.
+QStringList summary(const Findings &findings)
+{
+    QStringList out;
+    for (const Finding &f : findings)
+        out.append(kindName(f.kind) + QLatin1Char('@') + f.path);
+    return out;
+}
+
+QJsonObject parse(const QByteArray &text)
+{
+    QJsonParseError error;
+    const QJsonDocument d = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError)
+        qFatal("bad test JSON: %s", qPrintable(error.errorString()));
+    return d.object();
+}
+
+/// A document {"E21": {"Version": 2020, <content>}}.
+QByteArray doc(const QByteArray &content)
+{
+    return "{\"E21\": {\"Version\": 2020" + (content.isEmpty() ? "" : ", " + content) + "}}";
+}
+
+/// Everything a check and the tree read from the document say: JSON findings, then the tree's.
+Findings checkAll(const QJsonObject &document)
+{
+    Findings findings = checkJSON(document);
+    E21_CType tree;
+    {
+        // The library's own warnings for these documents are tested elsewhere; here only the
+        // findings are, so the warnings are taken as expected.
+        TestUtil::Warnings absorbed;
+        tree.readJSON(document);
+        absorbed.take();
+    }
+    return findings + checkTree(tree);
+}
+
+// ---- a random tree, built over the member table ---------------------------------------------
+
+struct Random
+{
+    QRandomGenerator rng;
+    int below(int n) { return int(rng.bounded(quint32(n))); }
+    bool oneIn(int n) { return below(n) == 0; }
+
+    QString text(int minLength, int maxLength)
+    {
+        // Letters, digits, white space, umlauts, a character beyond the basic plane, and now
+        // and then one that XML cannot carry.
+        static const QStringList pool = {"a", "Z", "0", "9", "x",
+                                         "ä", "ß", "€", "-", QString::fromUcs4(U"\U0001F600")};
+        // Mostly within the facets, now and then beyond.
+        const int top = std::max(minLength, std::min(maxLength, 12));
+        const int n = oneIn(10) ? below(maxLength + 3) : minLength + below(top - minLength + 1);
+        QString t;
+        for (int i = 0; i < n; ++i)
+            t += oneIn(200) ? QString(QChar(0x01)) : pool.at(below(pool.size()));
+        return t;
+    }
+    QVariant alias() { return oneIn(3) ? QVariant() : QVariant(text(0, 8)); }
+};
+
+template<class M>
+void randomElement(M &m, Random &r);
+
+template<class R>
+void randomRecord(R &rec, Random &r)
+{
+    Quelvo::Record::forEachField<R>([&](const auto &f) {
+        using F = Quelvo::Record::Kind<decltype(f)>;
+        if constexpr (F::repeated) {
+            auto &list = rec.*f.ptr;
+            const int n = r.below(std::min(F::Type::maxCount, 3) + 1);
+            for (int i = 0; i < n; ++i) {
+                typename F::Item item;
+                randomElement(item, r);
+                list.append(item);
+            }
+        } else if (!r.oneIn(3)) {
+            randomElement(rec.*f.ptr, r);
+        }
+    });
+}
+
+template<class M>
+void randomElement(M &m, Random &r)
+{
+    namespace C = Quelvo::Check;
+    if constexpr (Quelvo::Record::IsRecord<M>::value) {
+        randomRecord(m, r);
+    } else {
+        constexpr C::Family family = C::familyOf<M>();
+        if constexpr (family == C::Family::Text) {
+            m.setValue(r.oneIn(3) ? QString()
+                                  : r.text(C::Facets<M>::minLength,
+                                           C::Facets<M>::maxLength ? C::Facets<M>::maxLength : 30),
+                       r.alias());
+        } else if constexpr (family == C::Family::Number) {
+            using V = typename M::Value;
+            const int digits = r.oneIn(20) ? r.below(13) : r.below(5);
+            long long v = (r.rng.generate64() % (quint64(1) << 40)) % C::powerOfTen(digits);
+            if (r.oneIn(30))
+                v = -v;
+            m.setValue(V(v), r.alias(), r.oneIn(4));
+        } else if constexpr (family == C::Family::Enumeration) {
+            // Mostly a value of the list, sometimes one outside it.
+            m.setValue(typename M::Value(typename M::Type(r.below(r.oneIn(20) ? 40 : 8))),
+                       r.alias());
+        } else if constexpr (family == C::Family::Date) {
+            m.setValue(r.oneIn(4) ? QDate()
+                                  : QDate(1 + r.below(9999), 1 + r.below(12), 1 + r.below(28)),
+                       r.alias());
+        } else {
+            m.setValue(Quelvo::SteuerIdNr(r.rng.generate64()
+                                          % (r.oneIn(20) ? ~0ull : 100000000000ull)),
+                       r.alias());
+        }
+    }
+}
+
+} // namespace
+
+class TestCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wrongDocuments_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QStringList>("found"); // Kind@path, in order
+
+        const auto l = [](std::initializer_list<const char *> items) {
+            QStringList out;
+            for (const char *i : items)
+                out.append(QString::fromUtf8(i));
+            return out;
+        };
+        QTest::newRow("clean") << doc(R"("Vorsatz": {"Zeitraum": {"value": "2020"}})")
+                               << QStringList();
+        QTest::newRow("no E21") << QByteArray(R"({"E22": {"Version": 2020}})")
+                                << l({"UnknownKey@E22", "WrongRoot@E21"});
+        QTest::newRow("E21 no object") << QByteArray(R"({"E21": 2020})") << l({"WrongRoot@E21"});
+        QTest::newRow("E21 empty") << QByteArray(R"({"E21": {}})") << l({"WrongRoot@E21"});
+        QTest::newRow("no version")
+                << QByteArray(R"({"E21": {"Vorsatz": {}}})") << l({"WrongRoot@E21"});
+        QTest::newRow("version 2019")
+                << QByteArray(R"({"E21": {"Version": 2019, "Foo": 1}})") << l({"WrongRoot@E21"});
+        QTest::newRow("version as text")
+                << QByteArray(R"({"E21": {"Version": "2020"}})") << l({"WrongRoot@E21"});
+        QTest::newRow("misspelled key") << doc(R"("GewSt1D": {"Ang_Zerl": {"Abweichng": {}}})")
+                                        << l({"UnknownKey@E21.GewSt1D.Ang_Zerl.Abweichng"});
+        QTest::newRow("list without _Array")
+                << doc(R"("GewSt1D_BS": [{}])") << l({"UnknownKey@E21.GewSt1D_BS"});
+        QTest::newRow("unknown key in a leaf") << doc(R"("Vorsatz": {"StNr": {"valeu": "1"}})")
+                                               << l({"UnknownKey@E21.Vorsatz.StNr"});
+        QTest::newRow("leaf as plain text") << doc(R"("Vorsatz": {"AbsName": "Muster"})")
+                                            << l({"WrongType@E21.Vorsatz.AbsName"});
+        QTest::newRow("leaf as number, null, true")
+                << doc(R"("Vorsatz": {"AbsName": 5, "AbsStr": null, "AbsOrt": true})")
+                << l({"WrongType@E21.Vorsatz.AbsName", "WrongType@E21.Vorsatz.AbsStr",
+                      "WrongType@E21.Vorsatz.AbsOrt"});
+        QTest::newRow("record as array") << doc(R"("Vorsatz": [])") << l({"WrongType@E21.Vorsatz"});
+        QTest::newRow("list as object") << doc(R"("GewSt1D_BS_Array": {"Gemeinde": {}})")
+                                        << l({"WrongType@E21.GewSt1D_BS_Array"});
+        QTest::newRow("item no object") << doc(R"("GewSt1D_BS_Array": [{}, 7])")
+                                        << l({"WrongType@E21.GewSt1D_BS_Array[2]"});
+        QTest::newRow("alias and value of the wrong type")
+                << doc(R"("Vorsatz": {"AbsName": {"alias": 3, "value": ["x"]}})")
+                << l({"WrongType@E21.Vorsatz.AbsName", "WrongType@E21.Vorsatz.AbsName"});
+        QTest::newRow("fraction and text in numbers")
+                << doc(R"("GewSt1D_BS_Array": [{"Gemeinde": {"value": "600000.5"}},)"
+                       R"( {"Gemeinde": {"value": "12a"}}, {"Gemeinde": {"value": 1.5}}])")
+                << l({"BadNumber@E21.GewSt1D_BS_Array[1].Gemeinde",
+                      "BadNumber@E21.GewSt1D_BS_Array[2].Gemeinde",
+                      "BadNumber@E21.GewSt1D_BS_Array[3].Gemeinde"});
+        QTest::newRow("number as JSON whole number")
+                << doc(R"("GewSt1D_BS_Array": [{"Gemeinde": {"value": 17}}])") << QStringList();
+        QTest::newRow("number value true")
+                << doc(R"("GewSt1D_BS_Array": [{"Gemeinde": {"value": true}}])")
+                << l({"WrongType@E21.GewSt1D_BS_Array[1].Gemeinde"});
+        QTest::newRow("two-digit code negative")
+                << doc(R"("Vorsatz": {"Unterfallart": {"value": "-1"}})")
+                << l({"BadNumber@E21.Vorsatz.Unterfallart"});
+        QTest::newRow("enumeration outside its list, as number")
+                << doc(R"("Vorsatz": {"Vorgang": {"value": "Abgabe"}, "Rueckuebermittlung": )"
+                       R"({"Bescheid": {"value": 1}}})")
+                << l({"BadEnumeration@E21.Vorsatz.Vorgang",
+                      "BadEnumeration@E21.Vorsatz.Rueckuebermittlung.Bescheid"});
+        QTest::newRow("enumeration by its number and None")
+                << doc(R"("Vorsatz": {"Vorgang": {"value": "4"}, "Rueckuebermittlung": )"
+                       R"({"Bescheid": {"value": "None"}}})")
+                << QStringList();
+        QTest::newRow("date in another form")
+                << doc(R"("GewSt1D": {"Mitwirk": {"E4103519": {"value": "2021-03-15"}}})")
+                << l({"BadDate@E21.GewSt1D.Mitwirk.E4103519"});
+        QTest::newRow("identification number with a letter")
+                << doc(R"("Vorsatz": {"ID": {"value": "1234567890a"}})")
+                << l({"BadNumber@E21.Vorsatz.ID"});
+        QTest::newRow("postal code of six digits")
+                << doc(R"("Vorsatz": {"AbsPlz": {"value": "010677"}})")
+                << l({"Length@E21.Vorsatz.AbsPlz"});
+        QTest::newRow("postal code with its leading zero")
+                << doc(R"("Vorsatz": {"AbsPlz": {"value": "01067"}})") << QStringList();
+        QTest::newRow("sixth scale")
+                << doc(R"("GewSt1D_BS_Array": [{"BS": {"Zerl_MS": {"Zerl_Array": )"
+                       R"([{}, {}, {}, {}, {}, {}, {}]}}}])")
+                << l({"OverLimit@E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[6]"});
+        // Facets, found in the tree read from the document.
+        QTest::newRow("text too long")
+                << doc(R"("GewSt1D_BS_Array": [{"BS": {"E4101002": {"value": )"
+                       R"("Gemeinde mit einem Namen von 44 Zeichen ...."}}}])")
+                << l({"Length@E21.GewSt1D_BS_Array[1].BS.E4101002"});
+        QTest::newRow("negative figure") << doc(
+                R"("GewSt1D_BS_Array": [{"BS": {"PersG_EU": {"E4101008": {"value": "-5"}}}}])")
+                                         << l({"Range@E21.GewSt1D_BS_Array[1].BS.PersG_EU."
+                                               "E4101008"});
+        QTest::newRow("two-digit code above 99")
+                << doc(R"("Vorsatz": {"Unterfallart": {"value": "123"}})")
+                << l({"Range@E21.Vorsatz.Unterfallart"});
+        QTest::newRow("year of five digits")
+                << doc(R"("Vorsatz": {"Zeitraum": {"value": "20201"}})")
+                << l({"Range@E21.Vorsatz.Zeitraum"});
+        QTest::newRow("too many digits") << doc(
+                R"("GewSt1D": {"Ang_Zerl": {"P29NR2": {"E4100920": {"value": "1234567890"}},)"
+                R"( "Abweichung": {}}}, "GewSt1D_BS_Array": [{"BS": {"Zerl_MS": {"Zerl_Array": )"
+                R"([{"E4101003": {"value": "2147483647"}}]}}}])")
+                                         << QStringList(); // 10 digits: within 11 and 12, and no
+                                                           // int holds more
+        QTest::newRow("municipality number zero, printed")
+                << doc(R"("GewSt1D_BS_Array": [{"Gemeinde": {"value": "0"}}])")
+                << l({"Range@E21.GewSt1D_BS_Array[1].Gemeinde"});
+        QTest::newRow("character XML cannot carry, in text and alias")
+                << doc(R"("Vorsatz": {"AbsName": {"alias": "a\u0002", "value": "Muster\u0001"}})")
+                << l({"InvalidCharacter@E21.Vorsatz.AbsName",
+                      "InvalidCharacter@E21.Vorsatz.AbsName"});
+        QTest::newRow("normalised text cut")
+                << doc(R"("GewSt1D_BS_Array": [{"BS": {"E4101103": {"value": " 091620001 "}}}])")
+                << l({"Length@E21.GewSt1D_BS_Array[1].BS.E4101103"});
+        QTest::newRow("normalised text trimmed into its length")
+                << doc(R"("GewSt1D_BS_Array": [{"BS": {"E4101103": {"value": "  09162000  "}}}])")
+                << QStringList();
+        QTest::newRow("empty values and empty objects")
+                << doc(R"("Vorsatz": {"AbsName": {"value": ""}, "Zeitraum": {"value": ""},)"
+                       R"( "Rueckuebermittlung": {}}, "GewSt1D_BS_Array": [{}])")
+                << QStringList();
+    }
+
+    void wrongDocuments()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(QStringList, found);
+        const Findings findings = checkAll(parse(document));
+        QCOMPARE(summary(findings), found);
+        for (const Finding &f : findings)
+            QVERIFY2(!f.message.isEmpty(), qPrintable(f.path));
+    }
+
+    // Messages say what was expected.
+    void messages_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("did you mean")
+                << doc(R"("GewSt1D": {"Ang_Zerl": {"Abweichng": {}}})")
+                << QStringLiteral("unknown key \"Abweichng\": ignored; allowed here: Art, P29NR2, "
+                                  "Abweichung (did you mean \"Abweichung\"?)");
+        QTest::newRow("list key")
+                << doc(R"("GewSt1D_BS": [])")
+                << QStringLiteral("unknown key \"GewSt1D_BS\": ignored; allowed here: Version, "
+                                  "GewSt1D, GewSt1D_BS_Array, Vorsatz (did you mean "
+                                  "\"GewSt1D_BS_Array\"?)");
+        QTest::newRow("names") << doc(R"("Vorsatz": {"Vorgang": {"value": "Abgabe"}})")
+                               << QStringLiteral("\"Abgabe\" is none of the names Veranlagung, "
+                                                 "Veranlagung_und_Festsetzung_von_Vorauszahlungen: "
+                                                 "read as empty");
+        QTest::newRow("version")
+                << QByteArray(R"({"E21": {"Version": 2019}})")
+                << QStringLiteral("\"Version\" holds the number 2019; only the number 2020 is "
+                                  "read: nothing is read");
+        QTest::newRow("limit") << doc(
+                R"("GewSt1D": {"Ang_Zerl": {"Abweichung": {"Zerl_Array": [{}, {}, {}, {}, {}, {}, {}]}}})")
+                               << QStringLiteral(
+                                          "7 items; at most 5 are kept: items 6 to 7 are dropped");
+        QTest::newRow("length") << doc(R"("Vorsatz": {"TeleNummer": {"value": "1234"}})")
+                                << QStringLiteral(
+                                           "the text has 4 characters; at most 3 are allowed");
+        QTest::newRow("long text quoted short")
+                << doc(R"("Vorsatz": {"Vorgang": {"value": ")" + QByteArray(100, 'x') + R"("}})")
+                << QStringLiteral("\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…\" (100 characters) "
+                                  "is none of the names Veranlagung, "
+                                  "Veranlagung_und_Festsetzung_von_Vorauszahlungen: read as empty");
+    }
+
+    void messages()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(QString, message);
+        const Findings findings = checkAll(parse(document));
+        QCOMPARE(findings.size(), 1);
+        QCOMPARE(findings.first().message, message);
+    }
+
+    // The tree check takes any node; a node below the root reports under the path it is given.
+    void treeOfAnyNode()
+    {
+        GewSt1D_BS_67939_CType part;
+        part.BS.E4101002.setValue(QString(26, QLatin1Char('a')));
+        Zerl_821636403_CType scale;
+        scale.Zerlegungsmassstab.setValue(Enum_INDEXFELD_ZERLEGUNGSMASSSTAB_1_BaseCType::Value(
+                Enum_INDEXFELD_ZERLEGUNGSMASSSTAB_1_BaseCType::Type(9)));
+        scale.E4101003.setValue(-1);
+        part.BS.Zerl_MS.Zerl.append(scale);
+        QCOMPARE(summary(checkTree(part)),
+                 QStringList({"Length@BS.E4101002",
+                              "BadEnumeration@BS.Zerl_MS.Zerl_Array[1].Zerlegungsmassstab",
+                              "Range@BS.Zerl_MS.Zerl_Array[1].E4101003"}));
+        QCOMPARE(summary(checkTree(part.BS.Zerl_MS,
+                                   QStringLiteral("E21.GewSt1D_BS_Array[4].BS.Zerl_MS"))),
+                 QStringList({"BadEnumeration@E21.GewSt1D_BS_Array[4].BS.Zerl_MS.Zerl_Array[1]."
+                              "Zerlegungsmassstab",
+                              "Range@E21.GewSt1D_BS_Array[4].BS.Zerl_MS.Zerl_Array[1].E4101003"}));
+        QCOMPARE(summary(checkTree(scale.E4101003, QStringLiteral("x"))), QStringList({"Range@x"}));
+
+        E21_CType root;
+        QVERIFY(checkTree(root).isEmpty()); // an empty tree: every element is optional
+        root.Vorsatz.Unterfallart.setValue(100u);
+        root.Vorsatz.ID.setValue(Quelvo::SteuerIdNr(123456789012ull));
+        root.GewSt1D.Ang_Zerl.P29NR2.E4100920.setValue(2000000000);
+        root.GewSt1D.Mitwirk.E4103519.setValue(QDate(10000, 1, 1));
+        root.Vorsatz.Vorgang.setValue(
+                Enum_Vorsatz_Vorgang_CType::Value(Enum_Vorsatz_Vorgang_CType::Type(2)));
+        QCOMPARE(
+                summary(checkTree(root)),
+                QStringList({"Range@E21.GewSt1D.Mitwirk.E4103519", "Range@E21.Vorsatz.Unterfallart",
+                             "BadEnumeration@E21.Vorsatz.Vorgang", "Digits@E21.Vorsatz.ID"}));
+        // A value that writes no XML breaks nothing; an alias alone is not written.
+        E21_CType quiet;
+        quiet.Vorsatz.AbsName.setAlias(QStringLiteral("bad\u0001"));
+        QVERIFY(checkTree(quiet).isEmpty());
+    }
+
+    // A character beyond the basic plane counts once, as XML counts it.
+    void lengthInCharacters()
+    {
+        E21_CType d;
+        d.Vorsatz.TeleNummer.setValue(QString::fromUcs4(U"\U0001F600\U0001F600\U0001F600"));
+        QVERIFY(checkTree(d).isEmpty());
+        d.Vorsatz.TeleNummer.setValue(QString::fromUcs4(U"\U0001F600\U0001F600"));
+        QCOMPARE(summary(checkTree(d)), QStringList({"Length@E21.Vorsatz.TeleNummer"}));
+    }
+
+    // What writeJSON writes for a tree that passes the tree check passes the JSON check, and
+    // reads back as the same tree.
+    void writtenTreesPass()
+    {
+        Random r {QRandomGenerator(20240611)};
+        int passed = 0;
+        for (int round = 0; round < 600; ++round) {
+            E21_CType tree;
+            {
+                // Random codes may be refused with the library's warning: expected here.
+                TestUtil::Warnings refused;
+                randomRecord(tree, r);
+                refused.take();
+            }
+            if (!checkTree(tree).isEmpty())
+                continue;
+            ++passed;
+            QJsonObject json;
+            tree.writeJSON(json, false);
+            const Findings findings = checkJSON(json);
+            QVERIFY2(findings.isEmpty(),
+                     qPrintable(findings.value(0).path + QStringLiteral(": ")
+                                + findings.value(0).message));
+        }
+        QVERIFY2(passed >= 30, qPrintable(QString::number(passed)));
+    }
+
+    // The template to fill in has an empty text where a number goes; read back unchanged it
+    // gives no finding and no XML element, while writeJSON(true) keeps its zeros.
+    void fillInTemplate()
+    {
+        const QJsonObject t = Quelvo::EXML::GSTZ::V2020::fillInTemplate();
+        const QJsonObject vorsatz = t["E21"]["Vorsatz"].toObject();
+        QCOMPARE(vorsatz["Zeitraum"]["value"].toString(), QString(""));
+        QCOMPARE(vorsatz["Unterfallart"]["value"].toString(), QString(""));
+        QCOMPARE(t["E21"]["GewSt1D_BS_Array"][0]["BS"]["Zerl_MS"]["Zerl_Array"][0]["E4101003"]
+                  ["value"]
+                          .toString(),
+                 QString(""));
+        QCOMPARE(vorsatz["Vorgang"]["value"].toString(), QStringLiteral("None"));
+        QVERIFY(checkAll(t).isEmpty());
+        E21_CType read;
+        read.readJSON(t);
+        QVERIFY(read.isEmptyXML());
+
+        QJsonObject library;
+        E21_CType().writeJSON(library, true);
+        QCOMPARE(library.value("E21")["Vorsatz"]["Zeitraum"]["value"].toString(),
+                 QStringLiteral("0"));
+    }
+
+    void describedFields()
+    {
+        const QVector<FieldDescription> fields = describeFields();
+        QHash<QString, FieldDescription> byPath;
+        for (const FieldDescription &f : fields)
+            byPath.insert(f.path, f);
+        const FieldDescription plz = byPath.value(QStringLiteral("E21.Vorsatz.AbsPlz"));
+        QCOMPARE(plz.element, QStringLiteral("E21/Vorsatz/AbsPlz"));
+        QCOMPARE(plz.minLength, 5);
+        QCOMPARE(plz.maxLength, 5);
+        const FieldDescription list = byPath.value(QStringLiteral("E21.GewSt1D_BS_Array"));
+        QCOMPARE(list.maxItems, 99999);
+        const FieldDescription figure = byPath.value(QStringLiteral(
+                "E21.GewSt1D_BS_Array[1..99999].BS.Zerl_MS.Zerl_Array[1..5].E4101003"));
+        QCOMPARE(figure.maxDigits, 11);
+        QCOMPARE(figure.element, QStringLiteral("E21/GewSt1D_BS/BS/Zerl_MS/Zerl/E4101003"));
+        const FieldDescription vorgang = byPath.value(QStringLiteral("E21.Vorsatz.Vorgang"));
+        QCOMPARE(vorgang.names,
+                 QStringList({"Veranlagung", "Veranlagung_und_Festsetzung_von_Vorauszahlungen"}));
+        QCOMPARE(vorgang.codes, QStringList({"01", "04"}));
+        // Every element of the schema once (a list and its item are one element), the root and
+        // the version.
+        QSet<QString> elements;
+        for (const FieldDescription &f : fields)
+            elements.insert(f.element);
+        QCOMPARE(elements.size(), 79 + 2);
+    }
+
+    // Hostile sizes finish, and each list over its limit is reported once.
+    void hostileSizes()
+    {
+        QJsonArray parts;
+        for (int i = 0; i < 1000000; ++i)
+            parts.append(QJsonObject());
+        QJsonArray scales;
+        for (int i = 0; i < 1000000; ++i)
+            scales.append(QJsonObject());
+        QJsonObject content {{"Version", 2020}, {"GewSt1D_BS_Array", parts}};
+        content.insert(
+                "GewSt1D",
+                QJsonObject {{"Ang_Zerl",
+                              QJsonObject {{"Abweichung", QJsonObject {{"Zerl_Array", scales}}}}}});
+        QJsonObject deep {{"x", 1}};
+        for (int i = 0; i < 500; ++i)
+            deep = QJsonObject {{"x", deep}};
+        content.insert("Vorsatz",
+                       QJsonObject {{"Rueckuebermittlung", deep},
+                                    {"AbsName", QJsonObject {{"value", QString(10000000, 'a')}}}});
+        const Findings findings = checkAll(QJsonObject {{"E21", content}});
+        QCOMPARE(summary(findings),
+                 QStringList({"OverLimit@E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array[6]",
+                              "OverLimit@E21.GewSt1D_BS_Array[100000]",
+                              "UnknownKey@E21.Vorsatz.Rueckuebermittlung.x",
+                              "Length@E21.Vorsatz.AbsName"}));
+        QVERIFY(findings.at(3).message.size() < 200);
+    }
+
+    void kindNames()
+    {
+        QCOMPARE(kindName(Finding::Kind::UnknownKey), QStringLiteral("UnknownKey"));
+        QCOMPARE(kindName(Finding::Kind::InvalidCharacter), QStringLiteral("InvalidCharacter"));
+    }
+};
+
+QUELVO_TEST_MAIN(TestCheck)
+#include "tst_check.moc"

@@ -1,0 +1,148 @@
+#include "Findings.h"
+
+#include "gstz/Check.h"
+#include "gstz/v2020/E21_CType.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace Quelvo::EXML::GSTZ::V2020;
+
+namespace Gstz {
+
+namespace {
+
+QStringList &held()
+{
+    static QStringList warnings;
+    return warnings;
+}
+
+void holdBack(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "warning: %s\n", qUtf8Printable(message));
+        std::abort();
+    }
+    held().append(message);
+}
+
+} // namespace
+
+void WarningLog::install()
+{
+    qInstallMessageHandler(holdBack);
+}
+
+QStringList WarningLog::take()
+{
+    QStringList out;
+    out.swap(held());
+    return out;
+}
+
+Quelvo::Findings checkDocument(const QJsonDocument &document)
+{
+    if (!document.isObject())
+        return {Quelvo::Finding {
+                QStringLiteral("E21"), Quelvo::Finding::Kind::WrongRoot,
+                QStringLiteral("the document is no object {\"E21\": …}: nothing is read")}};
+    Quelvo::Findings findings = checkJSON(document.object());
+    for (const Quelvo::Finding &f : findings) {
+        if (f.kind == Quelvo::Finding::Kind::WrongRoot)
+            return findings;
+    }
+    E21_CType declaration;
+    declaration.readJSON(document.object());
+    findings += checkTree(declaration);
+    return findings;
+}
+
+QByteArray findingLines(const Quelvo::Findings &findings, const char *prefix)
+{
+    QByteArray out;
+    for (const Quelvo::Finding &f : findings)
+        out += prefix + f.path.toUtf8() + ": " + f.message.toUtf8() + '\n';
+    return out;
+}
+
+QByteArray findingsJSON(const Quelvo::Findings &findings)
+{
+    QJsonArray array;
+    for (const Quelvo::Finding &f : findings)
+        array.append(QJsonObject {{QStringLiteral("path"), f.path},
+                                  {QStringLiteral("kind"), kindName(f.kind)},
+                                  {QStringLiteral("message"), f.message}});
+    return QJsonDocument(QJsonObject {{QStringLiteral("findings"), array}})
+            .toJson(QJsonDocument::Indented);
+}
+
+namespace {
+
+QString facetsOf(const FieldDescription &d)
+{
+    QStringList facets;
+    if (d.minLength >= 0)
+        facets.append(QStringLiteral("minLength %1").arg(d.minLength));
+    if (d.maxLength >= 0)
+        facets.append(QStringLiteral("maxLength %1").arg(d.maxLength));
+    if (d.maxDigits >= 0)
+        facets.append(QStringLiteral("maxDigits %1").arg(d.maxDigits));
+    if (d.maxItems >= 0)
+        facets.append(QStringLiteral("at most %1 items").arg(d.maxItems));
+    return facets.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QByteArray fieldsText()
+{
+    QByteArray out;
+    for (const FieldDescription &d : describeFields()) {
+        QString line = d.path + QStringLiteral("  <") + d.element + QStringLiteral(">  ") + d.type;
+        const QString facets = facetsOf(d);
+        if (!facets.isEmpty())
+            line += QStringLiteral("; ") + facets;
+        if (!d.names.isEmpty()) {
+            QStringList pairs;
+            for (int i = 0; i < d.names.size(); ++i)
+                pairs.append(d.names.at(i) + QStringLiteral(" = ") + d.codes.at(i));
+            line += QStringLiteral("; ") + pairs.join(QStringLiteral(", "));
+        }
+        out += line.toUtf8() + '\n';
+    }
+    return out;
+}
+
+QByteArray fieldsJSON()
+{
+    QJsonArray array;
+    for (const FieldDescription &d : describeFields()) {
+        QJsonObject o {{QStringLiteral("path"), d.path},
+                       {QStringLiteral("element"), d.element},
+                       {QStringLiteral("type"), d.type}};
+        if (d.minLength >= 0)
+            o.insert(QStringLiteral("minLength"), d.minLength);
+        if (d.maxLength >= 0)
+            o.insert(QStringLiteral("maxLength"), d.maxLength);
+        if (d.maxDigits >= 0)
+            o.insert(QStringLiteral("maxDigits"), d.maxDigits);
+        if (d.maxItems >= 0)
+            o.insert(QStringLiteral("maxItems"), d.maxItems);
+        if (!d.names.isEmpty()) {
+            QJsonArray values;
+            for (int i = 0; i < d.names.size(); ++i)
+                values.append(QJsonObject {{QStringLiteral("name"), d.names.at(i)},
+                                           {QStringLiteral("code"), d.codes.at(i)}});
+            o.insert(QStringLiteral("values"), values);
+        }
+        array.append(o);
+    }
+    return QJsonDocument(QJsonObject {{QStringLiteral("fields"), array}})
+            .toJson(QJsonDocument::Indented);
+}
+
+} // namespace Gstz

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "record/Finding.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QStringList>
+
+namespace Gstz {
+
+/// What checking a document found: the library's JSON check and, when the root could be read,
+/// the tree check of what it read.
+Quelvo::Findings checkDocument(const QJsonDocument &document);
+
+/// One line "PATH: MESSAGE" per finding, each after @p prefix.
+QByteArray findingLines(const Quelvo::Findings &findings, const char *prefix = "");
+
+/// {"findings": [{"path": …, "kind": …, "message": …}]}, indented.
+QByteArray findingsJSON(const Quelvo::Findings &findings);
+
+/// Every field of the JSON form, one per line, or as JSON.
+QByteArray fieldsText();
+QByteArray fieldsJSON();
+
+/// The library's Qt warnings, held back while a command runs: printed only when no finding
+/// already reports what they are about.
+class WarningLog
+{
+public:
+    /// Starts holding back the warnings.
+    static void install();
+    /// The warnings held back so far, and forgets them.
+    static QStringList take();
+};
+
+} // namespace Gstz
