@@ -18,6 +18,7 @@
 #include <QVarLengthArray>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <tuple>
 #include <type_traits>
 
@@ -338,6 +339,10 @@ void readXMLMembers(R &r, XmlIn &in)
     quint64 seen = 0;
     int last = -1; // the latest member in schema order read so far
     int occurrences[count] = {};
+    // Per list, as the JSON check reports it: one finding at the first item dropped, its
+    // message written once the number of items is known.
+    int overLimit[count];
+    std::fill(overLimit, overLimit + count, -1);
     QString (*lastName)() = nullptr; // the name of that member
 
     while (!in.stopped) {
@@ -377,11 +382,10 @@ void readXMLMembers(R &r, XmlIn &in)
                         list.append(typename Kind<decltype(f)>::Item());
                         readXMLElement(list[list.count() - 1], in);
                     } else {
-                        // One message for every item dropped from lists of this kind.
-                        static const QString message =
-                                QStringLiteral("beyond the limit of %1 items: dropped")
-                                        .arg(list.maxCount);
-                        in.add(Finding::Kind::OverLimit, in.path(), message);
+                        if (overLimit[index] < 0) {
+                            overLimit[index] = in.findings.size();
+                            in.add(Finding::Kind::OverLimit, in.path(), QString());
+                        }
                         in.skipElement();
                         // The list's own limit warning, as for any item it refuses.
                         list.append(typename Kind<decltype(f)>::Item());
@@ -412,8 +416,27 @@ void readXMLMembers(R &r, XmlIn &in)
             }
             break;
         }
-        case QXmlStreamReader::EndElement:
+        case QXmlStreamReader::EndElement: {
+            int index = 0;
+            forEachField<R>([&](const auto &f) {
+                if constexpr (Kind<decltype(f)>::repeated) {
+                    if (overLimit[index] >= 0) {
+                        const int n = occurrences[index];
+                        const int limit = (r.*f.ptr).maxCount;
+                        in.findings[overLimit[index]].message =
+                                (n == limit + 1 ? QStringLiteral("%1 items; at most %2 are kept: "
+                                                                 "item %3 is dropped")
+                                                : QStringLiteral("%1 items; at most %2 are kept: "
+                                                                 "items %3 to %1 are dropped"))
+                                        .arg(n)
+                                        .arg(limit)
+                                        .arg(limit + 1);
+                    }
+                }
+                ++index;
+            });
             return;
+        }
         case QXmlStreamReader::Characters:
             if (!in.reader.text().trimmed().isEmpty()) {
                 in.add(Finding::Kind::UnexpectedText, in.path(),

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include "testutil.h"
+
 #include <QTest>
 
 namespace {
@@ -109,5 +111,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestXmlConvert)
+QUELVO_TEST_MAIN(TestXmlConvert)
 #include "tst_xmlconvert.moc"

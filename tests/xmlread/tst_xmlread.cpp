@@ -380,8 +380,7 @@ private slots:
                 << doc("<GewSt1D_BS><BS><Zerl_MS>"
                        + QByteArray("<Zerl><E4101003>1</E4101003></Zerl>").repeated(7)
                        + "</Zerl_MS></BS></GewSt1D_BS>")
-                << QStringList {"OverLimit E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[6]",
-                                "OverLimit E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[7]"}
+                << QStringList {"OverLimit E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[6]"}
                 << canonical("<GewSt1D_BS><BS><Zerl_MS>"
                              + QByteArray("<Zerl><E4101003>1</E4101003></Zerl>").repeated(5)
                              + "</Zerl_MS></BS></GewSt1D_BS>")
@@ -634,14 +633,16 @@ private slots:
         QFETCH(QString, file);
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        TestUtil::Warnings quiet;
+        TestUtil::Warnings expected; // wrong input warns, as the fuzz target lets it
         const QString failure = XmlCheck::check(f.readAll());
+        expected.take();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     // ---- hostile documents ------------------------------------------------------------------
 
-    // A million municipality parts: the limit, then one finding and one warning per part beyond.
+    // A million municipality parts: the limit, one finding for the list, as the JSON check
+    // gives it, and the list's own warning for each part dropped.
     void millionRepeatedElements()
     {
         const int n = 1000000;
@@ -657,11 +658,11 @@ private slots:
         const Findings found = readXML(document, root);
         qInstallMessageHandler(previous);
         QCOMPARE(root.GewSt1D_BS.count(), int(E21_CType::GewSt1D_BS_maxIndex));
-        QCOMPARE(found.size(), n - int(E21_CType::GewSt1D_BS_maxIndex));
-        QCOMPARE(warnings, found.size());
-        QCOMPARE(found.first().path, QStringLiteral("E21.GewSt1D_BS_Array[100000]"));
-        QCOMPARE(found.last().path, QStringLiteral("E21.GewSt1D_BS_Array[1000000]"));
-        QCOMPARE(found.last().kind, Finding::Kind::OverLimit);
+        QCOMPARE(warnings, n - int(E21_CType::GewSt1D_BS_maxIndex));
+        QCOMPARE(placesOf(found), QStringList {"OverLimit E21.GewSt1D_BS_Array[100000]"});
+        QCOMPARE(found.first().message,
+                 QStringLiteral("1000000 items; at most 99999 are kept: items 100000 to 1000000 "
+                                "are dropped"));
     }
 
     // A huge text is read whole, as JSON keeps it.
@@ -686,5 +687,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestXmlRead)
+QUELVO_TEST_MAIN(TestXmlRead)
 #include "tst_xmlread.moc"
