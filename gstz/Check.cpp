@@ -236,6 +236,20 @@ QString kindName(Quelvo::Finding::Kind kind)
         return QStringLiteral("Range");
     case Finding::Kind::InvalidCharacter:
         return QStringLiteral("InvalidCharacter");
+    case Finding::Kind::NotWellFormed:
+        return QStringLiteral("NotWellFormed");
+    case Finding::Kind::DocumentType:
+        return QStringLiteral("DocumentType");
+    case Finding::Kind::TooDeep:
+        return QStringLiteral("TooDeep");
+    case Finding::Kind::WrongNamespace:
+        return QStringLiteral("WrongNamespace");
+    case Finding::Kind::WrongOrder:
+        return QStringLiteral("WrongOrder");
+    case Finding::Kind::Duplicate:
+        return QStringLiteral("Duplicate");
+    case Finding::Kind::UnexpectedText:
+        return QStringLiteral("UnexpectedText");
     }
     return QStringLiteral("Unknown");
 }

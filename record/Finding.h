@@ -28,6 +28,13 @@ struct Finding
         Range,            ///< a number outside the range of its type (sign, fixed length)
         InvalidCharacter, ///< a character XML 1.0 cannot carry: left out of the XML
         // Reading XML (added by the XML reader).
+        NotWellFormed,    ///< XML that does not parse (line and column in the message)
+        DocumentType,     ///< a document type declaration (it may declare entities)
+        TooDeep,          ///< elements nested deeper than the reader follows: not read
+        WrongNamespace,   ///< an element in a namespace other than the declaration's: left out
+        WrongOrder,       ///< an element before one that precedes it in schema order: read
+        Duplicate,        ///< a second element of a member that occurs once: dropped
+        UnexpectedText,   ///< character data where only elements may stand: left out
     };
 
     QString path;

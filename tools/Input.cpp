@@ -56,11 +56,15 @@ QString jsonText(const QJsonValue &value)
 
 } // namespace
 
-bool readDocument(const QString &path, QJsonDocument *document, QString *error)
+bool readDocument(const QString &path, QJsonDocument *document, QString *error, XmlSource *xml)
 {
     QByteArray data;
     if (!readAll(path, &data, error))
         return false;
+    if (xml && (xml->isXml = isXmlInput(data, xml->form))) {
+        *xml = {xml->form, true, data, displayName(path), {}};
+        return true;
+    }
     QJsonParseError parseError;
     *document = QJsonDocument::fromJson(data, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
@@ -72,11 +76,14 @@ bool readDocument(const QString &path, QJsonDocument *document, QString *error)
     return true;
 }
 
-bool readDeclaration(const QString &path, E21_CType &declaration, QString *error, QJsonObject *read)
+bool readDeclaration(const QString &path, E21_CType &declaration, QString *error, QJsonObject *read,
+                     XmlSource *xml)
 {
     QJsonDocument document;
-    if (!readDocument(path, &document, error))
+    if (!readDocument(path, &document, error, xml))
         return false;
+    if (xml && xml->isXml)
+        return readXmlDeclaration(xml->data, xml->name, declaration, error, &xml->findings);
     const QString name = displayName(path);
     const QJsonValue root = document.object().value(QStringLiteral("E21"));
     if (!document.isObject() || !root.isObject()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "XmlInput.h"
 #include "gstz/v2020/E21_CType.h"
 
 #include <QJsonDocument>
@@ -12,10 +13,13 @@ namespace Gstz {
 /// should be empty (reading merges). On failure returns false with a one-line message in
 /// @p error and leaves @p declaration unchanged.
 bool readDeclaration(const QString &path, Quelvo::EXML::GSTZ::V2020::E21_CType &declaration,
-                     QString *error, QJsonObject *document = nullptr);
+                     QString *error, QJsonObject *document = nullptr, XmlSource *xml = nullptr);
 
 /// Reads and parses the JSON at @p path ("-": standard input) into @p document. On failure
 /// returns false with a one-line message in @p error.
-bool readDocument(const QString &path, QJsonDocument *document, QString *error);
+/// With @p xml, an XML input (isXmlInput) is not parsed but kept in @p xml, and readDeclaration
+/// reads it with readXmlDeclaration.
+bool readDocument(const QString &path, QJsonDocument *document, QString *error,
+                  XmlSource *xml = nullptr);
 
 } // namespace Gstz

@@ -97,12 +97,16 @@ int main(int argc, char *argv[])
             QStringLiteral("xml, json: convert despite findings, printed as warnings."));
     const QCommandLineOption asJson(QStringLiteral("json"),
                                     QStringLiteral("check, fields: print JSON."));
-    parser.addOptions({output, pretty, templ, lenient, asJson});
+    const QCommandLineOption from(QStringLiteral("from"),
+                                  QStringLiteral("Read FILE as <form> (json or xml), not as its "
+                                                 "first non-blank character says ('<': xml)."),
+                                  QStringLiteral("form"));
+    parser.addOptions({output, pretty, templ, lenient, asJson, from});
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("xml, json, summary, check or fields"));
     parser.addPositionalArgument(
             QStringLiteral("FILE"),
-            QStringLiteral("The declaration in JSON, or - for standard input."));
+            QStringLiteral("The declaration in JSON or XML, or - for standard input."));
     if (!parser.parse(QCoreApplication::arguments()))
         return fail(parser.errorText() + QStringLiteral("; see --help"), Usage);
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
@@ -139,6 +143,10 @@ int main(int argc, char *argv[])
     if (parser.isSet(output) && parser.value(output).isEmpty())
         return fail(QStringLiteral("--output needs a file name"), Usage);
 
+    Gstz::XmlSource xml;
+    if (parser.isSet(from) && !Gstz::parseInputForm(parser.value(from), &xml.form))
+        return fail(QStringLiteral("--from takes json or xml"), Usage);
+
     QString error;
     QByteArray data;
     if (fields) {
@@ -147,9 +155,13 @@ int main(int argc, char *argv[])
         // What reading would warn about is a finding already.
         Gstz::WarningLog::install();
         QJsonDocument document;
-        if (!Gstz::readDocument(args.at(1), &document, &error))
+        if (!Gstz::readDocument(args.at(1), &document, &error, &xml))
             return fail(error);
-        const Quelvo::Findings findings = Gstz::checkDocument(document);
+        Quelvo::Findings findings;
+        if (!xml.isXml)
+            findings = Gstz::checkDocument(document);
+        else if (!Gstz::checkXml(xml, &findings, &error))
+            return fail(error);
         data = parser.isSet(asJson) ? Gstz::findingsJSON(findings) : Gstz::findingLines(findings);
         if (!Gstz::writeOutput(parser.value(output), data, &error))
             return fail(error);
@@ -164,11 +176,11 @@ int main(int argc, char *argv[])
             Gstz::WarningLog::install();
         E21_CType declaration;
         QJsonObject document;
-        if (!Gstz::readDeclaration(args.at(1), declaration, &error, &document))
+        if (!Gstz::readDeclaration(args.at(1), declaration, &error, &document, &xml))
             return fail(error);
         Quelvo::Findings findings;
         if (converts) {
-            findings = Quelvo::EXML::GSTZ::V2020::checkJSON(document)
+            findings = (xml.isXml ? xml.findings : Quelvo::EXML::GSTZ::V2020::checkJSON(document))
                     + Quelvo::EXML::GSTZ::V2020::checkTree(declaration);
             if (!findings.isEmpty() && !parser.isSet(lenient)) {
                 std::fputs(Gstz::findingLines(findings).constData(), stderr);

@@ -1,0 +1,41 @@
+#include "XmlReader.h"
+#include "record/XmlReader.h"
+
+namespace Quelvo::EXML::GSTZ::V2020 {
+
+namespace {
+QString rootName()
+{
+    return QStringLiteral("E21");
+}
+} // namespace
+
+Quelvo::Findings readXML(QXmlStreamReader &reader, E21_CType &root)
+{
+    static const Quelvo::Record::XmlRoot info {&rootName, QLatin1String(E21_CType::Namespace),
+                                               QString::number(E21_CType::Version)};
+    return Quelvo::Record::readXMLDocument(reader, root, info);
+}
+
+Quelvo::Findings readXML(const QByteArray &document, E21_CType &root)
+{
+    QXmlStreamReader reader(document);
+    return readXML(reader, root);
+}
+
+bool isRefused(const Quelvo::Findings &findings)
+{
+    if (findings.size() != 1)
+        return false;
+    switch (findings.first().kind) {
+    case Quelvo::Finding::Kind::NotWellFormed:
+    case Quelvo::Finding::Kind::DocumentType:
+    case Quelvo::Finding::Kind::TooDeep:
+    case Quelvo::Finding::Kind::WrongRoot:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace Quelvo::EXML::GSTZ::V2020

@@ -1,0 +1,540 @@
+#pragma once
+// Reading a declaration's XML back, driven by the member tables of its records: one reader for
+// every record class that QUELVO_RECORD describes, for the sources of declaration libraries.
+//
+// The reader takes what the writer writes and what other programs write for the same schema:
+// any indentation, comments, processing instructions, CDATA sections and character references,
+// the declaration's namespace as default or with a prefix. What does not fit is reported as a
+// Finding at its place and left out; the rest is read. A document that cannot be read at all
+// (not well-formed, a document type declaration, nesting beyond maxXmlDepth, another root or
+// version) is refused: the root is left unchanged and the one finding says why.
+
+#include "common/NumberElement.h"
+#include "common/ValueElement.h"
+#include "record/Finding.h"
+#include "record/RecordEngine.h"
+
+#include <QDate>
+#include <QVarLengthArray>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <tuple>
+#include <type_traits>
+
+namespace Quelvo::Record {
+
+/// The deepest nesting of elements the reader follows, as Qt's JSON parser does; a deeper
+/// document is refused, so that memory stays bounded by the document's size and not its shape.
+inline constexpr int maxXmlDepth = 1024;
+
+/// The root of a document: its element name, namespace and version attribute.
+struct XmlRoot
+{
+    QString (*name)();
+    QString namespaceUri;
+    QString version;
+};
+
+namespace XmlDetail {
+
+template<class T>
+struct NumberLeaf : std::false_type
+{ };
+template<class Tr>
+struct NumberLeaf<EXML::NumberElement<Tr>> : std::true_type
+{
+    using Traits = Tr;
+};
+template<class T>
+struct ValueLeaf : std::false_type
+{ };
+template<class Tr>
+struct ValueLeaf<EXML::ValueElement<Tr>> : std::true_type
+{ };
+// An enumeration leaf: a gadget with its scoped enumeration Type.
+template<class T, class = void>
+struct EnumLeaf : std::false_type
+{ };
+template<class T>
+struct EnumLeaf<T, std::void_t<typename T::Type>> : std::true_type
+{ };
+// An enumeration with an XML code table.
+template<class T, class = void>
+struct HasXmlCodes : std::false_type
+{ };
+template<class T>
+struct HasXmlCodes<T, std::void_t<decltype(std::declval<T &>().fromXMLString(QString()))>>
+    : std::true_type
+{ };
+
+template<class R>
+constexpr int fieldCount()
+{
+    return int(std::tuple_size_v<decltype(fields<R>())>);
+}
+
+// Offending text in a message, cut so that a huge text gives a short message.
+// A copy of exactly @p ref's characters. QStringRef::toString() hands out the reader's whole
+// buffer when the text fills it, and that buffer has room for far more: kept in a leaf, it
+// would hold that room for as long as the tree lives.
+inline QString exactCopy(const QStringRef &ref)
+{
+    return QString(ref.unicode(), ref.size());
+}
+
+inline QString quoted(const QString &text)
+{
+    constexpr int shown = 40;
+    if (text.size() <= shown)
+        return QLatin1Char('\'') + text + QLatin1Char('\'');
+    return QLatin1Char('\'') + text.left(shown) + QStringLiteral("...' (")
+            + QString::number(text.size()) + QStringLiteral(" characters)");
+}
+
+} // namespace XmlDetail
+
+/// The state of one read: the reader, the findings so far and the place being read, kept as
+/// names and positions so that a path is built only for a finding.
+class XmlIn
+{
+public:
+    XmlIn(QXmlStreamReader &reader, const QString &namespaceUri)
+        : reader(reader), namespaceUri(namespaceUri)
+    { }
+
+    QXmlStreamReader &reader;
+    const QString &namespaceUri;
+    Findings findings;
+    /// Set when reading must stop: the reader failed, or the document was refused.
+    bool stopped = false;
+    /// Set with stopped when the document was refused for a reason of the reader's own.
+    bool refused = false;
+    /// Where the reader failed.
+    QString failedAt;
+
+    struct Frame
+    {
+        QString (*name)();
+        int position; ///< from 1 for an item of a list, 0 otherwise
+    };
+    QVarLengthArray<Frame, 16> frames;
+
+    /// The path of the element being read.
+    QString path() const
+    {
+        QString p;
+        for (const Frame &f : frames) {
+            if (!p.isEmpty())
+                p += QLatin1Char('.');
+            p += f.name();
+            if (f.position > 0)
+                p += QLatin1Char('[') + QString::number(f.position) + QLatin1Char(']');
+        }
+        return p;
+    }
+    /// The path of a child element that has no member.
+    QString childPath(const QStringRef &name) const { return path() + QLatin1Char('.') + name; }
+
+    void add(Finding::Kind kind, const QString &path, const QString &message)
+    {
+        findings.append(Finding {path, kind, message});
+    }
+
+    /// Stops the read with the one finding that refuses the document.
+    void refuse(Finding::Kind kind, const QString &path, const QString &message)
+    {
+        findings = {Finding {path, kind, message}};
+        stopped = refused = true;
+    }
+
+    /// The reader failed: reading stops here.
+    void fail()
+    {
+        stopped = true;
+        failedAt = path();
+    }
+
+    /// Skips the element whose start was just read, with everything in it. Iterative, and
+    /// refuses the document when it nests deeper than maxXmlDepth.
+    void skipElement()
+    {
+        int depth = 1;
+        while (depth > 0) {
+            switch (reader.readNext()) {
+            case QXmlStreamReader::StartElement:
+                if (frames.size() + ++depth > maxXmlDepth) {
+                    refuse(Finding::Kind::TooDeep, path(),
+                           QStringLiteral("elements nested deeper than %1 levels: not read")
+                                   .arg(maxXmlDepth));
+                    return;
+                }
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
+                break;
+            case QXmlStreamReader::Invalid:
+                fail();
+                return;
+            default:
+                break;
+            }
+        }
+    }
+
+    /// An element that has no member here, or is in a foreign namespace: reported and skipped.
+    void skipUnknown()
+    {
+        const QStringRef name = reader.name();
+        if (reader.namespaceUri() != namespaceUri) {
+            add(Finding::Kind::WrongNamespace, childPath(name),
+                QStringLiteral("element '%1' in namespace '%2', not the declaration's: left out")
+                        .arg(reader.qualifiedName(), reader.namespaceUri()));
+        } else {
+            add(Finding::Kind::UnknownKey, childPath(name),
+                QStringLiteral("no element '%1' here: left out").arg(name));
+        }
+        skipElement();
+    }
+
+    /// Reports every attribute of the current element but "alias" where @p aliasAllowed.
+    /// Returns the alias text, null when there is none.
+    QString attributes(bool aliasAllowed)
+    {
+        const QXmlStreamAttributes attributes = reader.attributes();
+        QString alias;
+        for (const QXmlStreamAttribute &a : attributes) {
+            if (aliasAllowed && a.namespaceUri().isEmpty() && a.name() == QLatin1String("alias")) {
+                alias = XmlDetail::exactCopy(a.value());
+                continue;
+            }
+            add(Finding::Kind::UnknownKey, path(),
+                QStringLiteral("no attribute '%1' here: left out").arg(a.qualifiedName()));
+        }
+        return alias;
+    }
+
+    /// The text of the leaf element whose start was just read, up to its end: character data,
+    /// CDATA sections and references joined, comments and processing instructions left out.
+    QString leafText()
+    {
+        QString text;
+        while (!stopped) {
+            switch (reader.readNext()) {
+            case QXmlStreamReader::Characters:
+                if (text.isEmpty())
+                    text = XmlDetail::exactCopy(reader.text());
+                else
+                    text += reader.text();
+                break;
+            case QXmlStreamReader::EndElement:
+                return text;
+            case QXmlStreamReader::StartElement:
+                skipUnknown();
+                break;
+            case QXmlStreamReader::Invalid:
+                fail();
+                break;
+            default:
+                break;
+            }
+        }
+        return text;
+    }
+};
+
+template<class R>
+void readXMLMembers(R &r, XmlIn &in);
+
+/// Reads the leaf whose start element was just read, through its own setters.
+template<class L>
+void readXMLLeaf(L &leaf, XmlIn &in)
+{
+    const QString alias = in.attributes(true);
+    if (!alias.isEmpty())
+        leaf.setAlias(QVariant(alias));
+    const QString text = in.leafText();
+    if (in.stopped)
+        return;
+    if constexpr (XmlDetail::NumberLeaf<L>::value) {
+        if (text.isEmpty()) {
+            in.add(Finding::Kind::BadNumber, in.path(), QStringLiteral("empty: no number"));
+            return;
+        }
+        leaf.fromString(text);
+        if (leaf.getValue() != 0)
+            return;
+        // Zero: either the text says so, and a zero the XML holds is a printed one, or it does
+        // not convert (fromString has written its warning).
+        bool ok = false;
+        XmlDetail::NumberLeaf<L>::Traits::parse(text, &ok);
+        if (ok)
+            leaf.setDruckNull(true);
+        else
+            in.add(Finding::Kind::BadNumber, in.path(),
+                   XmlDetail::quoted(text)
+                           + QStringLiteral(" is no number of this type: read as 0"));
+    } else if constexpr (XmlDetail::ValueLeaf<L>::value) {
+        leaf.fromString(text);
+        using V = typename L::Value;
+        if constexpr (!std::is_same_v<V, QString>) {
+            if (!leaf.isValueDefault())
+                return;
+            constexpr Finding::Kind kind =
+                    std::is_same_v<V, QDate> ? Finding::Kind::BadDate : Finding::Kind::BadNumber;
+            in.add(kind, in.path(),
+                   text.isEmpty()
+                           ? QStringLiteral("empty: no value")
+                           : QString(XmlDetail::quoted(text)
+                                     + QStringLiteral(" is no value of this type: left out")));
+        }
+    } else if constexpr (XmlDetail::EnumLeaf<L>::value) {
+        if constexpr (XmlDetail::HasXmlCodes<L>::value) {
+            // The usual text is a code exactly as written: found without the lower-cased copies
+            // fromXMLString() makes. No two codes of a table differ in case alone, so this is
+            // the entry fromXMLString() would find first.
+            const QMap<int, QString> &codes = L::xmlCodes();
+            auto it = codes.constBegin();
+            while (it != codes.constEnd() && it.value() != text)
+                ++it;
+            if (it != codes.constEnd())
+                leaf.setValue(it.key());
+            else
+                leaf.fromXMLString(text);
+        } else {
+            leaf.setValue(text); // no code table: the XML text is the enumerator name
+        }
+        if (leaf.isValueDefault())
+            in.add(Finding::Kind::BadEnumeration, in.path(),
+                   text.isEmpty()
+                           ? QStringLiteral("empty: no value of the list")
+                           : QString(XmlDetail::quoted(text)
+                                     + QStringLiteral(" is no value of the list: left out")));
+    } else {
+        static_assert(XmlDetail::NumberLeaf<L>::value, "readXMLLeaf: a leaf kind it does not know");
+    }
+}
+
+/// Reads the member element whose start was just read.
+template<class M>
+void readXMLElement(M &m, XmlIn &in)
+{
+    if constexpr (IsRecord<M>::value) {
+        in.attributes(false);
+        readXMLMembers(m, in);
+    } else {
+        readXMLLeaf(m, in);
+    }
+}
+
+/// Reads the children of @p r's element, whose start was just read, up to its end element.
+/// Each child goes to its member; members may come in any order (reported when it is not the
+/// schema's), a list's items append up to its limit, and a member that occurs once keeps the
+/// first of several elements.
+template<class R>
+void readXMLMembers(R &r, XmlIn &in)
+{
+    constexpr int count = XmlDetail::fieldCount<R>();
+    static_assert(count <= 64, "readXMLMembers: at most 64 members");
+    quint64 seen = 0;
+    int last = -1; // the latest member in schema order read so far
+    int occurrences[count] = {};
+    // Per list, as the JSON check reports it: one finding at the first item dropped, its
+    // message written once the number of items is known.
+    int overLimit[count];
+    std::fill(overLimit, overLimit + count, -1);
+    QString (*lastName)() = nullptr; // the name of that member
+
+    while (!in.stopped) {
+        switch (in.reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            if (in.reader.namespaceUri() != in.namespaceUri) {
+                in.skipUnknown();
+                break;
+            }
+            const QStringRef name = in.reader.name();
+            // Elements come in schema order: look from the member of the last one on first,
+            // then at those before it.
+            const int from = last < 0 ? 0 : last;
+            bool ahead = true;
+            int index = 0;
+            const auto match = [&](const auto &f) {
+                if ((index >= from) != ahead || name != f.name()) {
+                    ++index;
+                    return true;
+                }
+                const quint64 bit = quint64(1) << index;
+                const int position = Kind<decltype(f)>::repeated ? ++occurrences[index] : 0;
+                if (index < last) {
+                    in.frames.append({Kind<decltype(f)>::repeated ? f.arrayKey : f.name, position});
+                    in.add(Finding::Kind::WrongOrder, in.path(),
+                           QStringLiteral("element '%1' after '%2': read, written in schema order")
+                                   .arg(name.toString(), lastName()));
+                    in.frames.removeLast();
+                }
+                if constexpr (!Kind<decltype(f)>::walked) {
+                    in.skipElement();
+                } else if constexpr (Kind<decltype(f)>::repeated) {
+                    auto &list = r.*f.ptr;
+                    in.frames.append({f.arrayKey, position});
+                    if (list.count() < list.maxCount) {
+                        // Read in place: the item is not copied once more.
+                        list.append(typename Kind<decltype(f)>::Item());
+                        readXMLElement(list[list.count() - 1], in);
+                    } else {
+                        if (overLimit[index] < 0) {
+                            overLimit[index] = in.findings.size();
+                            in.add(Finding::Kind::OverLimit, in.path(), QString());
+                        }
+                        in.skipElement();
+                        // The list's own limit warning, as for any item it refuses.
+                        list.append(typename Kind<decltype(f)>::Item());
+                    }
+                    in.frames.removeLast();
+                } else if (seen & bit) {
+                    in.add(Finding::Kind::Duplicate, in.childPath(name),
+                           QStringLiteral("a second element '%1': dropped, the first is kept")
+                                   .arg(name));
+                    in.skipElement();
+                } else {
+                    in.frames.append({f.name, 0});
+                    readXMLElement(r.*f.ptr, in);
+                    in.frames.removeLast();
+                }
+                seen |= bit;
+                if (index > last) {
+                    last = index;
+                    lastName = f.name;
+                }
+                return false;
+            };
+            if (allFields<R>(match)) {
+                ahead = false;
+                index = 0;
+                if (from == 0 || allFields<R>(match))
+                    in.skipUnknown();
+            }
+            break;
+        }
+        case QXmlStreamReader::EndElement: {
+            int index = 0;
+            forEachField<R>([&](const auto &f) {
+                if constexpr (Kind<decltype(f)>::repeated) {
+                    if (overLimit[index] >= 0) {
+                        const int n = occurrences[index];
+                        const int limit = (r.*f.ptr).maxCount;
+                        in.findings[overLimit[index]].message =
+                                (n == limit + 1 ? QStringLiteral("%1 items; at most %2 are kept: "
+                                                                 "item %3 is dropped")
+                                                : QStringLiteral("%1 items; at most %2 are kept: "
+                                                                 "items %3 to %1 are dropped"))
+                                        .arg(n)
+                                        .arg(limit)
+                                        .arg(limit + 1);
+                    }
+                }
+                ++index;
+            });
+            return;
+        }
+        case QXmlStreamReader::Characters:
+            if (!in.reader.text().trimmed().isEmpty()) {
+                in.add(Finding::Kind::UnexpectedText, in.path(),
+                       XmlDetail::quoted(in.reader.text().toString())
+                               + QStringLiteral(": text where only elements may stand, left out"));
+            }
+            break;
+        case QXmlStreamReader::Invalid:
+            in.fail();
+            break;
+        default: // comments, processing instructions
+            break;
+        }
+    }
+}
+
+/// Reads one document with the root element @p rootInfo into @p root, which it replaces when
+/// the document is read; refused, @p root stays unchanged and the one finding says why.
+/// Reads up to the end of the document, so that anything after the root element is checked
+/// to be well-formed too.
+template<class R>
+Findings readXMLDocument(QXmlStreamReader &reader, R &root, const XmlRoot &rootInfo)
+{
+    static_assert(IsRecord<R>::value, "readXMLDocument: the root is described by QUELVO_RECORD");
+    R read;
+    XmlIn in(reader, rootInfo.namespaceUri);
+    const auto rootPath = [&] {
+        return rootInfo.name();
+    };
+    bool rootSeen = false;
+    while (!in.stopped && !reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::DTD:
+            // Qt expands entities a document declares (bounded only by a total), and a
+            // declaration has no need of any: refused before anything is expanded.
+            in.refuse(Finding::Kind::DocumentType, rootPath(),
+                      QStringLiteral("line %1: a document type declaration: not read")
+                              .arg(reader.lineNumber()));
+            break;
+        case QXmlStreamReader::StartElement: {
+            if (reader.name() != rootInfo.name() || reader.namespaceUri() != in.namespaceUri) {
+                in.refuse(Finding::Kind::WrongRoot, rootPath(),
+                          QStringLiteral("the root element is '%1' in namespace '%2', not '%3' "
+                                         "in '%4': not read")
+                                  .arg(reader.name(), reader.namespaceUri(), rootInfo.name(),
+                                       in.namespaceUri));
+                break;
+            }
+            const QXmlStreamAttributes attributes = reader.attributes();
+            QString version;
+            bool hasVersion = false;
+            for (const QXmlStreamAttribute &a : attributes) {
+                if (a.namespaceUri().isEmpty() && a.name() == QLatin1String("version")) {
+                    version = a.value().toString();
+                    hasVersion = true;
+                } else if (a.namespaceUri()
+                           != QLatin1String("http://www.w3.org/2001/XMLSchema-instance")) {
+                    // Schema location hints carry nothing; any other attribute is reported.
+                    in.add(Finding::Kind::UnknownKey, rootPath(),
+                           QStringLiteral("no attribute '%1' here: left out")
+                                   .arg(a.qualifiedName()));
+                }
+            }
+            if (version != rootInfo.version) {
+                in.refuse(Finding::Kind::WrongRoot, rootPath(),
+                          hasVersion ? QStringLiteral("version '%1', not %2: not read")
+                                               .arg(version, rootInfo.version)
+                                     : QStringLiteral("no version attribute (the version is %1): "
+                                                      "not read")
+                                               .arg(rootInfo.version));
+                break;
+            }
+            in.frames.append({rootInfo.name, 0});
+            readXMLMembers(read, in);
+            rootSeen = !in.stopped;
+            break;
+        }
+        case QXmlStreamReader::Invalid:
+            in.stopped = true;
+            break;
+        default:
+            break;
+        }
+    }
+    if (in.refused)
+        return in.findings;
+    if (reader.hasError() || !rootSeen) {
+        const QString why =
+                reader.hasError() ? reader.errorString() : QStringLiteral("no root element");
+        const QString where = in.failedAt.isEmpty() ? rootPath() : in.failedAt;
+        return {Finding {where, Finding::Kind::NotWellFormed,
+                         QStringLiteral("not read: line %1, column %2: %3")
+                                 .arg(reader.lineNumber())
+                                 .arg(reader.columnNumber())
+                                 .arg(why)}};
+    }
+    root = read;
+    return in.findings;
+}
+
+} // namespace Quelvo::Record

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "gstz/v2020/E21_CType.h"
+#include "record/Finding.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace Gstz {
+
+/// The form of an input: as its first non-blank character says ('<': XML), or forced.
+enum class InputForm { Auto, Json, Xml };
+
+/// The form named on the command line ("json", "xml"); false for any other name.
+bool parseInputForm(const QString &name, InputForm *form);
+
+/// True when @p data is to be read as XML: forced, or (Auto) its first character after a byte
+/// order mark and white space is '<', or it starts with a UTF-16 byte order mark.
+bool isXmlInput(const QByteArray &data, InputForm form);
+
+/// Reads the XML document @p data (from @p name, for messages) into @p declaration. A refused
+/// document gives false, one line in @p error, and leaves @p declaration unchanged; otherwise
+/// what the document holds that the declaration does not is appended to @p findings.
+bool readXmlDeclaration(const QByteArray &data, const QString &name,
+                        Quelvo::EXML::GSTZ::V2020::E21_CType &declaration, QString *error,
+                        Quelvo::Findings *findings);
+
+/// One line for a finding: "NAME: PATH: MESSAGE".
+QString findingLine(const QString &name, const Quelvo::Finding &finding);
+
+/// An input that may be XML: the form asked for, and once read, whether it is XML, its bytes and
+/// name, and the findings of reading it.
+struct XmlSource
+{
+    InputForm form = InputForm::Auto;
+    bool isXml = false;
+    QByteArray data;
+    QString name;
+    Quelvo::Findings findings;
+};
+
+/// What checking the XML input finds: what reading it found and the tree check of what it read.
+/// A refused document gives false and one line in @p error.
+bool checkXml(XmlSource &source, Quelvo::Findings *findings, QString *error);
+
+} // namespace Gstz
