@@ -52,8 +52,19 @@ QString findingLine(const QString &name, const Quelvo::Finding &finding)
 bool checkXml(XmlSource &source, Quelvo::Findings *findings, QString *error)
 {
     Quelvo::EXML::GSTZ::V2020::E21_CType declaration;
-    if (!readXmlDeclaration(source.data, source.name, declaration, error, &source.findings))
-        return false;
+    const Quelvo::Findings found = Quelvo::EXML::GSTZ::V2020::readXML(source.data, declaration);
+    if (Quelvo::EXML::GSTZ::V2020::isRefused(found)) {
+        // A document that does not parse cannot be checked; one that parses but is refused (a
+        // document type, too deep, not an "E21" of 2020) is what the check found, as for JSON.
+        if (found.first().kind == Quelvo::Finding::Kind::NotWellFormed) {
+            *error = findingLine(source.name, found.first());
+            return false;
+        }
+        source.findings = found;
+        *findings = found;
+        return true;
+    }
+    source.findings += found;
     *findings = source.findings + Quelvo::EXML::GSTZ::V2020::checkTree(declaration);
     return true;
 }

@@ -39,8 +39,9 @@ struct XmlSource
     Quelvo::Findings findings;
 };
 
-/// What checking the XML input finds: what reading it found and the tree check of what it read.
-/// A refused document gives false and one line in @p error.
+/// What checking the XML input finds: what reading it found and the tree check of what it read,
+/// or the one finding that refuses the document. A document that is not well-formed gives false
+/// and one line in @p error.
 bool checkXml(XmlSource &source, Quelvo::Findings *findings, QString *error);
 
 } // namespace Gstz

@@ -2,10 +2,10 @@
 // converts back to the JSON from which the same XML is written, findings exit 3 with their
 // places, documents that cannot be read exit 1.
 
+#include "testutil.h"
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include "testutil.h"
 
 #include <QTest>
 
@@ -108,6 +108,35 @@ private slots:
         QVERIFY2(run.err.contains(err), run.err.constData());
         if (code != 0)
             QVERIFY(run.out.isEmpty());
+    }
+
+    // gstz check: a document that parses but is refused is a finding (exit 3), as a JSON
+    // document without "E21" is; one that does not parse cannot be checked (exit 1).
+    void checkRefusals_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("out");
+        QTest::newRow("document type declaration")
+                << "<!DOCTYPE E21 [<!ENTITY e \"x\">]>" + open + "</E21>" << 3
+                << QByteArray("E21: line 1: a document type declaration: not read\n");
+        QTest::newRow("another version")
+                << QByteArray("<E21 version=\"2019\" xmlns=\"http://finkonsens.de/elster/"
+                              "elstererklaerung/gewstz/e21/v2020\"/>")
+                << 3 << QByteArray("E21: ");
+        QTest::newRow("not well-formed") << open + "<Vorsatz>" << 1 << QByteArray();
+    }
+    void checkRefusals()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(int, code);
+        QFETCH(QByteArray, out);
+        const Run run = gstz({QStringLiteral("check"), QStringLiteral("-")}, input);
+        QCOMPARE(run.code, code);
+        if (out.isEmpty())
+            QVERIFY(run.out.isEmpty());
+        else
+            QVERIFY2(run.out.startsWith(out), run.out.constData());
     }
 };
 
