@@ -11,7 +11,7 @@
 
 using namespace Quelvo::EXML::GSTZ::V2020;
 
-namespace Gstz {
+namespace Quelvo::GSTZ::Tool {
 
 namespace {
 
@@ -145,4 +145,4 @@ QByteArray fieldsJSON()
             .toJson(QJsonDocument::Indented);
 }
 
-} // namespace Gstz
+} // namespace Quelvo::GSTZ::Tool

@@ -6,7 +6,7 @@
 #include <QJsonObject>
 #include <QStringList>
 
-namespace Gstz {
+namespace Quelvo::GSTZ::Tool {
 
 /// What checking a document found: the library's JSON check and, when the root could be read,
 /// the tree check of what it read.
@@ -33,4 +33,4 @@ public:
     static QStringList take();
 };
 
-} // namespace Gstz
+} // namespace Quelvo::GSTZ::Tool

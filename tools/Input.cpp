@@ -9,7 +9,7 @@
 
 using Quelvo::EXML::GSTZ::V2020::E21_CType;
 
-namespace Gstz {
+namespace Quelvo::GSTZ::Tool {
 
 namespace {
 
@@ -111,4 +111,4 @@ bool readDeclaration(const QString &path, E21_CType &declaration, QString *error
     return true;
 }
 
-} // namespace Gstz
+} // namespace Quelvo::GSTZ::Tool

@@ -7,7 +7,7 @@
 #include <QJsonObject>
 #include <QString>
 
-namespace Gstz {
+namespace Quelvo::GSTZ::Tool {
 
 /// Reads the JSON storage form at @p path ("-": standard input) into @p declaration, which
 /// should be empty (reading merges). On failure returns false with a one-line message in
@@ -22,4 +22,4 @@ bool readDeclaration(const QString &path, Quelvo::EXML::GSTZ::V2020::E21_CType &
 bool readDocument(const QString &path, QJsonDocument *document, QString *error,
                   XmlSource *xml = nullptr);
 
-} // namespace Gstz
+} // namespace Quelvo::GSTZ::Tool

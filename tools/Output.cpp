@@ -19,7 +19,7 @@
 #include <unistd.h>
 #endif
 
-namespace Gstz {
+namespace Quelvo::GSTZ::Tool {
 
 namespace {
 
@@ -258,4 +258,4 @@ bool writeOutput(const QString &path, const QByteArray &data, QString *error)
     return writeFile(path, data, error);
 }
 
-} // namespace Gstz
+} // namespace Quelvo::GSTZ::Tool

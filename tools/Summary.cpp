@@ -6,7 +6,7 @@
 
 using namespace Quelvo::EXML::GSTZ::V2020;
 
-namespace Gstz {
+namespace Quelvo::GSTZ::Tool {
 
 namespace {
 
@@ -187,4 +187,4 @@ QString summaryOf(const E21_CType &d)
             + apportionment(d.GewSt1D.Ang_Zerl) + QLatin1Char('\n') + parts(d);
 }
 
-} // namespace Gstz
+} // namespace Quelvo::GSTZ::Tool

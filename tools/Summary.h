@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace Gstz {
+namespace Quelvo::GSTZ::Tool {
 
 /// A short account of @p declaration for a person checking it before it is sent: the header's
 /// main fields, the company, the kind of apportionment with its scales, and one table row per
@@ -12,4 +12,4 @@ namespace Gstz {
 /// empty one.
 QString summaryOf(const Quelvo::EXML::GSTZ::V2020::E21_CType &declaration);
 
-} // namespace Gstz
+} // namespace Quelvo::GSTZ::Tool

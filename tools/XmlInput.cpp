@@ -3,7 +3,7 @@
 #include "gstz/Check.h"
 #include "gstz/XmlReader.h"
 
-namespace Gstz {
+namespace Quelvo::GSTZ::Tool {
 
 bool parseInputForm(const QString &name, InputForm *form)
 {
@@ -69,4 +69,4 @@ bool checkXml(XmlSource &source, Quelvo::Findings *findings, QString *error)
     return true;
 }
 
-} // namespace Gstz
+} // namespace Quelvo::GSTZ::Tool

@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace Gstz {
+namespace Quelvo::GSTZ::Tool {
 
 /// The form of an input: as its first non-blank character says ('<': XML), or forced.
 enum class InputForm { Auto, Json, Xml };
@@ -44,4 +44,4 @@ struct XmlSource
 /// and one line in @p error.
 bool checkXml(XmlSource &source, Quelvo::Findings *findings, QString *error);
 
-} // namespace Gstz
+} // namespace Quelvo::GSTZ::Tool

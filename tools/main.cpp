@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace Tool = Quelvo::GSTZ::Tool;
 using Quelvo::EXML::GSTZ::V2020::E21_CType;
 
 namespace {
@@ -143,27 +144,27 @@ int main(int argc, char *argv[])
     if (parser.isSet(output) && parser.value(output).isEmpty())
         return fail(QStringLiteral("--output needs a file name"), Usage);
 
-    Gstz::XmlSource xml;
-    if (parser.isSet(from) && !Gstz::parseInputForm(parser.value(from), &xml.form))
+    Tool::XmlSource xml;
+    if (parser.isSet(from) && !Tool::parseInputForm(parser.value(from), &xml.form))
         return fail(QStringLiteral("--from takes json or xml"), Usage);
 
     QString error;
     QByteArray data;
     if (fields) {
-        data = parser.isSet(asJson) ? Gstz::fieldsJSON() : Gstz::fieldsText();
+        data = parser.isSet(asJson) ? Tool::fieldsJSON() : Tool::fieldsText();
     } else if (check) {
         // What reading would warn about is a finding already.
-        Gstz::WarningLog::install();
+        Tool::WarningLog::install();
         QJsonDocument document;
-        if (!Gstz::readDocument(args.at(1), &document, &error, &xml))
+        if (!Tool::readDocument(args.at(1), &document, &error, &xml))
             return fail(error);
         Quelvo::Findings findings;
         if (!xml.isXml)
-            findings = Gstz::checkDocument(document);
-        else if (!Gstz::checkXml(xml, &findings, &error))
+            findings = Tool::checkDocument(document);
+        else if (!Tool::checkXml(xml, &findings, &error))
             return fail(error);
-        data = parser.isSet(asJson) ? Gstz::findingsJSON(findings) : Gstz::findingLines(findings);
-        if (!Gstz::writeOutput(parser.value(output), data, &error))
+        data = parser.isSet(asJson) ? Tool::findingsJSON(findings) : Tool::findingLines(findings);
+        if (!Tool::writeOutput(parser.value(output), data, &error))
             return fail(error);
         return findings.isEmpty() ? Ok : Found;
     } else if (makeTemplate) {
@@ -173,35 +174,35 @@ int main(int argc, char *argv[])
         // Each thing lost is reported once: by its finding, or, if no finding covers it, by
         // the library's own warning.
         if (converts)
-            Gstz::WarningLog::install();
+            Tool::WarningLog::install();
         E21_CType declaration;
         QJsonObject document;
-        if (!Gstz::readDeclaration(args.at(1), declaration, &error, &document, &xml))
+        if (!Tool::readDeclaration(args.at(1), declaration, &error, &document, &xml))
             return fail(error);
         Quelvo::Findings findings;
         if (converts) {
             findings = (xml.isXml ? xml.findings : Quelvo::EXML::GSTZ::V2020::checkJSON(document))
                     + Quelvo::EXML::GSTZ::V2020::checkTree(declaration);
             if (!findings.isEmpty() && !parser.isSet(lenient)) {
-                std::fputs(Gstz::findingLines(findings).constData(), stderr);
+                std::fputs(Tool::findingLines(findings).constData(), stderr);
                 return Found;
             }
-            std::fputs(Gstz::findingLines(findings, "warning: ").constData(), stderr);
+            std::fputs(Tool::findingLines(findings, "warning: ").constData(), stderr);
         }
         if (command == QLatin1String("xml"))
             data = xmlOf(declaration, parser.isSet(pretty));
         else if (command == QLatin1String("json"))
             data = jsonOf(declaration, false);
         else
-            data = Gstz::summaryOf(declaration).toUtf8();
-        const QStringList warnings = Gstz::WarningLog::take();
+            data = Tool::summaryOf(declaration).toUtf8();
+        const QStringList warnings = Tool::WarningLog::take();
         if (findings.isEmpty()) {
             for (const QString &w : warnings)
                 std::fprintf(stderr, "warning: %s\n", qUtf8Printable(w));
         }
     }
 
-    if (!Gstz::writeOutput(parser.value(output), data, &error))
+    if (!Tool::writeOutput(parser.value(output), data, &error))
         return fail(error);
     return Ok;
 }
