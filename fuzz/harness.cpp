@@ -1,4 +1,5 @@
 #include "harness.h"
+#include "messages.h"
 
 #include "gstz/v2020/E21_CType.h"
 #include "gstz/v2020/GewSt1D_BS_67939_CType.h"
@@ -25,47 +26,6 @@ QString statedExceptionPrefix()
 {
     return QStringLiteral("stated exception: ");
 }
-
-// Bad input may only be reported through these warnings; any other message is a breach.
-QStringList &unexpectedMessages()
-{
-    static QStringList list;
-    return list;
-}
-
-bool isKnownWarning(const QString &msg)
-{
-    static const QString prefixes[] = {
-            QStringLiteral("\"QString::toInt() failed with\" "),
-            QStringLiteral("\"QString::toUInt() failed with\" "),
-            QStringLiteral("\"Arraygrenze \u00fcberschritten! Neues Item wird nicht angehaengt.\" "
-                           "Quelvo::SafeArray<class "),
-            QStringLiteral("Negative Werte nicht erlaubt."),
-    };
-    for (const QString &p : prefixes) {
-        if (msg.startsWith(p))
-            return true;
-    }
-    return false;
-}
-
-void collect(QtMsgType type, const QMessageLogContext &, const QString &msg)
-{
-    if (type != QtWarningMsg || !isKnownWarning(msg))
-        unexpectedMessages() << msg.left(200);
-}
-
-class MessageScope
-{
-public:
-    MessageScope() : m_previous(qInstallMessageHandler(&collect)) { unexpectedMessages().clear(); }
-    ~MessageScope() { qInstallMessageHandler(m_previous); }
-    MessageScope(const MessageScope &) = delete;
-    MessageScope &operator=(const MessageScope &) = delete;
-
-private:
-    QtMessageHandler m_previous;
-};
 
 // The XML of a node: the root writes its own element, an inner record writes into "T".
 template<class T>
@@ -217,14 +177,67 @@ QJsonObject objectAt(const QJsonObject &root, const QString &path)
     return v.toObject();
 }
 
+QString unexpected(const MessageScope &messages)
+{
+    const QString message = messages.firstUnexpected();
+    return message.isEmpty() ? message
+                             : QStringLiteral("message outside the warning rules: ") + message;
+}
+
+QByteArray bytesOf(const uint8_t *data, size_t size)
+{
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(data),
+                                   int(qMin<size_t>(size, 1u << 30)));
+}
+
 } // namespace
 
-QString checkInput(const uint8_t *data, size_t size)
+QString checkRoot(const uint8_t *data, size_t size)
 {
     MessageScope messages;
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data),
-                                                     int(qMin<size_t>(size, 1u << 30)));
-    const QJsonObject json = QJsonDocument::fromJson(bytes).object();
+    E21_CType root;
+    root.readJSON(QJsonDocument::fromJson(bytesOf(data, size)).object());
+
+    QByteArray xml;
+    {
+        QXmlStreamWriter writer(&xml);
+        root.writeXML(writer);
+        if (writer.hasError())
+            return QStringLiteral("E21: writeXML left the writer in error");
+    }
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd())
+        reader.readNext();
+    if (reader.hasError())
+        return QStringLiteral("E21: writeXML wrote ill-formed XML (%1 at column %2)")
+                .arg(reader.errorString())
+                .arg(reader.columnNumber());
+
+    // The tree read back from its JSON is the same tree; where it is not (an empty alias or an
+    // empty item is not stored), its JSON must be the same JSON.
+    const QJsonObject first = jsonOf(root, false);
+    E21_CType fresh;
+    fresh.readJSON(first);
+    if (fresh == root)
+        return unexpected(messages);
+    const QJsonObject second = jsonOf(fresh, false);
+    if (first != second) {
+        const QString what = QStringLiteral("E21: JSON is no fixed point: %1 became %2")
+                                     .arg(compact(first), compact(second));
+        QString error;
+        const QByteArray xmlAgain = xmlOf(root, true, &error);
+        if (!isStatedFixedPointException(first, second, fresh, xmlAgain, true))
+            return what;
+        if (messages.firstUnexpected().isEmpty())
+            return statedExceptionPrefix() + what;
+    }
+    return unexpected(messages);
+}
+
+QString checkDeep(const uint8_t *data, size_t size)
+{
+    MessageScope messages;
+    const QJsonObject json = QJsonDocument::fromJson(bytesOf(data, size)).object();
 
     // A breach wins over a stated exception; the first of each kind is kept.
     QString failure;
@@ -247,8 +260,7 @@ QString checkInput(const uint8_t *data, size_t size)
                                            "Abweichung Zerl", false));
     note(checkNode<Mitwirk_2116135800_CType>(source("E21/GewSt1D/Mitwirk"), "Mitwirk", false));
     note(checkNode<Vorsatz_67939_CType>(source("E21/Vorsatz"), "Vorsatz", false));
-    if (!unexpectedMessages().isEmpty())
-        note(QStringLiteral("message outside the warning rules: ") + unexpectedMessages().first());
+    note(unexpected(messages));
     return failure;
 }
 
