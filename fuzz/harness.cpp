@@ -27,6 +27,11 @@ QString statedExceptionPrefix()
     return QStringLiteral("stated exception: ");
 }
 
+QString openFindingPrefix()
+{
+    return QStringLiteral("open finding: ");
+}
+
 // The XML of a node: the root writes its own element, an inner record writes into "T".
 template<class T>
 QByteArray xmlOf(const T &node, bool ownElement, QString *error)
@@ -115,6 +120,27 @@ bool isStatedFixedPointException(const QJsonObject &first, const QJsonObject &se
             && xmlOf(fresh, ownElement, &error) == xml && error.isEmpty();
 }
 
+// An open finding, kept apart until the library is fixed: an item of empty items inside an item
+// of another list is written as {} once more, so that the fixed point comes a round later per
+// such level; the residue and the XML are those of the stated exception.
+template<class T>
+bool isLateFixedPoint(const QJsonObject &first, const QByteArray &xml, bool ownElement)
+{
+    QJsonObject previous = first;
+    for (int round = 0; round < 4; ++round) {
+        T node;
+        node.readJSON(previous);
+        const QJsonObject next = jsonOf(node, false);
+        if (next == previous) {
+            QString error;
+            return withoutFirstRoundResidue(first) == withoutFirstRoundResidue(next)
+                    && xmlOf(node, ownElement, &error) == xml && error.isEmpty();
+        }
+        previous = next;
+    }
+    return false;
+}
+
 template<class T>
 QString checkNode(const QJsonObject &input, const char *name, bool ownElement)
 {
@@ -142,7 +168,8 @@ QString checkNode(const QJsonObject &input, const char *name, bool ownElement)
         const QString what = QStringLiteral("JSON is no fixed point: %1 became %2")
                                      .arg(compact(first), compact(second));
         if (!isStatedFixedPointException(first, second, fresh, xml, ownElement))
-            return fail(what);
+            return isLateFixedPoint<T>(first, xml, ownElement) ? openFindingPrefix() + fail(what)
+                                                               : fail(what);
         stated = fail(what);
     }
     T again;
@@ -227,7 +254,8 @@ QString checkRoot(const uint8_t *data, size_t size)
         QString error;
         const QByteArray xmlAgain = xmlOf(root, true, &error);
         if (!isStatedFixedPointException(first, second, fresh, xmlAgain, true))
-            return what;
+            return isLateFixedPoint<E21_CType>(first, xmlAgain, true) ? openFindingPrefix() + what
+                                                                      : what;
         if (messages.firstUnexpected().isEmpty())
             return statedExceptionPrefix() + what;
     }
@@ -239,11 +267,14 @@ QString checkDeep(const uint8_t *data, size_t size)
     MessageScope messages;
     const QJsonObject json = QJsonDocument::fromJson(bytesOf(data, size)).object();
 
-    // A breach wins over a stated exception; the first of each kind is kept.
+    // A breach wins over an open finding, which wins over a stated exception; the first of
+    // each kind is kept.
+    const auto rank = [](const QString &result) {
+        return result.isEmpty() ? 0 : isStatedException(result) ? 1 : isOpenFinding(result) ? 2 : 3;
+    };
     QString failure;
-    const auto note = [&failure](const QString &result) {
-        if (!result.isEmpty()
-            && (failure.isEmpty() || (isStatedException(failure) && !isStatedException(result))))
+    const auto note = [&](const QString &result) {
+        if (rank(result) > rank(failure))
             failure = result;
     };
     note(checkNode<E21_CType>(json, "E21", true));
@@ -267,6 +298,11 @@ QString checkDeep(const uint8_t *data, size_t size)
 bool isStatedException(const QString &failure)
 {
     return failure.startsWith(statedExceptionPrefix());
+}
+
+bool isOpenFinding(const QString &failure)
+{
+    return failure.startsWith(openFindingPrefix());
 }
 
 } // namespace QuelvoFuzz

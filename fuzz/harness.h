@@ -24,4 +24,8 @@ QString checkDeep(const uint8_t *data, size_t size);
 /// True for what the checks describe as a stated exception.
 bool isStatedException(const QString &failure);
 
+/// True for a breach of a finding reported and not yet fixed, whose text starts with
+/// "open finding: ": fuzz/seeds/finding-*.json reproduce them.
+bool isOpenFinding(const QString &failure);
+
 } // namespace QuelvoFuzz

@@ -9,14 +9,28 @@ namespace QuelvoFuzz {
 
 namespace {
 
-unsigned long long statedExceptions = 0;
-QString firstStated;
+struct Tally
+{
+    const char *what;
+    unsigned long long count = 0;
+    QString first;
+};
+Tally stated {"a stated exception", 0, {}};
+Tally open {"an open finding", 0, {}};
 
 void report()
 {
-    if (statedExceptions)
-        std::fprintf(stderr, "quelvo fuzz: %llu inputs showed a stated exception, first: %s\n",
-                     statedExceptions, firstStated.toUtf8().constData());
+    for (const Tally *t : {&stated, &open}) {
+        if (t->count)
+            std::fprintf(stderr, "quelvo fuzz: %llu inputs showed %s, first: %s\n", t->count,
+                         t->what, t->first.toUtf8().constData());
+    }
+}
+
+void count(Tally &t, const QString &failure)
+{
+    if (t.count++ == 0)
+        t.first = failure.left(300);
 }
 
 } // namespace
@@ -29,13 +43,13 @@ void initTarget()
 void judge(const QString &failure)
 {
     static const bool strict = std::getenv("QUELVO_FUZZ_STRICT") != nullptr;
+    static const bool countOpen = std::getenv("QUELVO_FUZZ_COUNT_OPEN") != nullptr;
     if (failure.isEmpty())
         return;
-    if (!strict && isStatedException(failure)) {
-        if (statedExceptions++ == 0)
-            firstStated = failure.left(300);
-        return;
-    }
+    if (!strict && isStatedException(failure))
+        return count(stated, failure);
+    if (countOpen && isOpenFinding(failure))
+        return count(open, failure);
     std::fprintf(stderr, "quelvo fuzz breach: %s\n", failure.toUtf8().constData());
     std::abort();
 }
