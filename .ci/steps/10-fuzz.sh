@@ -43,27 +43,30 @@ done
 
 symbolizer=/usr/bin/llvm-symbolizer-14
 export ASAN_SYMBOLIZER_PATH=$symbolizer
-# Leaks are not checked per input: Qt 5.15's JSON parser leaks on some malformed documents,
-# and Qt has no frame pointers for a suppression to match at fuzzing speed. The corpus replay
-# test checks leaks under the sanitizer build of ./run-tests.sh, with that suppression.
+# Leaks are not checked per input: Qt 5.15's JSON parser leaks on some documents (a repeated
+# key with an object as its value), and Qt has no frame pointers for a suppression to match.
+# The corpus replay test checks leaks in the sanitizer build of ./run-tests.sh on every input
+# on which parsing alone does not leak.
 # Allocation stacks are kept two frames deep: a full stack at every allocation costs a fifth
 # of the run. A saved input replays with full stacks.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:malloc_context_size=2:external_symbolizer_path=$symbolizer
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:external_symbolizer_path=$symbolizer
 
-run="$build/fuzz-run"
+root=$(pwd)
+run="$root/$build/fuzz-run"
 rm -rf "$run"
 pids=()
 for t in "${targets[@]}"; do
     name=${t%%:*}
     mkdir -p "$run/$name/corpus" "$run/$name/findings" "fuzz/corpus/$name"
-    # New inputs go to the run's own corpus folder; the kept corpus and the seeds are read.
-    # Timeouts and memory exhaustion are findings too.
-    "$build/fuzz/quelvo_fuzz_$name" -fork="${workers[$name]}" -max_total_time="$seconds" \
-        -ignore_crashes=0 -ignore_timeouts=0 -ignore_ooms=0 -timeout=20 -rss_limit_mb=2048 \
-        -detect_leaks=0 -max_len=4096 -dict=fuzz/e21.dict \
-        -artifact_prefix="$run/$name/findings/" \
-        "$run/$name/corpus" "fuzz/corpus/$name" fuzz/seeds >"$run/$name/log.txt" 2>&1 &
+    # One process per worker for the whole time, each writing fuzz-<n>.log in the target's
+    # folder; they share what they find through the run's corpus folder. The kept corpus and
+    # the seeds are only read. Timeouts and memory exhaustion are findings too.
+    (cd "$run/$name" && exec "$root/$build/fuzz/quelvo_fuzz_$name" \
+        -jobs="${workers[$name]}" -workers="${workers[$name]}" -max_total_time="$seconds" \
+        -timeout=20 -rss_limit_mb=2048 -detect_leaks=0 -max_len=4096 \
+        -dict="$root/fuzz/e21.dict" -print_final_stats=1 -artifact_prefix="$run/$name/findings/" \
+        "$run/$name/corpus" "$root/fuzz/corpus/$name" "$root/fuzz/seeds" >"$run/$name/log.txt" 2>&1) &
     pids+=($!)
 done
 status=0
@@ -71,35 +74,37 @@ for i in "${!targets[@]}"; do
     wait "${pids[$i]}" || status=1
 done
 
-# The last status line of a fork run: "#<runs>: cov: <n> ft: <n> corp: <n> exec/s <n> ...
-# time: <s>s job: <n>".
-printf '%-10s %8s %12s %8s %10s %8s %8s %6s %s\n' target workers executions seconds \
+# Each worker's log ends with its final statistics and its last status line, "#<runs> DONE
+# cov: <n> ft: <n> ..."; the workers share their corpus, so the largest coverage is the run's.
+printf '%-10s %8s %12s %8s %10s %8s %7s %7s %s\n' target workers executions seconds \
     "exec/s" "per core" cov ft findings
 all=0
 for t in "${targets[@]}"; do
     name=${t%%:*}
-    line=$(grep -E '^#[0-9]+: cov:' "$run/$name/log.txt" | tail -n 1 || true)
-    runs=$(sed -nE 's/^#([0-9]+):.*/\1/p' <<<"$line")
-    time=$(sed -nE 's/.* time: ([0-9]+)s.*/\1/p' <<<"$line")
-    cov=$(sed -nE 's/.* cov: ([0-9]+).*/\1/p' <<<"$line")
-    ft=$(sed -nE 's/.* ft: ([0-9]+).*/\1/p' <<<"$line")
-    runs=${runs:-0}
-    time=${time:-0}
-    rate=$((time > 0 ? runs / time : 0))
+    logs=("$run/$name"/fuzz-*.log)
+    runs=$(cat "${logs[@]}" | sed -nE 's/^stat::number_of_executed_units: *([0-9]+)/\1/p' |
+        awk '{ s += $1 } END { print s + 0 }')
+    cov=$(cat "${logs[@]}" | sed -nE 's/.* cov: ([0-9]+) .*/\1/p' | sort -n | tail -n 1)
+    ft=$(cat "${logs[@]}" | sed -nE 's/.* ft: ([0-9]+) .*/\1/p' | sort -n | tail -n 1)
+    rate=$((runs / seconds))
     found=$(find "$run/$name/findings" -type f | wc -l)
     all=$((all + runs))
-    printf '%-10s %8s %12s %8s %10s %8s %8s %6s %s\n' "$name" "${workers[$name]}" "$runs" \
-        "$time" "$rate" $((rate / workers[$name])) "${cov:-?}" "${ft:-?}" "$found"
+    printf '%-10s %8s %12s %8s %10s %8s %7s %7s %s\n' "$name" "${workers[$name]}" "$runs" \
+        "$seconds" "$rate" $((rate / workers[$name])) "${cov:-?}" "${ft:-?}" "$found"
 done
 echo "total executions: $all in ${seconds}s on $jobs processes"
 
 for t in "${targets[@]}"; do
     name=${t%%:*}
-    if [ -n "$(find "$run/$name/findings" -type f)" ] || ! grep -q 'INFO: exiting: 0' "$run/$name/log.txt"; then
+    if [ -n "$(find "$run/$name/findings" -type f)" ] \
+        || grep -qE 'exited with exit code [1-9]' "$run/$name/log.txt"; then
         status=1
-        echo "== $name failed; its log: $run/$name/log.txt"
-        grep -vE '^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse)|^INFO: (Loaded|Seed|Running)' \
-            "$run/$name/log.txt" | tail -n 120
+        echo "== $name failed; its logs: $run/$name/"
+        for log in "$run/$name"/fuzz-*.log; do
+            grep -q -E '^(==[0-9]+==ERROR|SUMMARY|quelvo fuzz breach)' "$log" || continue
+            grep -vE '^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse|RELOAD)|^INFO: |^"|^\s+NEW_FUNC' \
+                "$log" | tail -n 80
+        done
         for f in "$run/$name/findings"/*; do
             [ -e "$f" ] || continue
             echo "finding: $f"

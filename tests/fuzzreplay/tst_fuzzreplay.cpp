@@ -9,20 +9,25 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
 #include <QTest>
 
-// Under AddressSanitizer: Qt 5.15's JSON parser leaks its half-built containers on some
-// malformed documents. That leak is Qt's; the slow unwinder lets the suppression see it.
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:QJsonDocument::fromJson\n";
-}
-extern "C" const char *__asan_default_options()
-{
-    return "fast_unwind_on_malloc=0";
-}
+#if defined(__SANITIZE_ADDRESS__)
+#define QUELVO_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUELVO_LEAK_CHECK 1
+#endif
+#endif
+#ifdef QUELVO_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+// From the sanitizers' allocator interface, whose header g++ does not ship.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void *,
+                                                                             size_t),
+                                                         void (*free_hook)(const volatile void *));
+#endif
 
 namespace {
 
@@ -64,6 +69,58 @@ void keysOf(const QJsonValue &value, QSet<QString> *keys)
     }
 }
 
+// Qt 5.15's JSON parser leaks on some documents: the value it replaces when a key repeats with
+// an object or array as its value, for one. That leak is Qt's, and Qt has no frame pointers for a
+// suppression to see it cheaply: an input on which parsing alone leaks is checked with leak
+// checking off, every other one with it on.
+#ifdef QUELVO_LEAK_CHECK
+long liveBlocks = 0;
+void onMalloc(const volatile void *, size_t)
+{
+    ++liveBlocks;
+}
+void onFree(const volatile void *)
+{
+    --liveBlocks;
+}
+#endif
+
+int unchecked = 0;
+
+class IgnoreQtParserLeaks
+{
+public:
+    explicit IgnoreQtParserLeaks(const QByteArray &bytes)
+    {
+#ifdef QUELVO_LEAK_CHECK
+        static const bool hooked = __sanitizer_install_malloc_and_free_hooks(&onMalloc, &onFree);
+        // The trial itself must not count as a leak.
+        __lsan_disable();
+        const long before = liveBlocks;
+        QJsonDocument::fromJson(bytes);
+        m_off = !hooked || liveBlocks != before;
+        if (m_off)
+            ++unchecked;
+        else
+            __lsan_enable();
+#else
+        Q_UNUSED(bytes)
+#endif
+    }
+    ~IgnoreQtParserLeaks()
+    {
+#ifdef QUELVO_LEAK_CHECK
+        if (m_off)
+            __lsan_enable();
+#endif
+    }
+    IgnoreQtParserLeaks(const IgnoreQtParserLeaks &) = delete;
+    IgnoreQtParserLeaks &operator=(const IgnoreQtParserLeaks &) = delete;
+
+private:
+    bool m_off = false;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Check)
@@ -73,6 +130,12 @@ class TestFuzzReplay : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanupTestCase()
+    {
+        if (unchecked)
+            qInfo("%d inputs ran without leak checking: Qt's parser leaks on them", unchecked);
+    }
+
     void corpus_data()
     {
         QTest::addColumn<Check>("check");
@@ -98,6 +161,7 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
+        const IgnoreQtParserLeaks ignore(bytes);
         const QString failure =
                 check(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
         // A stated exception of the storage rules (an item or enumeration non-empty only through
