@@ -225,13 +225,17 @@ QString checkRoot(const uint8_t *data, size_t size)
     E21_CType root;
     root.readJSON(QJsonDocument::fromJson(bytesOf(data, size)).object());
 
-    QByteArray xml;
-    {
-        QXmlStreamWriter writer(&xml);
-        root.writeXML(writer);
-        if (writer.hasError())
-            return QStringLiteral("E21: writeXML left the writer in error");
-    }
+    const auto xmlOfRoot = [](const E21_CType &tree, bool *failed) {
+        QByteArray out;
+        QXmlStreamWriter writer(&out);
+        tree.writeXML(writer);
+        *failed = writer.hasError();
+        return out;
+    };
+    bool failed = false;
+    const QByteArray xml = xmlOfRoot(root, &failed);
+    if (failed)
+        return QStringLiteral("E21: writeXML left the writer in error");
     QXmlStreamReader reader(xml);
     while (!reader.atEnd())
         reader.readNext();
@@ -247,6 +251,8 @@ QString checkRoot(const uint8_t *data, size_t size)
     fresh.readJSON(first);
     if (fresh == root)
         return unexpected(messages);
+    if (xmlOfRoot(fresh, &failed) != xml)
+        return QStringLiteral("E21: the tree read back from its JSON writes other XML");
     const QJsonObject second = jsonOf(fresh, false);
     if (first != second) {
         const QString what = QStringLiteral("E21: JSON is no fixed point: %1 became %2")

@@ -118,7 +118,7 @@ public:
     IgnoreQtParserLeaks &operator=(const IgnoreQtParserLeaks &) = delete;
 
 private:
-    bool m_off = false;
+    [[maybe_unused]] bool m_off = false;
 };
 
 } // namespace
