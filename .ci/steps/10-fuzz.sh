@@ -81,11 +81,11 @@ printf '%-10s %8s %12s %8s %10s %8s %7s %7s %s\n' target workers executions seco
 all=0
 for t in "${targets[@]}"; do
     name=${t%%:*}
-    logs=("$run/$name"/fuzz-*.log)
-    runs=$(cat "${logs[@]}" | sed -nE 's/^stat::number_of_executed_units: *([0-9]+)/\1/p' |
+    logs=$(find "$run/$name" -maxdepth 1 -name 'fuzz-*.log' -exec cat {} +)
+    runs=$(sed -nE 's/^stat::number_of_executed_units: *([0-9]+)/\1/p' <<<"$logs" |
         awk '{ s += $1 } END { print s + 0 }')
-    cov=$(cat "${logs[@]}" | sed -nE 's/.* cov: ([0-9]+) .*/\1/p' | sort -n | tail -n 1)
-    ft=$(cat "${logs[@]}" | sed -nE 's/.* ft: ([0-9]+) .*/\1/p' | sort -n | tail -n 1)
+    cov=$(sed -nE 's/.* cov: ([0-9]+) .*/\1/p' <<<"$logs" | sort -n | tail -n 1)
+    ft=$(sed -nE 's/.* ft: ([0-9]+) .*/\1/p' <<<"$logs" | sort -n | tail -n 1)
     rate=$((runs / seconds))
     found=$(find "$run/$name/findings" -type f | wc -l)
     all=$((all + runs))
@@ -101,6 +101,7 @@ for t in "${targets[@]}"; do
         status=1
         echo "== $name failed; its logs: $run/$name/"
         for log in "$run/$name"/fuzz-*.log; do
+            [ -e "$log" ] || continue
             grep -q -E '^(==[0-9]+==ERROR|SUMMARY|quelvo fuzz breach)' "$log" || continue
             grep -vE '^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse|RELOAD)|^INFO: |^"|^\s+NEW_FUNC' \
                 "$log" | tail -n 80
