@@ -33,19 +33,6 @@ namespace {
 
 using Check = QString (*)(const uint8_t *, size_t);
 
-struct Target
-{
-    const char *name;
-    Check check;
-};
-
-// One row per fuzz target, named as its corpus folder. The check API's target joins here.
-const Target targets[] = {
-        {"json", &QuelvoFuzz::checkRoot},
-        {"json_deep", &QuelvoFuzz::checkDeep},
-        {"read", &QuelvoFuzz::checkConverterRead},
-};
-
 QStringList filesIn(const QString &path)
 {
     const QDir dir(path);
@@ -136,42 +123,13 @@ private slots:
             qInfo("%d inputs ran without leak checking: Qt's parser leaks on them", unchecked);
     }
 
-    void corpus_data()
-    {
-        QTest::addColumn<Check>("check");
-        QTest::addColumn<QString>("path");
-        const QDir fuzz(QStringLiteral(QUELVO_FUZZ_DIR));
-        const QStringList seeds = filesIn(fuzz.filePath(QStringLiteral("seeds")));
-        QVERIFY2(seeds.size() >= 10, "the fuzz seeds are missing or nearly empty");
-        for (const Target &target : targets) {
-            const QString name = QLatin1String(target.name);
-            const QStringList kept = filesIn(fuzz.filePath(QStringLiteral("corpus/") + name));
-            QVERIFY2(kept.size() >= 10, qPrintable(name + QStringLiteral(": no kept corpus")));
-            for (const QString &path : seeds + kept) {
-                const QString row = name + QLatin1Char('/') + QFileInfo(path).fileName();
-                QTest::newRow(qPrintable(row)) << target.check << path;
-            }
-        }
-    }
-
-    void corpus()
-    {
-        QFETCH(Check, check);
-        QFETCH(QString, path);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        const IgnoreQtParserLeaks ignore(bytes);
-        const QString failure =
-                check(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
-        // A stated exception of the storage rules (an item or enumeration non-empty only through
-        // an empty alias or empty items is stored once more) passes; any other breach fails. An
-        // open finding, reported and not yet fixed in the library, is an expected failure
-        // until the fix; then the input passes as any other.
-        if (QuelvoFuzz::isOpenFinding(failure))
-            QEXPECT_FAIL("", "open finding, to be fixed in the library", Continue);
-        QVERIFY2(failure.isEmpty() || QuelvoFuzz::isStatedException(failure), qPrintable(failure));
-    }
+    // One pair per fuzz target, named as its corpus folder. The check API's target joins here.
+    void json_data() { rows("json", &QuelvoFuzz::checkRoot); }
+    void json() { replay(); }
+    void json_deep_data() { rows("json_deep", &QuelvoFuzz::checkDeep); }
+    void json_deep() { replay(); }
+    void read_data() { rows("read", &QuelvoFuzz::checkConverterRead); }
+    void read() { replay(); }
 
     // The generator reads the headers; the template the library writes is the other account
     // of every key.
@@ -189,6 +147,41 @@ private slots:
             const QByteArray entry = "\"\\\"" + key.toUtf8() + "\\\"\"\n";
             QVERIFY2(dict.contains(entry), qPrintable(key));
         }
+    }
+
+private:
+    // The target's kept corpus and the seeds, each input a row.
+    static void rows(const char *target, Check check)
+    {
+        QTest::addColumn<Check>("check");
+        QTest::addColumn<QString>("path");
+        const QDir fuzz(QStringLiteral(QUELVO_FUZZ_DIR));
+        const QStringList seeds = filesIn(fuzz.filePath(QStringLiteral("seeds")));
+        const QStringList kept =
+                filesIn(fuzz.filePath(QStringLiteral("corpus/") + QLatin1String(target)));
+        QVERIFY2(seeds.size() >= 10, "the fuzz seeds are missing or nearly empty");
+        QVERIFY2(kept.size() >= 10, "the kept corpus is missing or nearly empty");
+        for (const QString &path : seeds + kept)
+            QTest::newRow(qPrintable(QFileInfo(path).fileName())) << check << path;
+    }
+
+    static void replay()
+    {
+        QFETCH(Check, check);
+        QFETCH(QString, path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const IgnoreQtParserLeaks ignore(bytes);
+        const QString failure =
+                check(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
+        // A stated exception of the storage rules (an item or enumeration non-empty only through
+        // an empty alias or empty items is stored once more) passes; any other breach fails. An
+        // open finding, reported and not yet fixed in the library, is an expected failure
+        // until the fix; then the input passes as any other.
+        if (QuelvoFuzz::isOpenFinding(failure))
+            QEXPECT_FAIL("", "open finding, to be fixed in the library", Continue);
+        QVERIFY2(failure.isEmpty() || QuelvoFuzz::isStatedException(failure), qPrintable(failure));
     }
 };
 
