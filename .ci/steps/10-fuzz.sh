@@ -61,10 +61,12 @@ for t in "${targets[@]}"; do
     mkdir -p "$run/$name/corpus" "$run/$name/findings" "fuzz/corpus/$name"
     # One process per worker for the whole time, each writing fuzz-<n>.log in the target's
     # folder; they share what they find through the run's corpus folder. The kept corpus and
-    # the seeds are only read. Timeouts and memory exhaustion are findings too.
+    # the seeds are only read. Timeouts and memory exhaustion are findings too. The plain
+    # schedule: libFuzzer 14's entropic one keeps every feature of a loaded corpus as rare and
+    # searches that list for every feature of every run, half the time with our corpus.
     (cd "$run/$name" && exec "$root/$build/fuzz/quelvo_fuzz_$name" \
         -jobs="${workers[$name]}" -workers="${workers[$name]}" -max_total_time="$seconds" \
-        -timeout=20 -rss_limit_mb=2048 -detect_leaks=0 -max_len=4096 \
+        -timeout=20 -rss_limit_mb=2048 -detect_leaks=0 -max_len=4096 -entropic=0 \
         -dict="$root/fuzz/e21.dict" -print_final_stats=1 -artifact_prefix="$run/$name/findings/" \
         "$run/$name/corpus" "$root/fuzz/corpus/$name" "$root/fuzz/seeds" >"$run/$name/log.txt" 2>&1) &
     pids+=($!)
