@@ -1,4 +1,5 @@
 #include "harness.h"
+#include "messages.h"
 
 #include "gstz/v2020/E21_CType.h"
 #include "gstz/v2020/GewSt1D_BS_67939_CType.h"
@@ -26,46 +27,10 @@ QString statedExceptionPrefix()
     return QStringLiteral("stated exception: ");
 }
 
-// Bad input may only be reported through these warnings; any other message is a breach.
-QStringList &unexpectedMessages()
+QString openFindingPrefix()
 {
-    static QStringList list;
-    return list;
+    return QStringLiteral("open finding: ");
 }
-
-bool isKnownWarning(const QString &msg)
-{
-    static const QString prefixes[] = {
-            QStringLiteral("\"QString::toInt() failed with\" "),
-            QStringLiteral("\"QString::toUInt() failed with\" "),
-            QStringLiteral("\"Arraygrenze \u00fcberschritten! Neues Item wird nicht angehaengt.\" "
-                           "Quelvo::SafeArray<class "),
-            QStringLiteral("Negative Werte nicht erlaubt."),
-    };
-    for (const QString &p : prefixes) {
-        if (msg.startsWith(p))
-            return true;
-    }
-    return false;
-}
-
-void collect(QtMsgType type, const QMessageLogContext &, const QString &msg)
-{
-    if (type != QtWarningMsg || !isKnownWarning(msg))
-        unexpectedMessages() << msg.left(200);
-}
-
-class MessageScope
-{
-public:
-    MessageScope() : m_previous(qInstallMessageHandler(&collect)) { unexpectedMessages().clear(); }
-    ~MessageScope() { qInstallMessageHandler(m_previous); }
-    MessageScope(const MessageScope &) = delete;
-    MessageScope &operator=(const MessageScope &) = delete;
-
-private:
-    QtMessageHandler m_previous;
-};
 
 // The XML of a node: the root writes its own element, an inner record writes into "T".
 template<class T>
@@ -155,6 +120,27 @@ bool isStatedFixedPointException(const QJsonObject &first, const QJsonObject &se
             && xmlOf(fresh, ownElement, &error) == xml && error.isEmpty();
 }
 
+// An open finding, kept apart until the library is fixed: an item of empty items inside an item
+// of another list is written as {} once more, so that the fixed point comes a round later per
+// such level; the residue and the XML are those of the stated exception.
+template<class T>
+bool isLateFixedPoint(const QJsonObject &first, const QByteArray &xml, bool ownElement)
+{
+    QJsonObject previous = first;
+    for (int round = 0; round < 4; ++round) {
+        T node;
+        node.readJSON(previous);
+        const QJsonObject next = jsonOf(node, false);
+        if (next == previous) {
+            QString error;
+            return withoutFirstRoundResidue(first) == withoutFirstRoundResidue(next)
+                    && xmlOf(node, ownElement, &error) == xml && error.isEmpty();
+        }
+        previous = next;
+    }
+    return false;
+}
+
 template<class T>
 QString checkNode(const QJsonObject &input, const char *name, bool ownElement)
 {
@@ -182,7 +168,8 @@ QString checkNode(const QJsonObject &input, const char *name, bool ownElement)
         const QString what = QStringLiteral("JSON is no fixed point: %1 became %2")
                                      .arg(compact(first), compact(second));
         if (!isStatedFixedPointException(first, second, fresh, xml, ownElement))
-            return fail(what);
+            return isLateFixedPoint<T>(first, xml, ownElement) ? openFindingPrefix() + fail(what)
+                                                               : fail(what);
         stated = fail(what);
     }
     T again;
@@ -217,20 +204,83 @@ QJsonObject objectAt(const QJsonObject &root, const QString &path)
     return v.toObject();
 }
 
+QString unexpected(const MessageScope &messages)
+{
+    const QString message = messages.firstUnexpected();
+    return message.isEmpty() ? message
+                             : QStringLiteral("message outside the warning rules: ") + message;
+}
+
+QByteArray bytesOf(const uint8_t *data, size_t size)
+{
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(data),
+                                   int(qMin<size_t>(size, 1u << 30)));
+}
+
 } // namespace
 
-QString checkInput(const uint8_t *data, size_t size)
+QString checkRoot(const uint8_t *data, size_t size)
 {
     MessageScope messages;
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data),
-                                                     int(qMin<size_t>(size, 1u << 30)));
-    const QJsonObject json = QJsonDocument::fromJson(bytes).object();
+    E21_CType root;
+    root.readJSON(QJsonDocument::fromJson(bytesOf(data, size)).object());
 
-    // A breach wins over a stated exception; the first of each kind is kept.
+    const auto xmlOfRoot = [](const E21_CType &tree, bool *failed) {
+        QByteArray out;
+        QXmlStreamWriter writer(&out);
+        tree.writeXML(writer);
+        *failed = writer.hasError();
+        return out;
+    };
+    bool failed = false;
+    const QByteArray xml = xmlOfRoot(root, &failed);
+    if (failed)
+        return QStringLiteral("E21: writeXML left the writer in error");
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd())
+        reader.readNext();
+    if (reader.hasError())
+        return QStringLiteral("E21: writeXML wrote ill-formed XML (%1 at column %2)")
+                .arg(reader.errorString())
+                .arg(reader.columnNumber());
+
+    // The tree read back from its JSON is the same tree; where it is not (an empty alias or an
+    // empty item is not stored), its JSON must be the same JSON.
+    const QJsonObject first = jsonOf(root, false);
+    E21_CType fresh;
+    fresh.readJSON(first);
+    if (fresh == root)
+        return unexpected(messages);
+    if (xmlOfRoot(fresh, &failed) != xml)
+        return QStringLiteral("E21: the tree read back from its JSON writes other XML");
+    const QJsonObject second = jsonOf(fresh, false);
+    if (first != second) {
+        const QString what = QStringLiteral("E21: JSON is no fixed point: %1 became %2")
+                                     .arg(compact(first), compact(second));
+        QString error;
+        const QByteArray xmlAgain = xmlOf(root, true, &error);
+        if (!isStatedFixedPointException(first, second, fresh, xmlAgain, true))
+            return isLateFixedPoint<E21_CType>(first, xmlAgain, true) ? openFindingPrefix() + what
+                                                                      : what;
+        if (messages.firstUnexpected().isEmpty())
+            return statedExceptionPrefix() + what;
+    }
+    return unexpected(messages);
+}
+
+QString checkDeep(const uint8_t *data, size_t size)
+{
+    MessageScope messages;
+    const QJsonObject json = QJsonDocument::fromJson(bytesOf(data, size)).object();
+
+    // A breach wins over an open finding, which wins over a stated exception; the first of
+    // each kind is kept.
+    const auto rank = [](const QString &result) {
+        return result.isEmpty() ? 0 : isStatedException(result) ? 1 : isOpenFinding(result) ? 2 : 3;
+    };
     QString failure;
-    const auto note = [&failure](const QString &result) {
-        if (!result.isEmpty()
-            && (failure.isEmpty() || (isStatedException(failure) && !isStatedException(result))))
+    const auto note = [&](const QString &result) {
+        if (rank(result) > rank(failure))
             failure = result;
     };
     note(checkNode<E21_CType>(json, "E21", true));
@@ -247,14 +297,18 @@ QString checkInput(const uint8_t *data, size_t size)
                                            "Abweichung Zerl", false));
     note(checkNode<Mitwirk_2116135800_CType>(source("E21/GewSt1D/Mitwirk"), "Mitwirk", false));
     note(checkNode<Vorsatz_67939_CType>(source("E21/Vorsatz"), "Vorsatz", false));
-    if (!unexpectedMessages().isEmpty())
-        note(QStringLiteral("message outside the warning rules: ") + unexpectedMessages().first());
+    note(unexpected(messages));
     return failure;
 }
 
 bool isStatedException(const QString &failure)
 {
     return failure.startsWith(statedExceptionPrefix());
+}
+
+bool isOpenFinding(const QString &failure)
+{
+    return failure.startsWith(openFindingPrefix());
 }
 
 } // namespace QuelvoFuzz

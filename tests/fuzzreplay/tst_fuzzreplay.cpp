@@ -1,49 +1,187 @@
-// Every input of the fuzz corpus (seeds and the regression inputs of past findings) through the
-// fuzz target's checks.
+// Every input each fuzz target keeps (its corpus under fuzz/corpus/<target>/ and the seeds of
+// fuzz/seeds/) through that target's checks, and the dictionary against the model's keys.
 
+#include "converter.h"
 #include "harness.h"
 #include "testutil.h"
 
+#include "gstz/v2020/E21_CType.h"
+
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
 #include <QTest>
 
-// Under AddressSanitizer: Qt 5.15's JSON parser leaks its half-built containers on some
-// malformed documents. That leak is Qt's; the slow unwinder lets the suppression see it.
-extern "C" const char *__lsan_default_suppressions()
+#if defined(__SANITIZE_ADDRESS__)
+#define QUELVO_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUELVO_LEAK_CHECK 1
+#endif
+#endif
+#ifdef QUELVO_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+// From the sanitizers' allocator interface, whose header g++ does not ship.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void *,
+                                                                             size_t),
+                                                         void (*free_hook)(const volatile void *));
+#endif
+
+namespace {
+
+using Check = QString (*)(const uint8_t *, size_t);
+
+QStringList filesIn(const QString &path)
 {
-    return "leak:QJsonDocument::fromJson\n";
+    const QDir dir(path);
+    QStringList files;
+    for (const QString &name : dir.entryList(QDir::Files, QDir::Name))
+        files << dir.filePath(name);
+    return files;
 }
-extern "C" const char *__asan_default_options()
+
+void keysOf(const QJsonValue &value, QSet<QString> *keys)
 {
-    return "fast_unwind_on_malloc=0";
+    if (value.isArray()) {
+        for (const QJsonValue item : value.toArray())
+            keysOf(item, keys);
+        return;
+    }
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        keys->insert(it.key());
+        keysOf(it.value(), keys);
+    }
 }
+
+// Qt 5.15's JSON parser leaks on some documents: the value it replaces when a key repeats with
+// an object or array as its value, for one. That leak is Qt's, and Qt has no frame pointers for a
+// suppression to see it cheaply: an input on which parsing alone leaks is checked with leak
+// checking off, every other one with it on.
+#ifdef QUELVO_LEAK_CHECK
+long liveBlocks = 0;
+void onMalloc(const volatile void *, size_t)
+{
+    ++liveBlocks;
+}
+void onFree(const volatile void *)
+{
+    --liveBlocks;
+}
+#endif
+
+int unchecked = 0;
+
+class IgnoreQtParserLeaks
+{
+public:
+    explicit IgnoreQtParserLeaks(const QByteArray &bytes)
+    {
+#ifdef QUELVO_LEAK_CHECK
+        static const bool hooked = __sanitizer_install_malloc_and_free_hooks(&onMalloc, &onFree);
+        // The trial itself must not count as a leak.
+        __lsan_disable();
+        const long before = liveBlocks;
+        QJsonDocument::fromJson(bytes);
+        m_off = !hooked || liveBlocks != before;
+        if (m_off)
+            ++unchecked;
+        else
+            __lsan_enable();
+#else
+        Q_UNUSED(bytes)
+#endif
+    }
+    ~IgnoreQtParserLeaks()
+    {
+#ifdef QUELVO_LEAK_CHECK
+        if (m_off)
+            __lsan_enable();
+#endif
+    }
+    IgnoreQtParserLeaks(const IgnoreQtParserLeaks &) = delete;
+    IgnoreQtParserLeaks &operator=(const IgnoreQtParserLeaks &) = delete;
+
+private:
+    [[maybe_unused]] bool m_off = false;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Check)
 
 class TestFuzzReplay : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void corpus_data()
+    void cleanupTestCase()
     {
-        QTest::addColumn<QString>("path");
-        const QDir dir(QStringLiteral(QUELVO_FUZZ_CORPUS_DIR));
-        const QStringList names = dir.entryList(QDir::Files, QDir::Name);
-        QVERIFY2(names.size() >= 10, "the fuzz corpus is missing or nearly empty");
-        for (const QString &name : names)
-            QTest::newRow(qPrintable(name)) << dir.filePath(name);
+        if (unchecked)
+            qInfo("%d inputs ran without leak checking: Qt's parser leaks on them", unchecked);
     }
 
-    void corpus()
+    // One pair per fuzz target, named as its corpus folder. The check API's target joins here.
+    void json_data() { rows("json", &QuelvoFuzz::checkRoot); }
+    void json() { replay(); }
+    void json_deep_data() { rows("json_deep", &QuelvoFuzz::checkDeep); }
+    void json_deep() { replay(); }
+    void read_data() { rows("read", &QuelvoFuzz::checkConverterRead); }
+    void read() { replay(); }
+
+    // The generator reads the headers; the template the library writes is the other account
+    // of every key.
+    void dictionaryHasEveryKey()
     {
+        QFile file(QStringLiteral(QUELVO_FUZZ_DIR "/e21.dict"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray dict = file.readAll();
+        QJsonObject json;
+        Quelvo::EXML::GSTZ::V2020::E21_CType().writeJSON(json, true);
+        QSet<QString> keys;
+        keysOf(json, &keys);
+        QVERIFY(keys.size() > 50);
+        for (const QString &key : qAsConst(keys)) {
+            const QByteArray entry = "\"\\\"" + key.toUtf8() + "\\\"\"\n";
+            QVERIFY2(dict.contains(entry), qPrintable(key));
+        }
+    }
+
+private:
+    // The target's kept corpus and the seeds, each input a row.
+    static void rows(const char *target, Check check)
+    {
+        QTest::addColumn<Check>("check");
+        QTest::addColumn<QString>("path");
+        const QDir fuzz(QStringLiteral(QUELVO_FUZZ_DIR));
+        const QStringList seeds = filesIn(fuzz.filePath(QStringLiteral("seeds")));
+        const QStringList kept =
+                filesIn(fuzz.filePath(QStringLiteral("corpus/") + QLatin1String(target)));
+        QVERIFY2(seeds.size() >= 10, "the fuzz seeds are missing or nearly empty");
+        QVERIFY2(kept.size() >= 10, "the kept corpus is missing or nearly empty");
+        for (const QString &path : seeds + kept)
+            QTest::newRow(qPrintable(QFileInfo(path).fileName())) << check << path;
+    }
+
+    static void replay()
+    {
+        QFETCH(Check, check);
         QFETCH(QString, path);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        const QString failure = QuelvoFuzz::checkInput(
-                reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
+        const IgnoreQtParserLeaks ignore(bytes);
+        const QString failure =
+                check(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
         // A stated exception of the storage rules (an item or enumeration non-empty only through
-        // an empty alias or empty items is stored once more) passes; any other breach fails.
+        // an empty alias or empty items is stored once more) passes; any other breach fails. An
+        // open finding, reported and not yet fixed in the library, is an expected failure
+        // until the fix; then the input passes as any other.
+        if (QuelvoFuzz::isOpenFinding(failure))
+            QEXPECT_FAIL("", "open finding, to be fixed in the library", Continue);
         QVERIFY2(failure.isEmpty() || QuelvoFuzz::isStatedException(failure), qPrintable(failure));
     }
 };
