@@ -44,7 +44,7 @@ Reading readAs(const QString &path)
 {
     Reading r;
     r.declaration = before();
-    r.ok = Gstz::readDeclaration(path, r.declaration, &r.error);
+    r.ok = Quelvo::GSTZ::Tool::readDeclaration(path, r.declaration, &r.error);
     return r;
 }
 
