@@ -32,14 +32,17 @@ names=()
 for t in "${targets[@]}"; do names+=("quelvo_fuzz_${t%%:*}"); done
 cmake --build "$build" -j "$jobs" --target "${names[@]}"
 
-# Processes per target by share, at least one each.
+# Processes per target by share, at least one each; the first target takes what is left.
 total_share=0
 for t in "${targets[@]}"; do total_share=$((total_share + ${t##*:})); done
 declare -A workers
-for t in "${targets[@]}"; do
+left=$jobs
+for t in "${targets[@]:1}"; do
     n=$((jobs * ${t##*:} / total_share))
     workers[${t%%:*}]=$((n > 0 ? n : 1))
+    left=$((left - workers[${t%%:*}]))
 done
+workers[${targets[0]%%:*}]=$((left > 0 ? left : 1))
 
 symbolizer=/usr/bin/llvm-symbolizer-14
 export ASAN_SYMBOLIZER_PATH=$symbolizer
