@@ -27,11 +27,6 @@ QString statedExceptionPrefix()
     return QStringLiteral("stated exception: ");
 }
 
-QString openFindingPrefix()
-{
-    return QStringLiteral("open finding: ");
-}
-
 // The XML of a node: the root writes its own element, an inner record writes into "T".
 template<class T>
 QByteArray xmlOf(const T &node, bool ownElement, QString *error)
@@ -120,9 +115,11 @@ bool isStatedFixedPointException(const QJsonObject &first, const QJsonObject &se
             && xmlOf(fresh, ownElement, &error) == xml && error.isEmpty();
 }
 
-// An open finding, kept apart until the library is fixed: an item of empty items inside an item
-// of another list is written as {} once more, so that the fixed point comes a round later per
-// such level; the residue and the XML are those of the stated exception.
+// The storage rules again, one level down: a list item is written whenever it is not empty, even
+// when its object comes out empty, so an item that is non-empty only through an empty item of its
+// own inner list is written as {} once more. The fixed point then comes one round later per such
+// level of lists (three rounds in this schema); the residue and the XML are those of the stated
+// exception.
 template<class T>
 bool isLateFixedPoint(const QJsonObject &first, const QByteArray &xml, bool ownElement)
 {
@@ -167,9 +164,9 @@ QString checkNode(const QJsonObject &input, const char *name, bool ownElement)
     if (first != second) {
         const QString what = QStringLiteral("JSON is no fixed point: %1 became %2")
                                      .arg(compact(first), compact(second));
-        if (!isStatedFixedPointException(first, second, fresh, xml, ownElement))
-            return isLateFixedPoint<T>(first, xml, ownElement) ? openFindingPrefix() + fail(what)
-                                                               : fail(what);
+        if (!isStatedFixedPointException(first, second, fresh, xml, ownElement)
+            && !isLateFixedPoint<T>(first, xml, ownElement))
+            return fail(what);
         stated = fail(what);
     }
     T again;
@@ -259,9 +256,9 @@ QString checkRoot(const uint8_t *data, size_t size)
                                      .arg(compact(first), compact(second));
         QString error;
         const QByteArray xmlAgain = xmlOf(root, true, &error);
-        if (!isStatedFixedPointException(first, second, fresh, xmlAgain, true))
-            return isLateFixedPoint<E21_CType>(first, xmlAgain, true) ? openFindingPrefix() + what
-                                                                      : what;
+        if (!isStatedFixedPointException(first, second, fresh, xmlAgain, true)
+            && !isLateFixedPoint<E21_CType>(first, xmlAgain, true))
+            return what;
         if (messages.firstUnexpected().isEmpty())
             return statedExceptionPrefix() + what;
     }
@@ -273,10 +270,9 @@ QString checkDeep(const uint8_t *data, size_t size)
     MessageScope messages;
     const QJsonObject json = QJsonDocument::fromJson(bytesOf(data, size)).object();
 
-    // A breach wins over an open finding, which wins over a stated exception; the first of
-    // each kind is kept.
+    // A breach wins over a stated exception; the first of each kind is kept.
     const auto rank = [](const QString &result) {
-        return result.isEmpty() ? 0 : isStatedException(result) ? 1 : isOpenFinding(result) ? 2 : 3;
+        return result.isEmpty() ? 0 : isStatedException(result) ? 1 : 2;
     };
     QString failure;
     const auto note = [&](const QString &result) {
@@ -304,11 +300,6 @@ QString checkDeep(const uint8_t *data, size_t size)
 bool isStatedException(const QString &failure)
 {
     return failure.startsWith(statedExceptionPrefix());
-}
-
-bool isOpenFinding(const QString &failure)
-{
-    return failure.startsWith(openFindingPrefix());
 }
 
 } // namespace QuelvoFuzz

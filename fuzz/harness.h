@@ -18,14 +18,11 @@ QString checkRoot(const uint8_t *data, size_t size);
 /// times the cost of checkRoot(): the root and five inner records, each through several rounds
 /// of JSON, XML, copies and the template. A difference the storage rules allow starts with "stated
 /// exception: ": the JSON of one round may still hold an item or enumeration that is non-empty only
-/// through an empty alias or empty items of its own; the second round is the fixed point.
+/// through an empty alias or empty items of its own; the second round is the fixed point, or one
+/// round later per level of lists whose items hold only such items.
 QString checkDeep(const uint8_t *data, size_t size);
 
 /// True for what the checks describe as a stated exception.
 bool isStatedException(const QString &failure);
-
-/// True for a breach of a finding reported and not yet fixed, whose text starts with
-/// "open finding: ": fuzz/seeds/finding-*.json reproduce them.
-bool isOpenFinding(const QString &failure);
 
 } // namespace QuelvoFuzz

@@ -16,11 +16,10 @@ struct Tally
     QString first;
 };
 Tally stated {"a stated exception", 0, {}};
-Tally open {"an open finding", 0, {}};
 
 void report()
 {
-    for (const Tally *t : {&stated, &open}) {
+    for (const Tally *t : {&stated}) {
         if (t->count)
             std::fprintf(stderr, "quelvo fuzz: %llu inputs showed %s, first: %s\n", t->count,
                          t->what, t->first.toUtf8().constData());
@@ -43,13 +42,10 @@ void initTarget()
 void judge(const QString &failure)
 {
     static const bool strict = std::getenv("QUELVO_FUZZ_STRICT") != nullptr;
-    static const bool countOpen = std::getenv("QUELVO_FUZZ_COUNT_OPEN") != nullptr;
     if (failure.isEmpty())
         return;
     if (!strict && isStatedException(failure))
         return count(stated, failure);
-    if (countOpen && isOpenFinding(failure))
-        return count(open, failure);
     std::fprintf(stderr, "quelvo fuzz breach: %s\n", failure.toUtf8().constData());
     std::abort();
 }

@@ -8,8 +8,6 @@
 #   QUELVO_FUZZ_SECONDS  fuzzing time (default 180)
 #   QUELVO_FUZZ_JOBS     processes in all (default: the number of cores)
 #   QUELVO_FUZZ_MERGE=1  afterwards, minimise each kept corpus with what the run found, in place
-#   QUELVO_FUZZ_COUNT_OPEN=1  count open findings (reported, reproduced by fuzz/seeds/finding-*)
-#                        instead of stopping at them, to look for others
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 # llvm-14 brings llvm-symbolizer-14, for stacks with function names and lines.

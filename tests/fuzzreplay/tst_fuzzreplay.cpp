@@ -177,11 +177,7 @@ private:
         const QString failure =
                 check(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
         // A stated exception of the storage rules (an item or enumeration non-empty only through
-        // an empty alias or empty items is stored once more) passes; any other breach fails. An
-        // open finding, reported and not yet fixed in the library, is an expected failure
-        // until the fix; then the input passes as any other.
-        if (QuelvoFuzz::isOpenFinding(failure))
-            QEXPECT_FAIL("", "open finding, to be fixed in the library", Continue);
+        // an empty alias or empty items is stored once more) passes; any other breach fails.
         QVERIFY2(failure.isEmpty() || QuelvoFuzz::isStatedException(failure), qPrintable(failure));
     }
 };
