@@ -42,17 +42,29 @@ QString xmlSafe(const QString &t)
     return out;
 }
 
-// Element text: a carriage return goes out as "&#13;", since a reader would read a raw one as a
-// line feed.
-void characters(QXmlStreamWriter &w, const QString &t)
+// True when a host's text can go to the writer as it stands: no character that XML cannot carry,
+// no carriage return, no surrogate to look at twice. One scan, the usual case.
+bool asItStands(const QString &t)
 {
-    int cr = t.indexOf(QLatin1Char('\r'));
-    if (cr < 0) {
-        w.writeCharacters(t);
+    for (const QChar ch : t) {
+        const ushort c = ch.unicode();
+        if (c < 0x20 ? c != 0x9 && c != 0xA : c >= 0xD800)
+            return false;
+    }
+    return true;
+}
+
+// A host's text without what XML cannot carry; a carriage return goes out as "&#13;", since a
+// reader would read a raw one as a line feed.
+void characters(QXmlStreamWriter &w, const QString &text)
+{
+    if (asItStands(text)) {
+        w.writeCharacters(text);
         return;
     }
+    const QString t = xmlSafe(text);
     int from = 0;
-    for (; cr >= 0; cr = t.indexOf(QLatin1Char('\r'), from)) {
+    for (int cr = t.indexOf(QLatin1Char('\r')); cr >= 0; cr = t.indexOf(QLatin1Char('\r'), from)) {
         w.writeCharacters(t.mid(from, cr - from));
         w.writeEntityReference(QStringLiteral("#13"));
         from = cr + 1;
@@ -63,7 +75,7 @@ void characters(QXmlStreamWriter &w, const QString &t)
 void text(QXmlStreamWriter &w, const QString &name, const QString &v)
 {
     w.writeStartElement(name);
-    characters(w, xmlSafe(v));
+    characters(w, v);
     w.writeEndElement();
 }
 
@@ -71,15 +83,19 @@ void aliased(QXmlStreamWriter &w, const QString &name, const QString &v, const Q
 {
     w.writeStartElement(name);
     w.writeAttribute(QStringLiteral("alias"), xmlSafe(alias));
-    characters(w, xmlSafe(v));
+    characters(w, v);
     w.writeEndElement();
 }
 
-// The seven-or-eight character code: normalised, trimmed, cut to eight.
+// The seven-or-eight character code: normalised, trimmed, cut after eight characters (a pair
+// of surrogates is one).
 QString code8(const QString &v)
 {
     const QString t = xmlSafe(v).normalized(QString::NormalizationForm_C).trimmed();
-    return t.size() > 8 ? t.left(8).simplified() : t;
+    int units = 0;
+    for (int characters = 0; characters < 8 && units < t.size(); ++characters)
+        units += t.at(units).isHighSurrogate() ? 2 : 1;
+    return units < t.size() ? t.left(units).simplified() : t;
 }
 
 void writeMain(QXmlStreamWriter &w, const Plain::Main &m)

@@ -10,13 +10,35 @@
 using Measure::keep;
 using Measure::Side;
 
+XmlSink::XmlSink(int capacity)
+{
+    m_text.reserve(capacity);
+}
+
+QXmlStreamWriter &XmlSink::start()
+{
+    m_writer.reset();
+    m_text.resize(0); // keeps the capacity
+    m_writer = std::make_unique<QXmlStreamWriter>(&m_text);
+    // A writer on a QString leaves the encoding out of writeStartDocument(); this is the
+    // declaration it writes on a device.
+    m_writer->writeProcessingInstruction(QStringLiteral("xml"),
+                                         QStringLiteral("version=\"1.0\" encoding=\"UTF-8\""));
+    return *m_writer;
+}
+
+QByteArray XmlSink::finish()
+{
+    m_writer->writeEndDocument();
+    return m_text.toUtf8();
+}
+
 namespace {
 
 template<class Write>
-QByteArray xmlDocument(Write write, int reserve)
+QByteArray xmlDocument(Write write)
 {
     QByteArray out;
-    out.reserve(reserve);
     QXmlStreamWriter writer(&out);
     writer.writeStartDocument();
     write(writer);
@@ -26,14 +48,14 @@ QByteArray xmlDocument(Write write, int reserve)
 
 } // namespace
 
-QByteArray libXML(const E21_CType &root, int reserve)
+QByteArray libXML(const E21_CType &root)
 {
-    return xmlDocument([&](QXmlStreamWriter &w) { root.writeXML(w); }, reserve);
+    return xmlDocument([&](QXmlStreamWriter &w) { root.writeXML(w); });
 }
 
-QByteArray floorXML(const Plain::Decl &d, int reserve)
+QByteArray floorXML(const Plain::Decl &d)
 {
-    return xmlDocument([&](QXmlStreamWriter &w) { Floor::writeXML(w, d); }, reserve);
+    return xmlDocument([&](QXmlStreamWriter &w) { Floor::writeXML(w, d); });
 }
 
 QByteArray libJSON(const E21_CType &root)
@@ -57,21 +79,26 @@ Fixture::Fixture(int n, const QByteArray &jsonOfRoot)
       shared(root),
       xml(libXML(root)),
       json(jsonOfRoot.isEmpty() ? libJSON(root) : jsonOfRoot),
-      jsonObject(QJsonDocument::fromJson(json).object())
+      jsonObject(QJsonDocument::fromJson(json).object()),
+      sink(xml.size() + 64)
 { }
 
 const std::vector<Operation> &operations()
 {
     static const std::vector<Operation> table = {
+            // Only the writer calls are timed, into a sink whose memory is already there; the
+            // library writes the tree a host filled, not one sharing the floor's texts.
             {"writeXML", true,
              [](Fixture &f) {
-                 return Side {{}, [&f] {
-                                  keep(libXML(f.root, f.xml.size() + 64).size());
+                 return Side {[&f] { f.sink.start(); },
+                              [&f] {
+                                  f.twin.writeXML(f.sink.writer());
                               }};
              },
              [](Fixture &f) {
-                 return Side {{}, [&f] {
-                                  keep(floorXML(f.src, f.xml.size() + 64).size());
+                 return Side {[&f] { f.sink.start(); },
+                              [&f] {
+                                  Floor::writeXML(f.sink.writer(), f.src);
                               }};
              }},
             {"writeJSON+toJson", true,
@@ -224,5 +251,5 @@ void warmUp()
     const E21_CType warmRoot = Sample::libDecl(warm);
     const auto w0 = std::chrono::steady_clock::now();
     while (std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count() < 1.5)
-        keep(libXML(warmRoot, 0).size() + floorXML(warm, 0).size());
+        keep(libXML(warmRoot).size() + floorXML(warm).size());
 }

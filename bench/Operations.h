@@ -13,14 +13,34 @@
 #include <QString>
 #include <QXmlStreamWriter>
 
+#include <memory>
 #include <vector>
 
 using Quelvo::EXML::GSTZ::V2020::E21_CType;
 
-/// The XML document of @p root as a host writes it to a QByteArray, @p reserve bytes reserved.
-QByteArray libXML(const E21_CType &root, int reserve = 0);
+/// Where the timed writeXML runs write: one QString kept from run to run, so that neither
+/// allocating nor first touching its memory is timed, and Qt encodes the document once at the
+/// end instead of in every write call.
+class XmlSink
+{
+public:
+    explicit XmlSink(int capacity);
+    /// A writer at the start of an empty document.
+    QXmlStreamWriter &start();
+    /// The writer of the last start().
+    QXmlStreamWriter &writer() { return *m_writer; }
+    /// Ends the document; its UTF-8 bytes.
+    QByteArray finish();
+
+private:
+    QString m_text;
+    std::unique_ptr<QXmlStreamWriter> m_writer;
+};
+
+/// The XML document of @p root as a host writes it to a QByteArray.
+QByteArray libXML(const E21_CType &root);
 /// The same document from the floor.
-QByteArray floorXML(const Plain::Decl &d, int reserve = 0);
+QByteArray floorXML(const Plain::Decl &d);
 /// writeJSON(json, false) of @p root as compact JSON text.
 QByteArray libJSON(const E21_CType &root);
 /// The same text from the floor.
@@ -42,6 +62,7 @@ struct Fixture
     QByteArray xml; ///< libXML(root)
     QByteArray json; ///< libJSON(root)
     QJsonObject jsonObject; ///< json parsed
+    XmlSink sink;
     E21_CType victim; ///< the tree that clear() releases
     Plain::Decl plainVictim; ///< the plain declaration released
 };

@@ -124,6 +124,11 @@ void checkOutputs(Fixture &f)
     const QByteArray xmlFloor = floorXML(f.src);
     if (f.xml != xmlFloor)
         failWithFiles("writeXML and its floor differ", f.xml, xmlFloor, "xml");
+    f.twin.writeXML(f.sink.start());
+    const QByteArray xmlSink = f.sink.finish();
+    if (xmlSink != f.xml)
+        failWithFiles("the timed writeXML writes other bytes than a QByteArray writer", f.xml,
+                      xmlSink, "xml");
     const QByteArray jsonFloor = floorJSON(f.src);
     if (f.json != jsonFloor)
         failWithFiles("writeJSON and its floor differ", f.json, jsonFloor, "json");
