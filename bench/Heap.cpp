@@ -11,22 +11,24 @@ unsigned long long g_calls = 0;
 } // namespace
 
 #ifdef QUELVO_BENCH_COUNT_MALLOC
-// glibc's own entry points: the replacements count a call and hand it on.
+// glibc's own entry points: the replacements count a call and hand it on. Exported explicitly:
+// with hidden visibility the shared libraries would keep calling glibc's malloc.
+#define QUELVO_BENCH_EXPORTED __attribute__((visibility("default")))
 extern "C" {
 void *__libc_malloc(std::size_t);
 void *__libc_calloc(std::size_t, std::size_t);
 void *__libc_realloc(void *, std::size_t);
-void *malloc(std::size_t size) noexcept
+QUELVO_BENCH_EXPORTED void *malloc(std::size_t size) noexcept
 {
     ++g_calls;
     return __libc_malloc(size);
 }
-void *calloc(std::size_t n, std::size_t size) noexcept
+QUELVO_BENCH_EXPORTED void *calloc(std::size_t n, std::size_t size) noexcept
 {
     ++g_calls;
     return __libc_calloc(n, size);
 }
-void *realloc(void *p, std::size_t size) noexcept
+QUELVO_BENCH_EXPORTED void *realloc(void *p, std::size_t size) noexcept
 {
     ++g_calls;
     return __libc_realloc(p, size);
