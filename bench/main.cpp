@@ -2,7 +2,6 @@
 // readers on plain structs, in the same run, for declarations of 1000, 10000 and 99999
 // municipality parts. It prints figures and judges no time; see PERFORMANCE.md.
 
-#include "Heap.h"
 #include "Measure.h"
 #include "Operations.h"
 #include "Report.h"
@@ -108,13 +107,12 @@ Options parseOptions(const QCoreApplication &app)
 {
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/quelvo_bench-XXXXXX"));
     dir.setAutoRemove(false);
-    const QString ext = QLatin1String(suffix);
-    QFile a(dir.filePath(QStringLiteral("lib.") + ext));
-    QFile b(dir.filePath(QStringLiteral("floor.") + ext));
-    if (!dir.isValid() || !a.open(QIODevice::WriteOnly) || !b.open(QIODevice::WriteOnly))
+    auto save = [&](const char *side, const QByteArray &data) {
+        QFile f(dir.filePath(QLatin1String(side) + QLatin1Char('.') + QLatin1String(suffix)));
+        return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+    };
+    if (!dir.isValid() || !save("lib", lib) || !save("floor", floor))
         fail(QLatin1String(what));
-    a.write(lib);
-    b.write(floor);
     fail(QStringLiteral("%1 (see %2)").arg(QLatin1String(what), dir.path()));
 }
 
