@@ -11,8 +11,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QVarLengthArray>
 #include <QXmlStreamWriter>
+
+#include <vector>
 
 namespace Quelvo::Record {
 
@@ -177,8 +178,11 @@ void writeJSON(const R &r, QJsonObject &json, bool writeEmpty)
 /// so that deciding whether a subtree is XML-empty costs no second visit of it.
 struct XmlOut
 {
+    explicit XmlOut(QXmlStreamWriter &w) : writer(w) { pending.reserve(16); }
+
     QXmlStreamWriter &writer;
-    QVarLengthArray<QString (*)(), 16> pending;
+    // A plain vector, room made once: pushing and popping names must cost no more than an index.
+    std::vector<QString (*)()> pending;
 
     /// Writes the start elements still pending, outermost first.
     void flush()
@@ -196,11 +200,11 @@ template<class M>
 void writeXMLElement(const M &m, QString (*name)(), XmlOut &out)
 {
     if constexpr (IsRecord<M>::value) {
-        const int depth = out.pending.size();
-        out.pending.append(name);
+        const std::size_t depth = out.pending.size();
+        out.pending.push_back(name);
         writeXMLMembers(m, out);
         if (out.pending.size() > depth)
-            out.pending.resize(depth); // nothing below it was written: no element
+            out.pending.pop_back(); // nothing below it was written: no element
         else
             out.writer.writeEndElement();
     } else {
@@ -233,7 +237,7 @@ void writeXMLMembers(const R &r, XmlOut &out)
 template<class R>
 void writeXML(const R &r, QXmlStreamWriter &writer)
 {
-    XmlOut out {writer, {}};
+    XmlOut out(writer);
     writeXMLMembers(r, out);
 }
 
