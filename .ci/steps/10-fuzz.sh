@@ -17,15 +17,12 @@ scripts/apt-install.sh cmake ninja-build clang libclang-rt-14-dev llvm-14 qtbase
 seconds=${QUELVO_FUZZ_SECONDS:-180}
 jobs=${QUELVO_FUZZ_JOBS:-$(nproc)}
 build=build-fuzz
-# Each target with its share of the processes. The check API's target joins here as
-# "check:<share>" once it exists (see fuzz/CMakeLists.txt).
-targets=(json:4 json_deep:2 read:2)
+# Each target with its share of the processes.
+targets=(json:4 json_deep:2 read:2 check:2 xml:2)
 
-# The library is instrumented for coverage too, so that libFuzzer is guided through it.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" \
-      -DQUELVO_SANITIZE=ON -DQUELVO_BUILD_FUZZ=ON -DQUELVO_WERROR=ON \
-      -DQUELVO_BUILD_TESTS=OFF -DQUELVO_BUILD_TOOLS=OFF -DQUELVO_BUILD_EXAMPLES=OFF
+# The fuzz preset: clang, sanitizers, the library instrumented for coverage too, so that
+# libFuzzer is guided through it.
+cmake --preset fuzz -DQUELVO_WERROR=ON
 names=()
 for t in "${targets[@]}"; do names+=("quelvo_fuzz_${t%%:*}"); done
 cmake --build "$build" -j "$jobs" --target "${names[@]}"

@@ -2,6 +2,7 @@
 // fuzz/seeds/) through that target's checks, and the dictionary against the model's keys.
 
 #include "converter.h"
+#include "checkapi.h"
 #include "harness.h"
 #include "testutil.h"
 
@@ -124,13 +125,15 @@ private slots:
             qInfo("%d inputs ran without leak checking: Qt's parser leaks on them", unchecked);
     }
 
-    // One pair per fuzz target, named as its corpus folder. The check API's target joins here.
+    // One pair per fuzz target, named as its corpus folder.
     void json_data() { rows("json", &QuelvoFuzz::checkRoot); }
     void json() { replay(); }
     void json_deep_data() { rows("json_deep", &QuelvoFuzz::checkDeep); }
     void json_deep() { replay(); }
     void read_data() { rows("read", &QuelvoFuzz::checkConverterRead); }
     void read() { replay(); }
+    void check_data() { rows("check", &QuelvoFuzz::checkFindings); }
+    void check() { replay(); }
 
     // The generator reads the headers; the template the library writes is the other account
     // of every key.
