@@ -30,14 +30,23 @@ public:
     void setIndex(int index) { m_segments.last().index = index; }
     void pop() { m_segments.removeLast(); }
 
-    /// "E21.GewSt1D_BS_Array[1].BS".
+    /// "E21.GewSt1D_BS_Array[1].BS". A key found in a document that is empty or holds a
+    /// character of the path form itself stands quoted in brackets: E21["a.b"], [""].
     QString text() const
     {
         QString t = m_prefix;
         for (const Segment &s : m_segments) {
-            if (!t.isEmpty())
-                t += QLatin1Char('.');
-            t += s.name ? s.name() : *s.key;
+            const QString part = s.name ? s.name() : *s.key;
+            if (!s.name && !isPlainKey(part)) {
+                QString escaped = part;
+                escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+                escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
+                t += QStringLiteral("[\"") + escaped + QStringLiteral("\"]");
+            } else {
+                if (!t.isEmpty())
+                    t += QLatin1Char('.');
+                t += part;
+            }
             if (s.index > 0)
                 t += QLatin1Char('[') + QString::number(s.index) + QLatin1Char(']');
         }
@@ -45,6 +54,18 @@ public:
     }
 
 private:
+    static bool isPlainKey(const QString &key)
+    {
+        if (key.isEmpty())
+            return false;
+        for (const QChar c : key) {
+            if (c == QLatin1Char('.') || c == QLatin1Char('[') || c == QLatin1Char(']')
+                || c == QLatin1Char('"') || c == QLatin1Char('\\') || c.isSpace())
+                return false;
+        }
+        return true;
+    }
+
     struct Segment
     {
         QString (*name)();

@@ -11,6 +11,8 @@ namespace Quelvo {
 /// The path names the place in the JSON form, whatever was read: member names separated by
 /// dots from the root element, repeated members by their JSON key with the item's position
 /// counted from 1, as a user counts: "E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[5]".
+/// A key found in the document that is empty or holds a character of this form (a dot, a
+/// bracket, a quote, a blank) stands quoted in brackets: E21.Vorsatz["a.b"], [""].
 /// A leaf's "value" or "alias" is not part of the path; the message says which it was.
 struct Finding
 {

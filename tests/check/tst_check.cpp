@@ -171,6 +171,11 @@ private slots:
                 << QByteArray(R"({"E21": {"Version": "2020"}})") << l({"WrongRoot@E21"});
         QTest::newRow("misspelled key") << doc(R"("GewSt1D": {"Ang_Zerl": {"Abweichng": {}}})")
                                         << l({"UnknownKey@E21.GewSt1D.Ang_Zerl.Abweichng"});
+        // A key that is empty or holds a character of the path form stands quoted.
+        QTest::newRow("empty key at the top")
+                << QByteArray(R"({"": [], "E21": {"Version": 2020}})") << l({"UnknownKey@[\"\"]"});
+        QTest::newRow("dotted key")
+                << doc(R"("Vorsatz": {"a.b": {}})") << l({"UnknownKey@E21.Vorsatz[\"a.b\"]"});
         QTest::newRow("list without _Array")
                 << doc(R"("GewSt1D_BS": [{}])") << l({"UnknownKey@E21.GewSt1D_BS"});
         QTest::newRow("unknown key in a leaf") << doc(R"("Vorsatz": {"StNr": {"valeu": "1"}})")
