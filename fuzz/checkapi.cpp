@@ -7,15 +7,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace QuelvoFuzz {
+namespace Quelvo::GSTZ::Fuzz {
 
 namespace {
 
 QString firstOf(const Quelvo::Findings &findings)
 {
-    return findings.isEmpty() ? QString()
-                              : findings.first().path + QStringLiteral(": ")
-                    + findings.first().message;
+    return findings.isEmpty()
+            ? QString()
+            : findings.first().path + QStringLiteral(": ") + findings.first().message;
 }
 
 } // namespace
@@ -59,4 +59,4 @@ QString checkFindings(const uint8_t *data, size_t size)
     return messages.firstUnexpected();
 }
 
-} // namespace QuelvoFuzz
+} // namespace Quelvo::GSTZ::Fuzz

@@ -6,11 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace QuelvoFuzz {
+namespace Quelvo::GSTZ::Fuzz {
 
 /// Parses @p data as JSON and checks it: checking a document or a tree twice gives the same
 /// findings, every finding has a path and a message, and the JSON a tree writes, when the tree
 /// passes its own check, gives no JSON findings. Returns the first breach, or an empty text.
 QString checkFindings(const uint8_t *data, size_t size);
 
-} // namespace QuelvoFuzz
+} // namespace Quelvo::GSTZ::Fuzz

@@ -12,7 +12,7 @@
 
 using Quelvo::EXML::GSTZ::V2020::E21_CType;
 
-namespace QuelvoFuzz {
+namespace Quelvo::GSTZ::Fuzz {
 
 namespace {
 
@@ -120,4 +120,4 @@ QString checkConverterRead(const uint8_t *data, size_t size)
                              : QStringLiteral("message outside the warning rules: ") + message;
 }
 
-} // namespace QuelvoFuzz
+} // namespace Quelvo::GSTZ::Fuzz

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace QuelvoFuzz {
+namespace Quelvo::GSTZ::Fuzz {
 
 /// Gives @p data to the converter as the file it reads, once by path and once as standard
 /// input. Both readings must agree; a JSON object whose "E21" object has "Version" 2020 reads
@@ -15,4 +15,4 @@ namespace QuelvoFuzz {
 /// empty text.
 QString checkConverterRead(const uint8_t *data, size_t size);
 
-} // namespace QuelvoFuzz
+} // namespace Quelvo::GSTZ::Fuzz

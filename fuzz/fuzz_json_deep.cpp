@@ -6,12 +6,12 @@
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    QuelvoFuzz::initTarget();
+    Quelvo::GSTZ::Fuzz::initTarget();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    QuelvoFuzz::judge(QuelvoFuzz::checkDeep(data, size));
+    Quelvo::GSTZ::Fuzz::judge(Quelvo::GSTZ::Fuzz::checkDeep(data, size));
     return 0;
 }

@@ -18,7 +18,7 @@
 
 using namespace Quelvo::EXML::GSTZ::V2020;
 
-namespace QuelvoFuzz {
+namespace Quelvo::GSTZ::Fuzz {
 
 namespace {
 
@@ -302,4 +302,4 @@ bool isStatedException(const QString &failure)
     return failure.startsWith(statedExceptionPrefix());
 }
 
-} // namespace QuelvoFuzz
+} // namespace Quelvo::GSTZ::Fuzz

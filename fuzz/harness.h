@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace QuelvoFuzz {
+namespace Quelvo::GSTZ::Fuzz {
 
 /// The check of the JSON target, cheap: parses @p data as JSON and reads it into the root,
 /// which must write well-formed XML and JSON that reads back to the same tree (or, where the
@@ -25,4 +25,4 @@ QString checkDeep(const uint8_t *data, size_t size);
 /// True for what the checks describe as a stated exception.
 bool isStatedException(const QString &failure);
 
-} // namespace QuelvoFuzz
+} // namespace Quelvo::GSTZ::Fuzz

@@ -1,6 +1,6 @@
 #include "messages.h"
 
-namespace QuelvoFuzz {
+namespace Quelvo::GSTZ::Fuzz {
 
 namespace {
 
@@ -49,4 +49,4 @@ QString MessageScope::firstUnexpected() const
     return unexpectedMessages().value(0);
 }
 
-} // namespace QuelvoFuzz
+} // namespace Quelvo::GSTZ::Fuzz

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
-namespace QuelvoFuzz {
+namespace Quelvo::GSTZ::Fuzz {
 
 /// Collects, while it lives, every message that is not one of the warnings the library gives
 /// for bad input (a number that does not convert, a list beyond its limit, a refused negative
@@ -25,4 +25,4 @@ private:
     QtMessageHandler m_previous;
 };
 
-} // namespace QuelvoFuzz
+} // namespace Quelvo::GSTZ::Fuzz

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace QuelvoFuzz {
+namespace Quelvo::GSTZ::Fuzz {
 
 namespace {
 
@@ -50,4 +50,4 @@ void judge(const QString &failure)
     std::abort();
 }
 
-} // namespace QuelvoFuzz
+} // namespace Quelvo::GSTZ::Fuzz

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace QuelvoFuzz {
+namespace Quelvo::GSTZ::Fuzz {
 
 /// For LLVMFuzzerInitialize: arranges the report at exit.
 void initTarget();
@@ -13,4 +13,4 @@ void initTarget();
 /// Aborts on a breach; counts a stated exception.
 void judge(const QString &failure);
 
-} // namespace QuelvoFuzz
+} // namespace Quelvo::GSTZ::Fuzz

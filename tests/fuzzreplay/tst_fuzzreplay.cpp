@@ -1,8 +1,8 @@
 // Every input each fuzz target keeps (its corpus under fuzz/corpus/<target>/ and the seeds of
 // fuzz/seeds/) through that target's checks, and the dictionary against the model's keys.
 
-#include "converter.h"
 #include "checkapi.h"
+#include "converter.h"
 #include "harness.h"
 #include "testutil.h"
 
@@ -126,13 +126,13 @@ private slots:
     }
 
     // One pair per fuzz target, named as its corpus folder.
-    void json_data() { rows("json", &QuelvoFuzz::checkRoot); }
+    void json_data() { rows("json", &Quelvo::GSTZ::Fuzz::checkRoot); }
     void json() { replay(); }
-    void json_deep_data() { rows("json_deep", &QuelvoFuzz::checkDeep); }
+    void json_deep_data() { rows("json_deep", &Quelvo::GSTZ::Fuzz::checkDeep); }
     void json_deep() { replay(); }
-    void read_data() { rows("read", &QuelvoFuzz::checkConverterRead); }
+    void read_data() { rows("read", &Quelvo::GSTZ::Fuzz::checkConverterRead); }
     void read() { replay(); }
-    void check_data() { rows("check", &QuelvoFuzz::checkFindings); }
+    void check_data() { rows("check", &Quelvo::GSTZ::Fuzz::checkFindings); }
     void check() { replay(); }
 
     // The generator reads the headers; the template the library writes is the other account
@@ -181,7 +181,8 @@ private:
                 check(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
         // A stated exception of the storage rules (an item or enumeration non-empty only through
         // an empty alias or empty items is stored once more) passes; any other breach fails.
-        QVERIFY2(failure.isEmpty() || QuelvoFuzz::isStatedException(failure), qPrintable(failure));
+        QVERIFY2(failure.isEmpty() || Quelvo::GSTZ::Fuzz::isStatedException(failure),
+                 qPrintable(failure));
     }
 };
 
