@@ -1,4 +1,5 @@
 #include "gstz/Check.h"
+#include "gstz/RootNames_p.h"
 
 #include "record/Check.h"
 
@@ -6,16 +7,10 @@
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
-namespace {
+using Detail::rootName;
+using Detail::versionKey;
 
-QString rootName()
-{
-    return QStringLiteral("E21");
-}
-QString versionKey()
-{
-    return QStringLiteral("Version");
-}
+namespace {
 
 // ---- describeFields and the fill-in template: walks of the member table alone ---------------
 

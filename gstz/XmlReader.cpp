@@ -1,14 +1,10 @@
 #include "XmlReader.h"
+#include "gstz/RootNames_p.h"
 #include "record/XmlReader.h"
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
-namespace {
-QString rootName()
-{
-    return QStringLiteral("E21");
-}
-} // namespace
+using Detail::rootName;
 
 Quelvo::Findings readXML(QXmlStreamReader &reader, E21_CType &root)
 {

@@ -1,4 +1,5 @@
 #include "E21_CType.h"
+#include "gstz/RootNames_p.h"
 #include "record/RecordEngine.h"
 
 template class Quelvo::SafeArray<Quelvo::EXML::GSTZ::V2020::GewSt1D_BS_67939_CType,
@@ -6,17 +7,8 @@ template class Quelvo::SafeArray<Quelvo::EXML::GSTZ::V2020::GewSt1D_BS_67939_CTy
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
-namespace {
-
-QString rootName()
-{
-    return QStringLiteral("E21");
-}
-QString versionKey()
-{
-    return QStringLiteral("Version");
-}
-} // namespace
+using Detail::rootName;
+using Detail::versionKey;
 
 const unsigned int E21_CType::Version;
 const unsigned int E21_CType::GewSt1D_BS_maxIndex;

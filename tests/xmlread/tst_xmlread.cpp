@@ -9,6 +9,7 @@
 #include "xmlcheck.h"
 
 #include "core/StringHelper.h"
+#include "gstz/Check.h"
 #include "gstz/XmlReader.h"
 
 #include <QBuffer>
@@ -35,49 +36,10 @@ QByteArray canonical(const QByteArray &content)
             + "\n"; // the writer ends the document with a line break
 }
 
+// The document of a tree, as the library writes it (well-formed: documentOf() says otherwise).
 QByteArray xmlOf(const E21_CType &root, bool pretty = false)
 {
-    QByteArray out;
-    QXmlStreamWriter writer(&out);
-    writer.setAutoFormatting(pretty);
-    writer.writeStartDocument();
-    root.writeXML(writer);
-    writer.writeEndDocument();
-    return out;
-}
-
-QString kindName(Finding::Kind kind)
-{
-    switch (kind) {
-    case Finding::Kind::UnknownKey:
-        return QStringLiteral("UnknownKey");
-    case Finding::Kind::BadNumber:
-        return QStringLiteral("BadNumber");
-    case Finding::Kind::BadEnumeration:
-        return QStringLiteral("BadEnumeration");
-    case Finding::Kind::BadDate:
-        return QStringLiteral("BadDate");
-    case Finding::Kind::OverLimit:
-        return QStringLiteral("OverLimit");
-    case Finding::Kind::WrongRoot:
-        return QStringLiteral("WrongRoot");
-    case Finding::Kind::NotWellFormed:
-        return QStringLiteral("NotWellFormed");
-    case Finding::Kind::DocumentType:
-        return QStringLiteral("DocumentType");
-    case Finding::Kind::TooDeep:
-        return QStringLiteral("TooDeep");
-    case Finding::Kind::WrongNamespace:
-        return QStringLiteral("WrongNamespace");
-    case Finding::Kind::WrongOrder:
-        return QStringLiteral("WrongOrder");
-    case Finding::Kind::Duplicate:
-        return QStringLiteral("Duplicate");
-    case Finding::Kind::UnexpectedText:
-        return QStringLiteral("UnexpectedText");
-    default:
-        return QStringLiteral("kind %1").arg(int(kind));
-    }
+    return TestUtil::documentOf(root, pretty);
 }
 
 QStringList placesOf(const Findings &findings)
