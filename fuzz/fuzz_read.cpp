@@ -4,14 +4,4 @@
 #include "converter.h"
 #include "target.h"
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    Quelvo::GSTZ::Fuzz::initTarget();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
-    Quelvo::GSTZ::Fuzz::judge(Quelvo::GSTZ::Fuzz::checkConverterRead(data, size));
-    return 0;
-}
+QUELVO_FUZZ_TARGET(checkConverterRead)

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <cstddef>
+#include <cstdint>
+
 namespace Quelvo::GSTZ::Fuzz {
 
 /// For LLVMFuzzerInitialize: arranges the report at exit.
@@ -14,3 +17,17 @@ void initTarget();
 void judge(const QString &failure);
 
 } // namespace Quelvo::GSTZ::Fuzz
+
+/// The entry points of a fuzz target whose property is CHECK(data, size), a function of
+/// Quelvo::GSTZ::Fuzz returning the first breach or an empty text.
+#define QUELVO_FUZZ_TARGET(CHECK) \
+    extern "C" int LLVMFuzzerInitialize(int *, char ***) \
+    { \
+        Quelvo::GSTZ::Fuzz::initTarget(); \
+        return 0; \
+    } \
+    extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) \
+    { \
+        Quelvo::GSTZ::Fuzz::judge(Quelvo::GSTZ::Fuzz::CHECK(data, size)); \
+        return 0; \
+    }
