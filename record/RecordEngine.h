@@ -13,8 +13,6 @@
 #include <QJsonValue>
 #include <QXmlStreamWriter>
 
-#include <vector>
-
 namespace Quelvo::Record {
 
 /// The member table of record @p R.
@@ -173,62 +171,60 @@ void writeJSON(const R &r, QJsonObject &json, bool writeEmpty)
 
 // ---- XML ------------------------------------------------------------------------------------
 
-/// The XML output of one walk: the writer and the elements started by the walk but not yet
-/// written. A record's element is written only when the first leaf below it writes something,
-/// so that deciding whether a subtree is XML-empty costs no second visit of it.
-struct XmlOut
+/// An element of the XML walk that is started only when the first leaf below it writes
+/// something, so that deciding whether a subtree is XML-empty costs no second visit of it. Each
+/// lives on the stack of the record being written; when one is started, so are all outer ones.
+struct PendingElement
 {
-    explicit XmlOut(QXmlStreamWriter &w) : writer(w) { pending.reserve(16); }
-
-    QXmlStreamWriter &writer;
-    // A plain vector, room made once: pushing and popping names must cost no more than an index.
-    std::vector<QString (*)()> pending;
-
-    /// Writes the start elements still pending, outermost first.
-    void flush()
-    {
-        for (QString (*name)() : pending)
-            writer.writeStartElement(name());
-        pending.clear();
-    }
+    QString (*name)();
+    PendingElement *outer;
+    bool started;
 };
 
+/// Starts @p element and the outer elements not yet started, outermost first.
+inline void startPending(PendingElement *element, QXmlStreamWriter &writer)
+{
+    if (!element || element->started)
+        return;
+    startPending(element->outer, writer);
+    writer.writeStartElement(element->name());
+    element->started = true;
+}
+
 template<class R>
-void writeXMLMembers(const R &r, XmlOut &out);
+void writeXMLMembers(const R &r, QXmlStreamWriter &writer, PendingElement *inside);
 
 template<class M>
-void writeXMLElement(const M &m, QString (*name)(), XmlOut &out)
+void writeXMLElement(const M &m, QString (*name)(), QXmlStreamWriter &writer,
+                     PendingElement *inside)
 {
     if constexpr (IsRecord<M>::value) {
-        const std::size_t depth = out.pending.size();
-        out.pending.push_back(name);
-        writeXMLMembers(m, out);
-        if (out.pending.size() > depth)
-            out.pending.pop_back(); // nothing below it was written: no element
-        else
-            out.writer.writeEndElement();
+        PendingElement element {name, inside, false};
+        writeXMLMembers(m, writer, &element);
+        if (element.started) // else nothing below it was written: no element
+            writer.writeEndElement();
     } else {
         // A leaf, or an element class of its own kind: it knows whether it writes anything.
         if (m.isEmptyXML())
             return;
-        out.flush();
-        out.writer.writeStartElement(name());
-        m.writeXML(out.writer);
-        out.writer.writeEndElement();
+        startPending(inside, writer);
+        writer.writeStartElement(name());
+        m.writeXML(writer);
+        writer.writeEndElement();
     }
 }
 
 template<class R>
-void writeXMLMembers(const R &r, XmlOut &out)
+void writeXMLMembers(const R &r, QXmlStreamWriter &writer, PendingElement *inside)
 {
     forEachField<R>([&](const auto &f) {
         if constexpr (!Kind<decltype(f)>::walked) {
             return;
         } else if constexpr (Kind<decltype(f)>::repeated) {
             for (const auto &item : (r.*f.ptr).items())
-                writeXMLElement(item, f.name, out);
+                writeXMLElement(item, f.name, writer, inside);
         } else {
-            writeXMLElement(r.*f.ptr, f.name, out);
+            writeXMLElement(r.*f.ptr, f.name, writer, inside);
         }
     });
 }
@@ -237,8 +233,7 @@ void writeXMLMembers(const R &r, XmlOut &out)
 template<class R>
 void writeXML(const R &r, QXmlStreamWriter &writer)
 {
-    XmlOut out(writer);
-    writeXMLMembers(r, out);
+    writeXMLMembers(r, writer, nullptr);
 }
 
 } // namespace Quelvo::Record
