@@ -24,6 +24,14 @@
 
 namespace Quelvo::Record {
 
+/// What QXmlStreamReader hands out for names and texts: a QStringRef in Qt 5, a QStringView in
+/// Qt 6, the same characters either way.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+using XmlText = QStringView;
+#else
+using XmlText = QStringRef;
+#endif
+
 /// The deepest nesting of elements the reader follows, as Qt's JSON parser does; a deeper
 /// document is refused, so that memory stays bounded by the document's size and not its shape.
 inline constexpr int maxXmlDepth = 1024;
@@ -74,15 +82,15 @@ constexpr int fieldCount()
     return int(std::tuple_size_v<decltype(fields<R>())>);
 }
 
-// Offending text in a message, cut so that a huge text gives a short message.
 // A copy of exactly @p ref's characters. QStringRef::toString() hands out the reader's whole
 // buffer when the text fills it, and that buffer has room for far more: kept in a leaf, it
 // would hold that room for as long as the tree lives.
-inline QString exactCopy(const QStringRef &ref)
+inline QString exactCopy(const XmlText &ref)
 {
-    return QString(ref.unicode(), ref.size());
+    return QString(reinterpret_cast<const QChar *>(ref.data()), int(ref.size()));
 }
 
+// Offending text in a message, cut so that a huge text gives a short message.
 inline QString quoted(const QString &text)
 {
     constexpr int shown = 40;
@@ -134,7 +142,10 @@ public:
         return p;
     }
     /// The path of a child element that has no member.
-    QString childPath(const QStringRef &name) const { return path() + QLatin1Char('.') + name; }
+    QString childPath(const XmlText &name) const
+    {
+        return path() + QLatin1Char('.') + name.toString();
+    }
 
     void add(Finding::Kind kind, const QString &path, const QString &message)
     {
@@ -185,7 +196,7 @@ public:
     /// An element that has no member here, or is in a foreign namespace: reported and skipped.
     void skipUnknown()
     {
-        const QStringRef name = reader.name();
+        const XmlText name = reader.name();
         if (reader.namespaceUri() != namespaceUri) {
             add(Finding::Kind::WrongNamespace, childPath(name),
                 QStringLiteral("element '%1' in namespace '%2', not the declaration's: left out")
@@ -352,7 +363,7 @@ void readXMLMembers(R &r, XmlIn &in)
                 in.skipUnknown();
                 break;
             }
-            const QStringRef name = in.reader.name();
+            const XmlText name = in.reader.name();
             // Elements come in schema order: look from the member of the last one on first,
             // then at those before it.
             const int from = last < 0 ? 0 : last;

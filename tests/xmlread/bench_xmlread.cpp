@@ -7,6 +7,7 @@
 //   cmake --build build-bench --target bench_xmlread && build-bench/tests/xmlread/bench_xmlread
 
 #include "gstz/XmlReader.h"
+#include "record/XmlReader.h"
 
 #include <QElapsedTimer>
 #include <QVector>
@@ -49,7 +50,7 @@ struct Decl
     QVector<Part> parts;
 };
 
-bool is(const QStringRef &name, const char *literal)
+bool is(const Quelvo::Record::XmlText &name, const char *literal)
 {
     return name == QLatin1String(literal);
 }
@@ -69,7 +70,7 @@ void readZerl(QXmlStreamReader &r, Zerl &z)
 void readBS(QXmlStreamReader &r, Part &p)
 {
     while (r.readNextStartElement()) {
-        const QStringRef name = r.name();
+        const Quelvo::Record::XmlText name = r.name();
         if (is(name, "E4101009")) {
             p.e4101009 = r.readElementText().toInt();
         } else if (is(name, "E4101002")) {
@@ -102,7 +103,7 @@ bool read(QXmlStreamReader &r, Decl &d)
     if (!r.readNextStartElement())
         return false;
     while (r.readNextStartElement()) {
-        const QStringRef name = r.name();
+        const Quelvo::Record::XmlText name = r.name();
         if (is(name, "GewSt1D_BS")) {
             Part p;
             while (r.readNextStartElement()) {
