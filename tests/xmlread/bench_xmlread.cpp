@@ -59,7 +59,7 @@ void readZerl(QXmlStreamReader &r, Zerl &z)
 {
     while (r.readNextStartElement()) {
         if (is(r.name(), "Zerlegungsmassstab"))
-            z.index = r.readElementText().midRef(4).toInt();
+            z.index = QStringView(r.readElementText()).mid(4).toInt();
         else if (is(r.name(), "E4101003"))
             z.value = r.readElementText().toInt();
         else
