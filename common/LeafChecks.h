@@ -30,42 +30,25 @@ using FindingKind = Finding::Kind;
 // ---- facets and families --------------------------------------------------------------------
 
 namespace Detail {
-template<class T, class = void>
-struct MinLength
-{
-    static constexpr bool has = false;
-    static constexpr unsigned int value = 0;
-};
-template<class T>
-struct MinLength<T, std::void_t<decltype(T::m_minLength)>>
-{
-    static constexpr bool has = true;
-    static constexpr unsigned int value = T::m_minLength;
-};
-template<class T, class = void>
-struct MaxLength
-{
-    static constexpr bool has = false;
-    static constexpr unsigned int value = 0;
-};
-template<class T>
-struct MaxLength<T, std::void_t<decltype(T::m_maxLength)>>
-{
-    static constexpr bool has = true;
-    static constexpr unsigned int value = T::m_maxLength;
-};
-template<class T, class = void>
-struct MaxDigits
-{
-    static constexpr bool has = false;
-    static constexpr unsigned int value = 0;
-};
-template<class T>
-struct MaxDigits<T, std::void_t<decltype(T::m_maxDigits)>>
-{
-    static constexpr bool has = true;
-    static constexpr unsigned int value = T::m_maxDigits;
-};
+// One detector per facet constant: whether a leaf type publishes it, and its value (0 if not).
+#define QUELVO_CHECK_FACET(Name, constant) \
+    template<class T, class = void> \
+    struct Name \
+    { \
+        static constexpr bool has = false; \
+        static constexpr unsigned int value = 0; \
+    }; \
+    template<class T> \
+    struct Name<T, std::void_t<decltype(T::constant)>> \
+    { \
+        static constexpr bool has = true; \
+        static constexpr unsigned int value = T::constant; \
+    };
+QUELVO_CHECK_FACET(MinLength, m_minLength)
+QUELVO_CHECK_FACET(MaxLength, m_maxLength)
+QUELVO_CHECK_FACET(MaxDigits, m_maxDigits)
+#undef QUELVO_CHECK_FACET
+
 template<class T, class = void>
 struct HasCodes : std::false_type
 { };
