@@ -82,8 +82,9 @@ struct Field
     /// A list: one element per item.
     static constexpr bool repeated = ElementOf<M>::repeated;
     /// Its type (a list's item type) offers the element operations; QUELVO_RECORD stops the
-    /// build otherwise.
-    static constexpr bool walked = Element::isElement<Item>;
+    /// build otherwise, and the walks skip it.
+    static constexpr bool isElement = Element::isElement<Item>;
+    static constexpr bool walked = isElement; ///< the former name of isElement
 
     M R::*ptr;
     QString (*name)();

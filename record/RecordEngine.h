@@ -2,9 +2,8 @@
 // The record contract, once, for every record class that QUELVO_RECORD describes. For the sources
 // of declaration libraries (QUELVO_RECORD_DEFINE); a host needs only record/Record.h.
 //
-// Every operation walks the member table in schema order. A member whose type is no element
-// class is left out of the walk: QUELVO_RECORD has already stopped the build with its one error,
-// and the walk must not add pages of template errors to it.
+// Every operation walks the member table in schema order (forEachField, allFields), which
+// leaves out a member whose type is no element class.
 
 #include "record/Record.h"
 
@@ -22,24 +21,47 @@ auto fields()
     return quelvoRecordFields(static_cast<const R *>(nullptr));
 }
 
-/// Calls @p f on each field of @p R, in schema order.
+/// What a field of the member table is, as constants: FieldOf<decltype(f)>::repeated, ::Item.
+template<class F>
+using FieldOf = std::decay_t<F>;
+/// The former name of FieldOf.
+template<class F>
+using Kind = FieldOf<F>;
+
+/// Calls @p f on each field of @p R, in schema order. A member whose type is no element class is
+/// skipped here, the one place for it: QUELVO_RECORD has already stopped the build with its one
+/// error, and no walk may add pages of template errors to it.
 template<class R, class F>
 void forEachField(F &&f)
 {
-    std::apply([&](const auto &...fs) { (f(fs), ...); }, fields<R>());
+    std::apply(
+            [&](const auto &...fs) {
+                const auto visit = [&](const auto &field) {
+                    if constexpr (FieldOf<decltype(field)>::isElement)
+                        f(field);
+                };
+                (visit(fs), ...);
+            },
+            fields<R>());
 }
 
 /// Calls @p f on each field of @p R, in schema order, until it returns false; true when it
-/// never did.
+/// never did. Skips what forEachField skips.
 template<class R, class F>
 bool allFields(F &&f)
 {
-    return std::apply([&](const auto &...fs) { return (f(fs) && ...); }, fields<R>());
+    return std::apply(
+            [&](const auto &...fs) {
+                const auto visit = [&](const auto &field) {
+                    if constexpr (FieldOf<decltype(field)>::isElement)
+                        return bool(f(field));
+                    else
+                        return true;
+                };
+                return (visit(fs) && ...);
+            },
+            fields<R>());
 }
-
-/// What a field is, as a constant: Kind<decltype(f)>::repeated, ::walked.
-template<class F>
-using Kind = std::decay_t<F>;
 
 /// True when @p R is described by QUELVO_RECORD.
 template<class R, class = void>
@@ -60,9 +82,7 @@ bool equal(const R &a, const R &b)
     // !(x != y) rather than x == y: a record compares a member through its operator!=, so that a
     // list is compared by SafeArray::operator!= (its equal()), as every record always has.
     return allFields<R>([&](const auto &f) {
-        if constexpr (Kind<decltype(f)>::walked)
-            return !(a.*f.ptr != b.*f.ptr);
-        return true;
+        return !(a.*f.ptr != b.*f.ptr);
     });
 }
 
@@ -72,9 +92,7 @@ template<class R>
 bool isEmpty(const R &r)
 {
     return allFields<R>([&](const auto &f) {
-        if constexpr (Kind<decltype(f)>::walked)
-            return (r.*f.ptr).isEmpty();
-        return true;
+        return (r.*f.ptr).isEmpty();
     });
 }
 
@@ -82,9 +100,7 @@ template<class R>
 bool isEmptyXML(const R &r)
 {
     return allFields<R>([&](const auto &f) {
-        if constexpr (!Kind<decltype(f)>::walked) {
-            return true;
-        } else if constexpr (Kind<decltype(f)>::repeated) {
+        if constexpr (FieldOf<decltype(f)>::repeated) {
             for (const auto &item : (r.*f.ptr).items()) {
                 if (!item.isEmptyXML())
                     return false;
@@ -102,9 +118,7 @@ template<class R>
 void readJSON(R &r, const QJsonObject &json)
 {
     forEachField<R>([&](const auto &f) {
-        if constexpr (!Kind<decltype(f)>::walked) {
-            return;
-        } else if constexpr (Kind<decltype(f)>::repeated) {
+        if constexpr (FieldOf<decltype(f)>::repeated) {
             const auto it = json.constFind(f.arrayKey());
             if (it == json.constEnd())
                 return;
@@ -115,7 +129,7 @@ void readJSON(R &r, const QJsonObject &json)
             // repeatedly and leave up to half the block unused.
             list.reserve(array.size());
             for (const QJsonValue element : array) {
-                typename Kind<decltype(f)>::Item item;
+                typename FieldOf<decltype(f)>::Item item;
                 item.readJSON(element.toObject());
                 list.append(item);
             }
@@ -131,9 +145,7 @@ template<class R>
 void writeJSON(const R &r, QJsonObject &json, bool writeEmpty)
 {
     forEachField<R>([&](const auto &f) {
-        if constexpr (!Kind<decltype(f)>::walked) {
-            return;
-        } else if constexpr (Kind<decltype(f)>::repeated) {
+        if constexpr (FieldOf<decltype(f)>::repeated) {
             const auto &list = r.*f.ptr;
             if (!writeEmpty && list.isEmpty())
                 return;
@@ -218,9 +230,7 @@ template<class R>
 void writeXMLMembers(const R &r, QXmlStreamWriter &writer, PendingElement *inside)
 {
     forEachField<R>([&](const auto &f) {
-        if constexpr (!Kind<decltype(f)>::walked) {
-            return;
-        } else if constexpr (Kind<decltype(f)>::repeated) {
+        if constexpr (FieldOf<decltype(f)>::repeated) {
             for (const auto &item : (r.*f.ptr).items())
                 writeXMLElement(item, f.name, writer, inside);
         } else {

@@ -6,10 +6,10 @@
 #include "common/LeafChecks.h"
 #include "gstz/Check.h"
 #include "record/RecordEngine.h"
+#include "randomtree.h"
 #include "testutil.h"
 
 #include <QJsonArray>
-#include <QRandomGenerator>
 
 using namespace Quelvo::EXML::GSTZ::V2020;
 using Quelvo::Finding;
@@ -54,89 +54,6 @@ Findings checkAll(const QJsonObject &document)
         absorbed.take();
     }
     return findings + checkTree(tree);
-}
-
-// ---- a random tree, built over the member table ---------------------------------------------
-
-struct Random
-{
-    QRandomGenerator rng;
-    int below(int n) { return int(rng.bounded(quint32(n))); }
-    bool oneIn(int n) { return below(n) == 0; }
-
-    QString text(int minLength, int maxLength)
-    {
-        // Letters, digits, white space, umlauts, a character beyond the basic plane, and now
-        // and then one that XML cannot carry.
-        static const QStringList pool = {"a", "Z", "0", "9", "x",
-                                         "ä", "ß", "€", "-", QString::fromUcs4(U"\U0001F600")};
-        // Mostly within the facets, now and then beyond.
-        const int top = std::max(minLength, std::min(maxLength, 12));
-        const int n = oneIn(10) ? below(maxLength + 3) : minLength + below(top - minLength + 1);
-        QString t;
-        for (int i = 0; i < n; ++i)
-            t += oneIn(200) ? QString(QChar(0x01)) : pool.at(below(pool.size()));
-        return t;
-    }
-    QVariant alias() { return oneIn(3) ? QVariant() : QVariant(text(0, 8)); }
-};
-
-template<class M>
-void randomElement(M &m, Random &r);
-
-template<class R>
-void randomRecord(R &rec, Random &r)
-{
-    Quelvo::Record::forEachField<R>([&](const auto &f) {
-        using F = Quelvo::Record::Kind<decltype(f)>;
-        if constexpr (F::repeated) {
-            auto &list = rec.*f.ptr;
-            const int n = r.below(std::min(F::Type::maxCount, 3) + 1);
-            for (int i = 0; i < n; ++i) {
-                typename F::Item item;
-                randomElement(item, r);
-                list.append(item);
-            }
-        } else if (!r.oneIn(3)) {
-            randomElement(rec.*f.ptr, r);
-        }
-    });
-}
-
-template<class M>
-void randomElement(M &m, Random &r)
-{
-    namespace C = Quelvo::Check;
-    if constexpr (Quelvo::Record::IsRecord<M>::value) {
-        randomRecord(m, r);
-    } else {
-        constexpr C::Family family = C::familyOf<M>();
-        if constexpr (family == C::Family::Text) {
-            m.setValue(r.oneIn(3) ? QString()
-                                  : r.text(C::Facets<M>::minLength,
-                                           C::Facets<M>::maxLength ? C::Facets<M>::maxLength : 30),
-                       r.alias());
-        } else if constexpr (family == C::Family::Number) {
-            using V = typename M::Value;
-            const int digits = r.oneIn(20) ? r.below(13) : r.below(5);
-            long long v = (r.rng.generate64() % (quint64(1) << 40)) % C::powerOfTen(digits);
-            if (r.oneIn(30))
-                v = -v;
-            m.setValue(V(v), r.alias(), r.oneIn(4));
-        } else if constexpr (family == C::Family::Enumeration) {
-            // Mostly a value of the list, sometimes one outside it.
-            m.setValue(typename M::Value(typename M::Type(r.below(r.oneIn(20) ? 40 : 8))),
-                       r.alias());
-        } else if constexpr (family == C::Family::Date) {
-            m.setValue(r.oneIn(4) ? QDate()
-                                  : QDate(1 + r.below(9999), 1 + r.below(12), 1 + r.below(28)),
-                       r.alias());
-        } else {
-            m.setValue(Quelvo::SteuerIdNr(r.rng.generate64()
-                                          % (r.oneIn(20) ? ~0ull : 100000000000ull)),
-                       r.alias());
-        }
-    }
 }
 
 } // namespace
@@ -378,16 +295,22 @@ private slots:
 
     // What writeJSON writes for a tree that passes the tree check passes the JSON check, and
     // reads back as the same tree.
+    void writtenTreesPass_data() { RandomTree::addSeedRows(6, 80); }
     void writtenTreesPass()
     {
-        Random r {QRandomGenerator(20240611)};
+        QFETCH(quint32, seed);
+        QFETCH(int, emptyPercent);
+        RandomTree::Rng rng(seed);
+        using RandomTree::Policy;
+        RandomTree::Filler fill {rng,
+                                 {Policy::Texts::Facets, Policy::Aliases::Texts, emptyPercent}};
         int passed = 0;
-        for (int round = 0; round < 600; ++round) {
+        for (int round = 0; round < 100; ++round) {
             E21_CType tree;
             {
                 // Random codes may be refused with the library's warning: expected here.
                 TestUtil::Warnings refused;
-                randomRecord(tree, r);
+                fill.record(tree);
                 refused.take();
             }
             if (!checkTree(tree).isEmpty())
@@ -400,7 +323,7 @@ private slots:
                      qPrintable(findings.value(0).path + QStringLiteral(": ")
                                 + findings.value(0).message));
         }
-        QVERIFY2(passed >= 30, qPrintable(QString::number(passed)));
+        QVERIFY2(passed >= 5, qPrintable(QString::number(passed)));
     }
 
     // The template to fill in has an empty text where a number goes; read back unchanged it

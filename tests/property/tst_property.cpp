@@ -3,6 +3,7 @@
 // form reads back to an equal tree, and isEmpty() is equality with a default object.
 
 #include "testutil.h"
+#include "randomtree.h"
 #include "treewalk.h"
 
 #include "common/DatumTTpMMpJJJJBekanntBaseCType.h"
@@ -12,84 +13,13 @@
 #include <QJsonDocument>
 #include <QXmlStreamReader>
 
-#include <random>
-
 using namespace TreeWalk;
 using namespace TestUtil;
 using Quelvo::EXML::NumberElement;
 using Quelvo::EXML::ValueElement;
+using RandomTree::Policy;
 
 namespace {
-
-using Rng = std::mt19937;
-
-int pick(Rng &rng, int lo, int hi)
-{
-    return std::uniform_int_distribution<int>(lo, hi)(rng);
-}
-bool chance(Rng &rng, int percent)
-{
-    return pick(rng, 0, 99) < percent;
-}
-
-// Pieces of hostile text: markup, quotes, controls XML cannot carry, unpaired surrogates,
-// noncharacters, right-to-left and combining characters, astral characters.
-const QStringList &pieces()
-{
-    static const QStringList list {
-            QStringLiteral("a"),
-            QStringLiteral("Z"),
-            QStringLiteral("7"),
-            QStringLiteral(" "),
-            QStringLiteral("  "),
-            QStringLiteral("]]>"),
-            QStringLiteral("<"),
-            QStringLiteral(">"),
-            QStringLiteral("&"),
-            QStringLiteral("&amp;"),
-            QStringLiteral("\""),
-            QStringLiteral("'"),
-            QStringLiteral("\t"),
-            QStringLiteral("\n"),
-            QStringLiteral("\r\n"),
-            QStringLiteral("\r"),
-            QString(QChar(0x0)),
-            QString(QChar(0x1)),
-            QString(QChar(0x1f)),
-            QString(QChar(0x7f)),
-            QString(QChar(0xd800)),
-            QString(QChar(0xdc00)),
-            QString(QChar(0xfffe)),
-            QString(QChar(0xffff)),
-            QStringLiteral("\u00e4\u00df"),
-            QStringLiteral("\u05e9\u05dc"),
-            QStringLiteral("\u0627\u0644"),
-            QStringLiteral("\u202e"),
-            QStringLiteral("\u200f"),
-            QStringLiteral("e\u0301"),
-            QStringLiteral("\u0301"),
-            QStringLiteral("\U0001F600"),
-            QStringLiteral("\u00a0"),
-            QStringLiteral("\u3000"),
-    };
-    return list;
-}
-
-QString randomText(Rng &rng)
-{
-    if (chance(rng, 1)) { // rare: a 100000-character text
-        QString t;
-        t.reserve(100000);
-        while (t.size() < 100000)
-            t += pieces().at(pick(rng, 0, pieces().size() - 1));
-        return t.left(100000);
-    }
-    QString t;
-    const int n = pick(rng, 1, 12);
-    for (int i = 0; i < n; ++i)
-        t += pieces().at(pick(rng, 0, pieces().size() - 1));
-    return t;
-}
 
 // The characters XML 1.0 can carry, by code point; an independent statement of the rule.
 QString xmlCarried(const QString &text)
@@ -112,125 +42,37 @@ QString xmlCarried(const QString &text)
     return out;
 }
 
-enum class Aliases { Storable, Any };
-
-// Fills every leaf, record and list of a tree at random.
+// Fills every leaf, record and list of a tree at random, walking the hand-written member lists
+// so that a member the library's table leaves out is filled all the same.
 struct Filler
 {
-    Rng &rng;
-    Aliases aliases;
-    int emptyPercent; // chance that a leaf stays empty
-
-    QVariant alias()
-    {
-        if (chance(rng, 60))
-            return QVariant();
-        if (aliases == Aliases::Storable || chance(rng, 50))
-            return QVariant(randomText(rng).left(pick(rng, 1, 20)) + QLatin1Char('x'));
-        switch (pick(rng, 0, 6)) {
-        case 0:
-            return QVariant(QString());
-        case 1:
-            return QVariant(QStringLiteral(""));
-        case 2:
-            return QVariant(0);
-        case 3:
-            return QVariant(false);
-        case 4:
-            return QVariant(QByteArray());
-        case 5:
-            return QVariant(QDate());
-        default:
-            return QVariant(42);
-        }
-    }
+    RandomTree::Filler values;
 
     template<class T>
     void operator()(const QString &, ValueElement<T> &leaf)
     {
-        using V = typename T::Value;
-        if (chance(rng, emptyPercent)) {
-            if (chance(rng, 15))
-                leaf.setAlias(alias()); // alias only
-            return;
-        }
-        V value {};
-        if constexpr (std::is_same_v<V, QString>)
-            value = randomText(rng);
-        else if constexpr (std::is_same_v<V, QDate>)
-            value = QDate(pick(rng, 1, 9999), pick(rng, 1, 12), pick(rng, 1, 28));
-        else
-            value = Quelvo::SteuerIdNr(
-                    std::uniform_int_distribution<unsigned long long>(1, 99999999999ull)(rng));
-        leaf.setValue(value, alias());
+        values.leaf(leaf);
     }
 
     template<class T>
     void operator()(const QString &, NumberElement<T> &leaf)
     {
-        using V = typename T::Value;
-        if (chance(rng, emptyPercent)) {
-            if (chance(rng, 20))
-                leaf.setDruckNull(true); // a printed zero, or a flag without a value
-            return;
-        }
-        V value = 0;
-        switch (pick(rng, 0, 3)) {
-        case 0:
-            value = 0;
-            break;
-        case 1:
-            value = V(pick(rng, 1, 99));
-            break;
-        case 2:
-            value = std::is_signed_v<V> ? V(pick(rng, std::numeric_limits<int>::min(), -1))
-                                        : V(pick(rng, 0, std::numeric_limits<int>::max()));
-            break;
-        default:
-            value = V(pick(rng, 0, std::numeric_limits<int>::max()));
-        }
-        leaf.setValue(value, alias(), chance(rng, 50));
+        values.leaf(leaf);
     }
 
     template<class T, int N>
     void operator()(const QString &, Quelvo::SafeArray<T, N> &list)
     {
-        int count = 0;
-        switch (pick(rng, 0, 5)) {
-        case 0:
-            count = 0;
-            break;
-        case 1:
-            count = 1;
-            break;
-        case 2:
-            count = std::min(N, pick(rng, 2, 4));
-            break;
-        default:
-            count = N <= 5 ? N : 6; // full for the short lists; 6 of 99999 otherwise
-        }
-        for (int i = 0; i < count; ++i) {
-            T item;
-            if (!chance(rng, 20)) // some items stay empty as data
-                (*this)(QString(), item);
-            list.append(item);
-        }
+        values.list(list, [this](T &item) { (*this)(QString(), item); });
     }
 
     template<class T>
     void operator()(const QString &, T &node)
     {
-        if constexpr (IsEnum<T>::value) {
-            if (chance(rng, emptyPercent)) {
-                if (chance(rng, 15))
-                    node.setAlias(alias());
-                return;
-            }
-            const QMetaEnum me = T::Value::metaEnum();
-            node.setValue(me.value(pick(rng, 0, me.keyCount() - 1)), alias());
-        } else if (!chance(rng, 15)) { // some records stay empty
+        if constexpr (IsEnum<T>::value)
+            values.leaf(node);
+        else if (!values.skipRecord())
             members(node, *this);
-        }
     }
 };
 
@@ -469,12 +311,6 @@ QString brief(const QJsonObject &json)
     return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact).left(600));
 }
 
-quint32 baseSeed()
-{
-    const QByteArray env = qgetenv("QUELVO_PROPERTY_SEED");
-    return env.isEmpty() ? 20261222u : env.toUInt();
-}
-
 } // namespace
 
 class TestProperty : public QObject
@@ -484,17 +320,7 @@ class TestProperty : public QObject
 private:
     static constexpr int treesPerRow = 100;
 
-    void rows()
-    {
-        QTest::addColumn<quint32>("seed");
-        QTest::addColumn<int>("emptyPercent");
-        for (int row = 0; row < 20; ++row) {
-            const quint32 seed = baseSeed() + quint32(row);
-            // From sparse to dense trees.
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed)))
-                    << seed << (90 - row * 4);
-        }
-    }
+    static void rows() { RandomTree::addSeedRows(); }
 
 private slots:
     void xmlCarriesExactlyTheInput_data() { rows(); }
@@ -502,10 +328,10 @@ private slots:
     {
         QFETCH(quint32, seed);
         QFETCH(int, emptyPercent);
-        Rng rng(seed);
+        RandomTree::Rng rng(seed);
         for (int n = 0; n < treesPerRow; ++n) {
             E21_CType root;
-            Filler fill {rng, Aliases::Any, emptyPercent};
+            Filler fill {{rng, {Policy::Texts::Hostile, Policy::Aliases::Any, emptyPercent}}};
             members(root, fill);
             QString error;
             const QByteArray xml = documentOf(root, false, &error);
@@ -540,11 +366,11 @@ private slots:
     {
         QFETCH(quint32, seed);
         QFETCH(int, emptyPercent);
-        Rng rng(seed);
+        RandomTree::Rng rng(seed);
         int notFixed = 0;
         for (int n = 0; n < treesPerRow; ++n) {
             E21_CType root;
-            Filler fill {rng, Aliases::Storable, emptyPercent};
+            Filler fill {{rng, {Policy::Texts::Hostile, Policy::Aliases::Texts, emptyPercent}}};
             members(root, fill);
             QJsonObject first;
             root.writeJSON(first, false);
@@ -583,10 +409,11 @@ private slots:
     {
         QFETCH(quint32, seed);
         QFETCH(int, emptyPercent);
-        Rng rng(seed);
+        RandomTree::Rng rng(seed);
         for (int n = 0; n < treesPerRow; ++n) {
             E21_CType root;
-            Filler fill {rng, Aliases::Any, qMin(98, emptyPercent + 8)};
+            Filler fill {{rng, {Policy::Texts::Hostile, Policy::Aliases::Any,
+                                qMin(98, emptyPercent + 8)}}};
             members(root, fill);
             EmptinessCheck check;
             members(root, check);

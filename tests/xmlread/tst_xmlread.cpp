@@ -21,8 +21,7 @@
 using namespace Quelvo::EXML::GSTZ::V2020;
 using Quelvo::Finding;
 using Quelvo::Findings;
-using RandomTree::IsNumber;
-using RandomTree::IsValue;
+namespace LeafFamily = Quelvo::Check;
 
 namespace {
 
@@ -78,9 +77,9 @@ struct Carried
             return;
         }
         l.setAlias(carriedAlias(l.getAlias()));
-        if constexpr (IsNumber<L>::value) {
+        if constexpr (LeafFamily::familyOf<L>() == LeafFamily::Family::Number) {
             l.setDruckNull(l.getValue() == 0);
-        } else if constexpr (IsValue<L>::value) {
+        } else if constexpr (LeafFamily::familyOf<L>() == LeafFamily::Family::Text) {
             // The text as written: the normalised leaf's normalised and cut.
             if constexpr (std::is_same_v<L, String_MinL7_MaxL8_Muster91555_CType>)
                 l.setValue(l.toXMLString());
@@ -93,7 +92,7 @@ struct Carried
     void record(R &r)
     {
         Quelvo::Record::forEachField<R>([&](const auto &f) {
-            using F = Quelvo::Record::Kind<decltype(f)>;
+            using F = Quelvo::Record::FieldOf<decltype(f)>;
             if constexpr (F::repeated) {
                 auto &list = r.*f.ptr;
                 std::remove_reference_t<decltype(list)> kept;
@@ -120,12 +119,6 @@ E21_CType carried(E21_CType root)
     return root;
 }
 
-quint32 baseSeed()
-{
-    const QByteArray env = qgetenv("QUELVO_PROPERTY_SEED");
-    return env.isEmpty() ? 20261222u : env.toUInt();
-}
-
 using Build = std::function<void(E21_CType &written, E21_CType &readBack)>;
 
 } // namespace
@@ -139,14 +132,7 @@ class TestXmlRead : public QObject
 private slots:
     // ---- round trips ------------------------------------------------------------------------
 
-    void randomTreesRoundTrip_data()
-    {
-        QTest::addColumn<quint32>("seed");
-        QTest::addColumn<int>("emptyPercent");
-        for (int row = 0; row < 20; ++row)
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(baseSeed() + row)))
-                    << quint32(baseSeed() + row) << (90 - row * 4);
-    }
+    void randomTreesRoundTrip_data() { RandomTree::addSeedRows(); }
     // XML -> tree -> XML gives the same bytes, compact and indented; the tree read back is the
     // one written minus exactly what XML cannot carry; and a tree restored from its JSON form
     // survives XML in the same way.
@@ -157,7 +143,11 @@ private slots:
         RandomTree::Rng rng(seed);
         for (int n = 0; n < 100; ++n) {
             E21_CType tree;
-            RandomTree::Filler fill {rng, emptyPercent, n % 2 == 0};
+            using RandomTree::Policy;
+            RandomTree::Filler fill {rng,
+                                     {Policy::Texts::Kept,
+                                      n % 2 == 0 ? Policy::Aliases::Any : Policy::Aliases::Texts,
+                                      emptyPercent}};
             fill.record(tree);
             for (const bool pretty : {false, true}) {
                 const QByteArray xml = xmlOf(tree, pretty);

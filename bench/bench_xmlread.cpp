@@ -3,8 +3,8 @@
 // parts. Prints the median time of each and their ratio, and the heap the tree read holds per
 // part. Not run by ctest: figures, not pass or fail.
 //
-//   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release
-//   cmake --build build-bench --target bench_xmlread && build-bench/tests/xmlread/bench_xmlread
+//   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUELVO_BUILD_BENCH=ON
+//   cmake --build build-bench --target bench_xmlread && build-bench/bench/bench_xmlread
 
 #include "gstz/XmlReader.h"
 #include "record/XmlReader.h"

@@ -1,5 +1,5 @@
-// check_cost: what checking costs beside the operations it guards, printed as ratios; built on
-// request (target check_cost), never run by ctest.
+// check_cost: what checking costs beside the operations it guards, printed as ratios; built with
+// the benchmarks (-DQUELVO_BUILD_BENCH=ON), never run by ctest.
 //   checkJSON of a document of N filled municipality parts  vs  readJSON of it
 //   checkTree of the tree read                               vs  writeXML of it
 
