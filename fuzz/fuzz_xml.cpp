@@ -1,7 +1,7 @@
 // libFuzzer entry point for reading XML back; the checks are those the corpus replay of
-// tests/xmlread runs (tests/xmlread/xmlcheck.h). Any breach aborts with its description.
+// tests/xmlread runs (xmlcheck.h). Any breach aborts with its description.
 
-#include "tests/xmlread/xmlcheck.h"
+#include "xmlcheck.h"
 
 #include <cstdio>
 #include <cstdlib>

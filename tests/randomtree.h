@@ -92,27 +92,44 @@ struct Filler
     QString piece()
     {
         static const QStringList hostile {
-                QStringLiteral("a"),          QStringLiteral("Z"),
-                QStringLiteral("7"),          QStringLiteral(" "),
-                QStringLiteral("  "),         QStringLiteral("]]>"),
-                QStringLiteral("<"),          QStringLiteral(">"),
-                QStringLiteral("&"),          QStringLiteral("&amp;"),
-                QStringLiteral("\""),         QStringLiteral("'"),
-                QStringLiteral("\t"),         QStringLiteral("\n"),
-                QStringLiteral("\r\n"),       QStringLiteral("\r"),
-                QString(QChar(0x0)),          QString(QChar(0x1)),
-                QString(QChar(0x1f)),         QString(QChar(0x7f)),
-                QString(QChar(0xd800)),       QString(QChar(0xdc00)),
-                QString(QChar(0xfffe)),       QString(QChar(0xffff)),
-                QStringLiteral("\u00e4\u00df"), QStringLiteral("\u05e9\u05dc"),
-                QStringLiteral("\u0627\u0644"), QStringLiteral("\u202e"),
-                QStringLiteral("\u200f"),     QStringLiteral("e\u0301"),
-                QStringLiteral("\u0301"),     QStringLiteral("\U0001F600"),
-                QStringLiteral("\u00a0"),     QStringLiteral("\u3000"),
+                QStringLiteral("a"),
+                QStringLiteral("Z"),
+                QStringLiteral("7"),
+                QStringLiteral(" "),
+                QStringLiteral("  "),
+                QStringLiteral("]]>"),
+                QStringLiteral("<"),
+                QStringLiteral(">"),
+                QStringLiteral("&"),
+                QStringLiteral("&amp;"),
+                QStringLiteral("\""),
+                QStringLiteral("'"),
+                QStringLiteral("\t"),
+                QStringLiteral("\n"),
+                QStringLiteral("\r\n"),
+                QStringLiteral("\r"),
+                QString(QChar(0x0)),
+                QString(QChar(0x1)),
+                QString(QChar(0x1f)),
+                QString(QChar(0x7f)),
+                QString(QChar(0xd800)),
+                QString(QChar(0xdc00)),
+                QString(QChar(0xfffe)),
+                QString(QChar(0xffff)),
+                QStringLiteral("\u00e4\u00df"),
+                QStringLiteral("\u05e9\u05dc"),
+                QStringLiteral("\u0627\u0644"),
+                QStringLiteral("\u202e"),
+                QStringLiteral("\u200f"),
+                QStringLiteral("e\u0301"),
+                QStringLiteral("\u0301"),
+                QStringLiteral("\U0001F600"),
+                QStringLiteral("\u00a0"),
+                QStringLiteral("\u3000"),
                 QStringLiteral("\u20ac"),
         };
-        static const QStringList plain {"a", "Z", "0", "9", "x", "ä", "ß", "€", "-",
-                                        QString::fromUcs4(U"\U0001F600")};
+        static const QStringList plain {"a", "Z", "0", "9", "x",
+                                        "ä", "ß", "€", "-", QString::fromUcs4(U"\U0001F600")};
         if (policy.texts == Policy::Texts::Facets)
             return chance(rng, 1) && pick(rng, 0, 1) ? QString(QChar(0x01))
                                                      : plain.at(pick(rng, 0, plain.size() - 1));
@@ -220,9 +237,9 @@ struct Filler
             l.setValue(v, alias(), chance(rng, facets ? 25 : 50));
         } else if constexpr (family == C::Family::Enumeration) {
             if (facets) { // mostly a value of the list, sometimes one outside it
-                l.setValue(typename L::Value(
-                                   typename L::Type(pick(rng, 0, chance(rng, 5) ? 39 : 7))),
-                           alias());
+                l.setValue(
+                        typename L::Value(typename L::Type(pick(rng, 0, chance(rng, 5) ? 39 : 7))),
+                        alias());
             } else {
                 const QMetaEnum me = L::Value::metaEnum();
                 l.setValue(me.value(pick(rng, 0, me.keyCount() - 1)), alias());

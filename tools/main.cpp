@@ -1,30 +1,18 @@
 // gstz: converts a GewSt 1 D declaration from its JSON storage form to ELSTER XML, back to
 // JSON, or to a summary for a person to check; checks it; lists the fields of the JSON form.
 
-#include "Findings.h"
-#include "Input.h"
-#include "Output.h"
-#include "Summary.h"
+#include "Commands.h"
 
-#include "gstz/Check.h"
 #include "gstz/Version.h"
-#include "gstz/v2020/E21_CType.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QXmlStreamWriter>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace Tool = Quelvo::GSTZ::Tool;
-using Quelvo::EXML::GSTZ::V2020::E21_CType;
 
 namespace {
-
-enum Exit { Ok = 0, Failed = 1, Usage = 2, Found = 3 };
 
 // The library reports limits and conversions through Qt's log only; pass them on, marked.
 void logToStderr(QtMsgType type, const QMessageLogContext &, const QString &message)
@@ -32,33 +20,6 @@ void logToStderr(QtMsgType type, const QMessageLogContext &, const QString &mess
     std::fprintf(stderr, "warning: %s\n", qUtf8Printable(message));
     if (type == QtFatalMsg)
         std::abort();
-}
-
-int fail(const QString &message, int code = Failed)
-{
-    std::fprintf(stderr, "gstz: %s\n", qUtf8Printable(message));
-    return code;
-}
-
-QByteArray xmlOf(const E21_CType &declaration, bool pretty)
-{
-    QByteArray out;
-    QXmlStreamWriter writer(&out);
-    writer.setAutoFormatting(pretty);
-    writer.setAutoFormattingIndent(2);
-    writer.writeStartDocument();
-    declaration.writeXML(writer);
-    writer.writeEndDocument();
-    if (!out.endsWith('\n'))
-        out += '\n';
-    return out;
-}
-
-QByteArray jsonOf(const E21_CType &declaration, bool writeEmpty)
-{
-    QJsonObject json;
-    declaration.writeJSON(json, writeEmpty);
-    return QJsonDocument(json).toJson(QJsonDocument::Indented);
 }
 
 } // namespace
@@ -70,139 +31,35 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QString::fromLatin1(Quelvo::GSTZ::libraryVersion()));
     qInstallMessageHandler(logToStderr);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-            "Converts a GewSt 1 D declaration (E21, version 2020) from its JSON storage form.\n\n"
-            "Commands:\n"
-            "  xml FILE         the ELSTER XML document (UTF-8; compact unless --pretty)\n"
-            "  json FILE        the JSON storage form as the library keeps it\n"
-            "  json --template  the full template of an empty declaration\n"
-            "  summary FILE     a short account of the declaration for checking it\n"
-            "  check FILE       what the declaration loses or breaks, one line PATH: MESSAGE\n"
-            "  fields           every field of the JSON form with its XML element and facets\n\n"
-            "xml and json refuse a declaration with findings (printed on standard error) and\n"
-            "write nothing, unless --lenient. FILE \"-\" reads standard input.\n\n"
-            "Exit codes: 0 done (check: no findings), 1 input or output error, 2 wrong usage,\n"
-            "3 findings."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("Write to <file> instead of standard output."),
-                                    QStringLiteral("file"));
-    const QCommandLineOption pretty(QStringLiteral("pretty"),
-                                    QStringLiteral("xml: indent the document."));
-    const QCommandLineOption templ(QStringLiteral("template"),
-                                   QStringLiteral("json: write the empty template, read nothing."));
-    const QCommandLineOption lenient(
-            QStringLiteral("lenient"),
-            QStringLiteral("xml, json: convert despite findings, printed as warnings."));
-    const QCommandLineOption asJson(QStringLiteral("json"),
-                                    QStringLiteral("check, fields: print JSON."));
-    const QCommandLineOption from(QStringLiteral("from"),
-                                  QStringLiteral("Read FILE as <form> (json or xml), not as its "
-                                                 "first non-blank character says ('<': xml)."),
-                                  QStringLiteral("form"));
-    parser.addOptions({output, pretty, templ, lenient, asJson, from});
-    parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("xml, json, summary, check or fields"));
-    parser.addPositionalArgument(
-            QStringLiteral("FILE"),
-            QStringLiteral("The declaration in JSON or XML, or - for standard input."));
-    if (!parser.parse(QCoreApplication::arguments()))
-        return fail(parser.errorText() + QStringLiteral("; see --help"), Usage);
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
-        parser.showHelp(Ok);
-    if (parser.isSet(version))
-        parser.showVersion();
-
-    const QStringList args = parser.positionalArguments();
-    const QString command = args.value(0);
-    const bool check = command == QLatin1String("check");
-    const bool fields = command == QLatin1String("fields");
-    if (command != QLatin1String("xml") && command != QLatin1String("json")
-        && command != QLatin1String("summary") && !check && !fields)
-        return fail(command.isEmpty()
-                            ? QStringLiteral("no command given (xml, json or summary); see --help")
-                            : QStringLiteral("unknown command \"%1\"; see --help").arg(command),
-                    Usage);
-    if (parser.isSet(pretty) && command != QLatin1String("xml"))
-        return fail(QStringLiteral("--pretty applies to xml only"), Usage);
-    const bool makeTemplate = parser.isSet(templ);
-    if (makeTemplate && command != QLatin1String("json"))
-        return fail(QStringLiteral("--template applies to json only"), Usage);
-    const bool converts = command == QLatin1String("xml") || command == QLatin1String("json");
-    if (parser.isSet(lenient) && !converts)
-        return fail(QStringLiteral("--lenient applies to xml and json only"), Usage);
-    if (parser.isSet(asJson) && !check && !fields)
-        return fail(QStringLiteral("--json applies to check and fields only"), Usage);
-    const int wanted = makeTemplate || fields ? 1 : 2;
-    if (args.size() < wanted)
-        return fail(QStringLiteral("no input FILE given (- reads standard input)"), Usage);
-    if (args.size() > wanted)
-        return fail(QStringLiteral("unexpected argument \"%1\"").arg(args.at(wanted)), Usage);
-    // An empty name would mean standard output below.
-    if (parser.isSet(output) && parser.value(output).isEmpty())
-        return fail(QStringLiteral("--output needs a file name"), Usage);
-
-    Tool::XmlSource xml;
-    if (parser.isSet(from) && !Tool::parseInputForm(parser.value(from), &xml.form))
-        return fail(QStringLiteral("--from takes json or xml"), Usage);
-
-    QString error;
-    QByteArray data;
-    if (fields) {
-        data = parser.isSet(asJson) ? Tool::fieldsJSON() : Tool::fieldsText();
-    } else if (check) {
-        // What reading would warn about is a finding already.
-        Tool::WarningLog::install();
-        QJsonDocument document;
-        if (!Tool::readDocument(args.at(1), &document, &error, &xml))
-            return fail(error);
-        Quelvo::Findings findings;
-        if (!xml.isXml)
-            findings = Tool::checkDocument(document);
-        else if (!Tool::checkXml(xml, &findings, &error))
-            return fail(error);
-        data = parser.isSet(asJson) ? Tool::findingsJSON(findings) : Tool::findingLines(findings);
-        if (!Tool::writeOutput(parser.value(output), data, &error))
-            return fail(error);
-        return findings.isEmpty() ? Ok : Found;
-    } else if (makeTemplate) {
-        data = QJsonDocument(Quelvo::EXML::GSTZ::V2020::fillInTemplate())
-                       .toJson(QJsonDocument::Indented);
-    } else {
-        // Each thing lost is reported once: by its finding, or, if no finding covers it, by
-        // the library's own warning.
-        if (converts)
-            Tool::WarningLog::install();
-        E21_CType declaration;
-        QJsonObject document;
-        if (!Tool::readDeclaration(args.at(1), declaration, &error, &document, &xml))
-            return fail(error);
-        Quelvo::Findings findings;
-        if (converts) {
-            findings = (xml.isXml ? xml.findings : Quelvo::EXML::GSTZ::V2020::checkJSON(document))
-                    + Quelvo::EXML::GSTZ::V2020::checkTree(declaration);
-            if (!findings.isEmpty() && !parser.isSet(lenient)) {
-                std::fputs(Tool::findingLines(findings).constData(), stderr);
-                return Found;
-            }
-            std::fputs(Tool::findingLines(findings, "warning: ").constData(), stderr);
-        }
-        if (command == QLatin1String("xml"))
-            data = xmlOf(declaration, parser.isSet(pretty));
-        else if (command == QLatin1String("json"))
-            data = jsonOf(declaration, false);
-        else
-            data = Tool::summaryOf(declaration).toUtf8();
-        const QStringList warnings = Tool::WarningLog::take();
-        if (findings.isEmpty()) {
-            for (const QString &w : warnings)
-                std::fprintf(stderr, "warning: %s\n", qUtf8Printable(w));
-        }
-    }
-
-    if (!Tool::writeOutput(parser.value(output), data, &error))
-        return fail(error);
-    return Ok;
+    using namespace Tool;
+    // name, FILE arguments, options, the lines of the help, the function.
+    const QVector<Command> commands {
+            {"xml",
+             1,
+             OutputOption | PrettyOption | LenientOption | FromOption,
+             {{"FILE", "the ELSTER XML document (UTF-8; compact unless --pretty)"}},
+             xmlCommand},
+            {"json",
+             1,
+             OutputOption | TemplateOption | LenientOption | FromOption,
+             {{"FILE", "the JSON storage form as the library keeps it"},
+              {"--template", "the full template of an empty declaration"}},
+             jsonCommand},
+            {"summary",
+             1,
+             OutputOption | FromOption,
+             {{"FILE", "a short account of the declaration for checking it"}},
+             summaryCommand},
+            {"check",
+             1,
+             OutputOption | JsonOption | FromOption,
+             {{"FILE", "what the declaration loses or breaks, one line PATH: MESSAGE"}},
+             checkCommand},
+            {"fields",
+             0,
+             OutputOption | JsonOption,
+             {{nullptr, "every field of the JSON form with its XML element and facets"}},
+             fieldsCommand},
+    };
+    return runCommandLine(commands, QCoreApplication::arguments());
 }

@@ -6,7 +6,7 @@
 #include "fixture.h"
 #include "randomtree.h"
 #include "testutil.h"
-#include "xmlcheck.h"
+#include "fuzz/xmlcheck.h"
 
 #include "core/StringHelper.h"
 #include "gstz/Check.h"

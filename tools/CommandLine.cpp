@@ -1,0 +1,172 @@
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace Quelvo::GSTZ::Tool {
+
+namespace {
+
+struct OptionSpec
+{
+    Option bit;
+    QStringList names;
+    const char *what; ///< lower case; prefixed by the commands it applies to
+    const char *valueName; ///< nullptr: a switch
+};
+
+const QVector<OptionSpec> &optionSpecs()
+{
+    static const QVector<OptionSpec> specs {
+            {OutputOption,
+             {QStringLiteral("o"), QStringLiteral("output")},
+             "write to <file> instead of standard output.",
+             "file"},
+            {PrettyOption, {QStringLiteral("pretty")}, "indent the document.", nullptr},
+            {TemplateOption,
+             {QStringLiteral("template")},
+             "write the empty template, read nothing.",
+             nullptr},
+            {LenientOption,
+             {QStringLiteral("lenient")},
+             "convert despite findings, printed as warnings.",
+             nullptr},
+            {JsonOption, {QStringLiteral("json")}, "print JSON.", nullptr},
+            {FromOption,
+             {QStringLiteral("from")},
+             "read FILE as <form> (json or xml), not as its first non-blank character says "
+             "('<': xml).",
+             "form"},
+    };
+    return specs;
+}
+
+/// "a", "a and b", "a, b and c".
+QString listed(const QStringList &names, const QString &last)
+{
+    if (names.size() < 2)
+        return names.value(0);
+    return QStringList(names.mid(0, names.size() - 1)).join(QStringLiteral(", ")) + QLatin1Char(' ')
+            + last + QLatin1Char(' ') + names.constLast();
+}
+
+QStringList namesOf(const QVector<Command> &commands, unsigned option = 0)
+{
+    QStringList names;
+    for (const Command &c : commands) {
+        if (!option || (c.options & option))
+            names << QLatin1String(c.name);
+    }
+    return names;
+}
+
+QString description(const QVector<Command> &commands)
+{
+    QString text = QStringLiteral(
+            "Converts a GewSt 1 D declaration (E21, version 2020) from its JSON storage form.\n\n"
+            "Commands:\n");
+    for (const Command &c : commands) {
+        for (const Form &form : c.forms) {
+            QString call = QLatin1String(c.name);
+            if (form.arguments)
+                call += QLatin1Char(' ') + QLatin1String(form.arguments);
+            text += QStringLiteral("  ") + call.leftJustified(16) + QLatin1Char(' ')
+                    + QLatin1String(form.what) + QLatin1Char('\n');
+        }
+    }
+    return text
+            + QStringLiteral(
+                    "\nxml and json refuse a declaration with findings (printed on standard "
+                    "error) and\nwrite nothing, unless --lenient. FILE \"-\" reads standard "
+                    "input.\n\nExit codes: 0 done (check: no findings), 1 input or output error, "
+                    "2 wrong usage,\n3 findings.");
+}
+
+} // namespace
+
+int fail(const QString &message, int code)
+{
+    std::fprintf(stderr, "gstz: %s\n", qUtf8Printable(message));
+    return code;
+}
+
+int runCommandLine(const QVector<Command> &commands, const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(description(commands));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    QVector<QCommandLineOption> options;
+    for (const OptionSpec &spec : optionSpecs()) {
+        const QStringList takers = namesOf(commands, spec.bit);
+        QString what = QLatin1String(spec.what);
+        if (takers.size() == commands.size())
+            what[0] = what.at(0).toUpper();
+        else
+            what = takers.join(QStringLiteral(", ")) + QStringLiteral(": ") + what;
+        options << (spec.valueName
+                            ? QCommandLineOption(spec.names, what, QLatin1String(spec.valueName))
+                            : QCommandLineOption(spec.names, what));
+    }
+    parser.addOptions(QList<QCommandLineOption>(options.cbegin(), options.cend()));
+    const QString commandList = listed(namesOf(commands), QStringLiteral("or"));
+    parser.addPositionalArgument(QStringLiteral("command"), commandList);
+    parser.addPositionalArgument(
+            QStringLiteral("FILE"),
+            QStringLiteral("The declaration in JSON or XML, or - for standard input."));
+    if (!parser.parse(arguments))
+        return fail(parser.errorText() + QStringLiteral("; see --help"), Usage);
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
+        parser.showHelp(Ok);
+    if (parser.isSet(version))
+        parser.showVersion();
+
+    const QStringList args = parser.positionalArguments();
+    const QString name = args.value(0);
+    const Command *command = nullptr;
+    for (const Command &c : commands) {
+        if (name == QLatin1String(c.name))
+            command = &c;
+    }
+    if (!command)
+        return fail(name.isEmpty()
+                            ? QStringLiteral("no command given (%1); see --help").arg(commandList)
+                            : QStringLiteral("unknown command \"%1\"; see --help").arg(name),
+                    Usage);
+
+    Invocation call;
+    for (int i = 0; i < options.size(); ++i) {
+        const OptionSpec &spec = optionSpecs().at(i);
+        if (!parser.isSet(options.at(i)))
+            continue;
+        if (!(command->options & spec.bit))
+            return fail(QStringLiteral("--%1 applies to %2 only")
+                                .arg(spec.names.constLast(),
+                                     listed(namesOf(commands, spec.bit), QStringLiteral("and"))),
+                        Usage);
+        call.options |= spec.bit;
+    }
+    const int wanted = call.has(TemplateOption) ? 0 : command->files;
+    if (args.size() - 1 < wanted)
+        return fail(QStringLiteral("no input FILE given (- reads standard input)"), Usage);
+    if (args.size() - 1 > wanted)
+        return fail(QStringLiteral("unexpected argument \"%1\"").arg(args.at(wanted + 1)), Usage);
+    const auto valueOf = [&](Option bit) {
+        for (int i = 0; i < options.size(); ++i) {
+            if (optionSpecs().at(i).bit == bit)
+                return parser.value(options.at(i));
+        }
+        return QString();
+    };
+    call.files = args.mid(1);
+    call.output = valueOf(OutputOption);
+    // An empty name would mean standard output.
+    if (call.has(OutputOption) && call.output.isEmpty())
+        return fail(QStringLiteral("--output needs a file name"), Usage);
+    if (call.has(FromOption) && !parseInputForm(valueOf(FromOption), &call.input.form))
+        return fail(QStringLiteral("--from takes json or xml"), Usage);
+    return command->run(call);
+}
+
+} // namespace Quelvo::GSTZ::Tool

@@ -1,0 +1,60 @@
+#pragma once
+// The command line of gstz, made from one table of commands: the usage text, --help, which
+// option applies to which command and how many files each takes all come from it.
+
+#include "XmlInput.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace Quelvo::GSTZ::Tool {
+
+/// The exit codes.
+enum Exit { Ok = 0, Failed = 1, Usage = 2, Found = 3 };
+
+/// The options of the command line, one bit each, in the order they are checked.
+enum Option : unsigned {
+    OutputOption = 1u << 0,
+    PrettyOption = 1u << 1,
+    TemplateOption = 1u << 2, ///< the command reads no file
+    LenientOption = 1u << 3,
+    JsonOption = 1u << 4,
+    FromOption = 1u << 5,
+};
+
+/// What a command runs with: its files, and the options given.
+struct Invocation
+{
+    QStringList files;
+    QString output; ///< empty: standard output
+    unsigned options = 0;
+    XmlSource input; ///< its form as --from asks
+    bool has(Option option) const { return options & option; }
+};
+
+/// One way of calling a command, as the help shows it.
+struct Form
+{
+    const char *arguments; ///< "FILE", "--template", nullptr: none
+    const char *what;
+};
+
+/// One command of the table.
+struct Command
+{
+    const char *name;
+    int files; ///< the FILE arguments it takes (none with --template)
+    unsigned options; ///< the Option bits it takes
+    QVector<Form> forms; ///< for the help
+    int (*run)(const Invocation &);
+};
+
+/// Prints "gstz: MESSAGE" on standard error and returns @p code.
+int fail(const QString &message, int code = Failed);
+
+/// Parses @p arguments (the program's name first) against @p commands and runs the command
+/// named; returns its exit code, or Usage for a wrong command line.
+int runCommandLine(const QVector<Command> &commands, const QStringList &arguments);
+
+} // namespace Quelvo::GSTZ::Tool

@@ -1,0 +1,19 @@
+#pragma once
+// The commands of gstz, one function each; tools/main.cpp puts them into its table.
+
+#include "CommandLine.h"
+
+namespace Quelvo::GSTZ::Tool {
+
+/// xml FILE: the ELSTER XML document; json FILE: the JSON storage form (both refuse a declaration
+/// with findings unless --lenient); json --template: the template to fill in.
+int xmlCommand(const Invocation &call);
+int jsonCommand(const Invocation &call);
+/// summary FILE: a short account for a person to check.
+int summaryCommand(const Invocation &call);
+/// check FILE: the findings, as lines or JSON; exit code 3 when there are any.
+int checkCommand(const Invocation &call);
+/// fields: every field of the JSON form, as lines or JSON.
+int fieldsCommand(const Invocation &call);
+
+} // namespace Quelvo::GSTZ::Tool
