@@ -338,6 +338,120 @@ void readXMLElement(M &m, XmlIn &in)
     }
 }
 
+namespace XmlDetail {
+
+/// What the reading of one record's children has seen so far, by member position.
+template<int count>
+struct MembersRead
+{
+    quint64 seen = 0;
+    int last = -1; ///< the latest member in schema order read so far
+    QString (*lastName)() = nullptr; ///< its name
+    int occurrences[count] = {};
+    /// Per list, as the JSON check reports it: the finding at the first item dropped, its
+    /// message written once the number of items is known; -1 while none is dropped.
+    int overLimit[count];
+
+    MembersRead() { std::fill(overLimit, overLimit + count, -1); }
+};
+
+/// Reads the element just started into member @p f (at @p index) of @p r: an item of a list,
+/// up to its limit, or the member itself unless an element of it was read already. An element
+/// before one that follows it in schema order is reported, and read.
+template<class R, class F, int count>
+void readXMLMember(R &r, const F &f, int index, MembersRead<count> &read, XmlIn &in)
+{
+    using Field = FieldOf<F>;
+    const XmlText name = in.reader.name();
+    const quint64 bit = quint64(1) << index;
+    const int position = Field::repeated ? ++read.occurrences[index] : 0;
+    if (index < read.last) {
+        in.frames.append({Field::repeated ? f.arrayKey : f.name, position});
+        in.add(Finding::Kind::WrongOrder, in.path(),
+               QStringLiteral("element '%1' after '%2': read, written in schema order")
+                       .arg(name.toString(), read.lastName()));
+        in.frames.removeLast();
+    }
+    if constexpr (Field::repeated) {
+        auto &list = r.*f.ptr;
+        in.frames.append({f.arrayKey, position});
+        if (list.count() < list.maxCount) {
+            // Read in place: the item is not copied once more.
+            list.append(typename Field::Item());
+            readXMLElement(list[list.count() - 1], in);
+        } else {
+            if (read.overLimit[index] < 0) {
+                read.overLimit[index] = in.findings.size();
+                in.add(Finding::Kind::OverLimit, in.path(), QString());
+            }
+            in.skipElement();
+            // The list's own limit warning, as for any item it refuses.
+            list.append(typename Field::Item());
+        }
+        in.frames.removeLast();
+    } else if (read.seen & bit) {
+        in.add(Finding::Kind::Duplicate, in.childPath(name),
+               QStringLiteral("a second element '%1': dropped, the first is kept").arg(name));
+        in.skipElement();
+    } else {
+        in.frames.append({f.name, 0});
+        readXMLElement(r.*f.ptr, in);
+        in.frames.removeLast();
+    }
+    read.seen |= bit;
+    if (index > read.last) {
+        read.last = index;
+        read.lastName = f.name;
+    }
+}
+
+/// Finds the member of @p r that the element just started belongs to and reads it; false when
+/// no member has its name. Elements come in schema order: the members from the one read last
+/// are looked at first, then those before it.
+template<class R, int count>
+bool readXMLChild(R &r, MembersRead<count> &read, XmlIn &in)
+{
+    const XmlText name = in.reader.name();
+    const int from = read.last < 0 ? 0 : read.last;
+    const auto lookIn = [&](bool ahead) {
+        int index = 0;
+        return !allFields<R>([&](const auto &f) {
+            const bool candidate = (index >= from) == ahead && name == f.name();
+            if (candidate)
+                readXMLMember(r, f, index, read, in);
+            ++index;
+            return !candidate;
+        });
+    };
+    return lookIn(true) || (from > 0 && lookIn(false));
+}
+
+/// Writes the message of each list's over-limit finding, now that its number of items is known.
+template<class R, int count>
+void finishOverLimits(R &r, const MembersRead<count> &read, XmlIn &in)
+{
+    int index = 0;
+    forEachField<R>([&](const auto &f) {
+        if constexpr (FieldOf<decltype(f)>::repeated) {
+            if (read.overLimit[index] >= 0) {
+                const int n = read.occurrences[index];
+                const int limit = (r.*f.ptr).maxCount;
+                in.findings[read.overLimit[index]].message =
+                        (n == limit + 1 ? QStringLiteral("%1 items; at most %2 are kept: "
+                                                         "item %3 is dropped")
+                                        : QStringLiteral("%1 items; at most %2 are kept: "
+                                                         "items %3 to %1 are dropped"))
+                                .arg(n)
+                                .arg(limit)
+                                .arg(limit + 1);
+            }
+        }
+        ++index;
+    });
+}
+
+} // namespace XmlDetail
+
 /// Reads the children of @p r's element, whose start was just read, up to its end element.
 /// Each child goes to its member; members may come in any order (reported when it is not the
 /// schema's), a list's items append up to its limit, and a member that occurs once keeps the
@@ -347,107 +461,17 @@ void readXMLMembers(R &r, XmlIn &in)
 {
     constexpr int count = XmlDetail::fieldCount<R>();
     static_assert(count <= 64, "readXMLMembers: at most 64 members");
-    quint64 seen = 0;
-    int last = -1; // the latest member in schema order read so far
-    int occurrences[count] = {};
-    // Per list, as the JSON check reports it: one finding at the first item dropped, its
-    // message written once the number of items is known.
-    int overLimit[count];
-    std::fill(overLimit, overLimit + count, -1);
-    QString (*lastName)() = nullptr; // the name of that member
-
+    XmlDetail::MembersRead<count> read;
     while (!in.stopped) {
         switch (in.reader.readNext()) {
-        case QXmlStreamReader::StartElement: {
-            if (in.reader.namespaceUri() != in.namespaceUri) {
+        case QXmlStreamReader::StartElement:
+            if (in.reader.namespaceUri() != in.namespaceUri
+                || !XmlDetail::readXMLChild(r, read, in))
                 in.skipUnknown();
-                break;
-            }
-            const XmlText name = in.reader.name();
-            // Elements come in schema order: look from the member of the last one on first,
-            // then at those before it.
-            const int from = last < 0 ? 0 : last;
-            bool ahead = true;
-            int index = 0;
-            const auto match = [&](const auto &f) {
-                if ((index >= from) != ahead || name != f.name()) {
-                    ++index;
-                    return true;
-                }
-                const quint64 bit = quint64(1) << index;
-                const int position = Kind<decltype(f)>::repeated ? ++occurrences[index] : 0;
-                if (index < last) {
-                    in.frames.append({Kind<decltype(f)>::repeated ? f.arrayKey : f.name, position});
-                    in.add(Finding::Kind::WrongOrder, in.path(),
-                           QStringLiteral("element '%1' after '%2': read, written in schema order")
-                                   .arg(name.toString(), lastName()));
-                    in.frames.removeLast();
-                }
-                if constexpr (!Kind<decltype(f)>::walked) {
-                    in.skipElement();
-                } else if constexpr (Kind<decltype(f)>::repeated) {
-                    auto &list = r.*f.ptr;
-                    in.frames.append({f.arrayKey, position});
-                    if (list.count() < list.maxCount) {
-                        // Read in place: the item is not copied once more.
-                        list.append(typename Kind<decltype(f)>::Item());
-                        readXMLElement(list[list.count() - 1], in);
-                    } else {
-                        if (overLimit[index] < 0) {
-                            overLimit[index] = in.findings.size();
-                            in.add(Finding::Kind::OverLimit, in.path(), QString());
-                        }
-                        in.skipElement();
-                        // The list's own limit warning, as for any item it refuses.
-                        list.append(typename Kind<decltype(f)>::Item());
-                    }
-                    in.frames.removeLast();
-                } else if (seen & bit) {
-                    in.add(Finding::Kind::Duplicate, in.childPath(name),
-                           QStringLiteral("a second element '%1': dropped, the first is kept")
-                                   .arg(name));
-                    in.skipElement();
-                } else {
-                    in.frames.append({f.name, 0});
-                    readXMLElement(r.*f.ptr, in);
-                    in.frames.removeLast();
-                }
-                seen |= bit;
-                if (index > last) {
-                    last = index;
-                    lastName = f.name;
-                }
-                return false;
-            };
-            if (allFields<R>(match)) {
-                ahead = false;
-                index = 0;
-                if (from == 0 || allFields<R>(match))
-                    in.skipUnknown();
-            }
             break;
-        }
-        case QXmlStreamReader::EndElement: {
-            int index = 0;
-            forEachField<R>([&](const auto &f) {
-                if constexpr (Kind<decltype(f)>::repeated) {
-                    if (overLimit[index] >= 0) {
-                        const int n = occurrences[index];
-                        const int limit = (r.*f.ptr).maxCount;
-                        in.findings[overLimit[index]].message =
-                                (n == limit + 1 ? QStringLiteral("%1 items; at most %2 are kept: "
-                                                                 "item %3 is dropped")
-                                                : QStringLiteral("%1 items; at most %2 are kept: "
-                                                                 "items %3 to %1 are dropped"))
-                                        .arg(n)
-                                        .arg(limit)
-                                        .arg(limit + 1);
-                    }
-                }
-                ++index;
-            });
+        case QXmlStreamReader::EndElement:
+            XmlDetail::finishOverLimits(r, read, in);
             return;
-        }
         case QXmlStreamReader::Characters:
             if (!in.reader.text().trimmed().isEmpty()) {
                 in.add(Finding::Kind::UnexpectedText, in.path(),
