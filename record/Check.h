@@ -2,10 +2,10 @@
 // The checks of a declaration, walked over the member table of every record as the twelve
 // operations walk it: a record gets them without code of its own. checkJSONMembers() walks a
 // JSON object as readJSON reads it, checkTreeMembers() a tree as writeXML writes it; the leaves
-// are checked by their family's checks (common/LeafChecks.h). For the sources of declaration
+// are checked by their family's checks (record/LeafChecks.h). For the sources of declaration
 // libraries, as RecordEngine.h.
 
-#include "common/LeafChecks.h"
+#include "record/LeafChecks.h"
 #include "record/Finding.h"
 #include "record/RecordEngine.h"
 
@@ -226,14 +226,7 @@ void checkJSONMembers(const QJsonObject &json, CheckContext &c, const QStringLis
             }
             if (n > limit) {
                 c.path.setIndex(limit + 1);
-                c.add(Finding::Kind::OverLimit,
-                      (n == limit + 1 ? QStringLiteral("%1 items; at most %2 are kept: item %3 is "
-                                                       "dropped")
-                                      : QStringLiteral("%1 items; at most %2 are kept: items %3 "
-                                                       "to %1 are dropped"))
-                              .arg(n)
-                              .arg(limit)
-                              .arg(limit + 1));
+                c.add(Finding::Kind::OverLimit, Leaf::overLimitMessage(n, limit));
             }
             c.path.pop();
         } else {

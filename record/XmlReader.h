@@ -12,6 +12,7 @@
 #include "common/NumberElement.h"
 #include "common/ValueElement.h"
 #include "record/Finding.h"
+#include "record/LeafFamily.h"
 #include "record/RecordEngine.h"
 
 #include <QDate>
@@ -434,16 +435,8 @@ void finishOverLimits(R &r, const MembersRead<count> &read, XmlIn &in)
     forEachField<R>([&](const auto &f) {
         if constexpr (FieldOf<decltype(f)>::repeated) {
             if (read.overLimit[index] >= 0) {
-                const int n = read.occurrences[index];
-                const int limit = (r.*f.ptr).maxCount;
                 in.findings[read.overLimit[index]].message =
-                        (n == limit + 1 ? QStringLiteral("%1 items; at most %2 are kept: "
-                                                         "item %3 is dropped")
-                                        : QStringLiteral("%1 items; at most %2 are kept: "
-                                                         "items %3 to %1 are dropped"))
-                                .arg(n)
-                                .arg(limit)
-                                .arg(limit + 1);
+                        Leaf::overLimitMessage(read.occurrences[index], (r.*f.ptr).maxCount);
             }
         }
         ++index;

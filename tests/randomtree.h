@@ -7,7 +7,7 @@
 // A test that checks the member tables themselves fills its trees through its own description
 // of the members (tests/property/treewalk.h) and takes only the leaf values from here.
 
-#include "common/LeafChecks.h"
+#include "record/LeafFamily.h"
 #include "record/RecordEngine.h"
 #include "safearray/SafeArray.h"
 
@@ -196,7 +196,7 @@ struct Filler
     template<class L>
     void leaf(L &l)
     {
-        namespace C = Quelvo::Check;
+        namespace C = Quelvo::Leaf;
         constexpr C::Family family = C::familyOf<L>();
         const bool facets = policy.texts == Policy::Texts::Facets;
         if (chance(rng, policy.emptyPercent)) {

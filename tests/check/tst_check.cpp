@@ -3,7 +3,7 @@
 // tree that passes the tree check passes the JSON check, the fill-in template, and hostile
 // sizes reported once per list.
 
-#include "common/LeafChecks.h"
+#include "record/LeafChecks.h"
 #include "gstz/Check.h"
 #include "record/RecordEngine.h"
 #include "randomtree.h"

@@ -9,6 +9,7 @@
 // macros: a copy of the library's lists would agree with every fault in them.
 
 #include "gstz/v2020/E21_CType.h"
+#include "record/LeafFamily.h"
 
 #include <type_traits>
 
@@ -127,13 +128,9 @@ void members(E21_CType &r, V &v)
 
 #undef TW_M
 
-/// An enumeration leaf (it has a scoped enumeration Type); everything else without a leaf
-/// template is a record.
-template<class T, class = void>
-struct IsEnum : std::false_type
-{ };
+/// An enumeration leaf; everything else without a leaf template is a record. The leaf families
+/// are the engine's to tell apart, not part of the member lists this oracle states.
 template<class T>
-struct IsEnum<T, std::void_t<typename T::Type>> : std::true_type
-{ };
+using IsEnum = Quelvo::Leaf::Detail::IsEnumElement<T>;
 
 } // namespace TreeWalk

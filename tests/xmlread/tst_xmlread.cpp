@@ -21,7 +21,7 @@
 using namespace Quelvo::EXML::GSTZ::V2020;
 using Quelvo::Finding;
 using Quelvo::Findings;
-namespace LeafFamily = Quelvo::Check;
+namespace LeafFamily = Quelvo::Leaf;
 
 namespace {
 

@@ -5,14 +5,13 @@
 // add(Quelvo::Finding::Kind, QString message); the caller knows the place. Nothing is built
 // unless something is found.
 
-#include "DatumTTpMMpJJJJBekanntBaseCType.h"
-#include "EnumType.h"
-#include "IDNrBaseCType.h"
-#include "NumberElement.h"
-#include "NumberTypes.h"
-#include "ValueElement.h"
+#include "common/DatumTTpMMpJJJJBekanntBaseCType.h"
+#include "common/EnumType.h"
+#include "common/IDNrBaseCType.h"
+#include "common/NumberTypes.h"
 #include "core/StringHelper.h"
 #include "record/Finding.h"
+#include "record/LeafFamily.h"
 
 #include <QDate>
 #include <QJsonObject>
@@ -26,128 +25,16 @@
 namespace Quelvo::Check {
 
 using FindingKind = Finding::Kind;
-
-// ---- facets and families --------------------------------------------------------------------
-
+using Leaf::Facets;
+using Leaf::Family;
+using Leaf::familyOf;
+using Leaf::MinimumOf;
+using Leaf::NumberMinimum;
+using Leaf::powerOfTen;
+using Leaf::quoted;
 namespace Detail {
-// One detector per facet constant: whether a leaf type publishes it, and its value (0 if not).
-#define QUELVO_CHECK_FACET(Name, constant) \
-    template<class T, class = void> \
-    struct Name \
-    { \
-        static constexpr bool has = false; \
-        static constexpr unsigned int value = 0; \
-    }; \
-    template<class T> \
-    struct Name<T, std::void_t<decltype(T::constant)>> \
-    { \
-        static constexpr bool has = true; \
-        static constexpr unsigned int value = T::constant; \
-    };
-QUELVO_CHECK_FACET(MinLength, m_minLength)
-QUELVO_CHECK_FACET(MaxLength, m_maxLength)
-QUELVO_CHECK_FACET(MaxDigits, m_maxDigits)
-#undef QUELVO_CHECK_FACET
-
-template<class T, class = void>
-struct HasCodes : std::false_type
-{ };
-template<class T>
-struct HasCodes<T, std::void_t<decltype(T::xmlCodes())>> : std::true_type
-{ };
-
-template<class T>
-struct IsValueElement : std::false_type
-{ };
-template<class Tr>
-struct IsValueElement<EXML::ValueElement<Tr>> : std::true_type
-{ };
-template<class T>
-struct IsNumberElement : std::false_type
-{ };
-template<class Tr>
-struct IsNumberElement<EXML::NumberElement<Tr>> : std::true_type
-{ };
-template<class T>
-struct IsEnumValue : std::false_type
-{ };
-template<class E>
-struct IsEnumValue<EnumType<E>> : std::true_type
-{ };
-template<class T, class = void>
-struct IsEnumElement : std::false_type
-{ };
-template<class T>
-struct IsEnumElement<T, std::void_t<typename T::Value>> : IsEnumValue<typename T::Value>
-{ };
+using Leaf::Detail::HasCodes;
 } // namespace Detail
-
-/// The facets of leaf type @p T, as constants: 0 where the type publishes none.
-template<class T>
-struct Facets
-{
-    static constexpr bool hasMinLength = Detail::MinLength<T>::has;
-    static constexpr unsigned int minLength = Detail::MinLength<T>::value;
-    static constexpr bool hasMaxLength = Detail::MaxLength<T>::has;
-    static constexpr unsigned int maxLength = Detail::MaxLength<T>::value;
-    static constexpr bool hasMaxDigits = Detail::MaxDigits<T>::has;
-    static constexpr unsigned int maxDigits = Detail::MaxDigits<T>::value;
-};
-
-/// The smallest value a whole-number type allows: every whole number of the vocabulary is
-/// non-negative, and a "GanzzahlPos" one positive.
-template<class Traits>
-struct NumberMinimum
-{
-    static constexpr long long value = 0;
-};
-template<>
-struct NumberMinimum<EXML::GanzzahlPos_Muster1432008049_CType_Traits>
-{
-    static constexpr long long value = 1;
-};
-
-/// The smallest value of whole-number leaf type @p T.
-template<class T>
-struct MinimumOf;
-template<class Tr>
-struct MinimumOf<EXML::NumberElement<Tr>> : NumberMinimum<Tr>
-{ };
-
-/// The leaf families whose checks differ.
-enum class Family { Text, Date, IdNumber, Number, Enumeration };
-
-/// The family of leaf type @p T.
-template<class T>
-constexpr Family familyOf()
-{
-    if constexpr (Detail::IsNumberElement<T>::value) {
-        return Family::Number;
-    } else if constexpr (Detail::IsEnumElement<T>::value) {
-        return Family::Enumeration;
-    } else {
-        static_assert(Detail::IsValueElement<T>::value, "no leaf type of a known family");
-        using V = typename T::Value;
-        if constexpr (std::is_same_v<V, QDate>)
-            return Family::Date;
-        else if constexpr (std::is_same_v<V, SteuerIdNr>)
-            return Family::IdNumber;
-        else
-            return Family::Text;
-    }
-}
-
-// ---- texts for messages ----------------------------------------------------------------------
-
-/// @p text quoted for a message, cut after 40 characters so that a hostile text stays short.
-inline QString quoted(const QString &text)
-{
-    const int limit = 40;
-    if (text.size() <= limit)
-        return QLatin1Char('"') + text + QLatin1Char('"');
-    return QLatin1Char('"') + text.left(limit)
-            + QStringLiteral("…\" (%1 characters)").arg(text.size());
-}
 
 /// What a JSON value is, for messages: "the number 5", "a text", "null".
 inline QString describe(const QJsonValue &v)
@@ -220,15 +107,6 @@ inline int xmlCharacters(const QString &text, int *firstInvalid = nullptr,
             ++count;
     }
     return count;
-}
-
-/// 10 to the power @p n, for n up to 19.
-constexpr unsigned long long powerOfTen(unsigned int n)
-{
-    unsigned long long p = 1;
-    for (unsigned int i = 0; i < n; ++i)
-        p *= 10;
-    return p;
 }
 
 // ---- text checks: what a reader can carry into a leaf ----------------------------------------

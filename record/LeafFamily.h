@@ -1,0 +1,162 @@
+#pragma once
+// What the engine knows of the leaf families: which family a leaf type is, the facets it
+// publishes, and the texts a message about a leaf or a list is made of. The checks, the XML
+// reader, the declaration's check API and the tests ask here, so that a leaf type is told
+// apart once and a problem reads the same whoever finds it.
+
+#include "common/EnumType.h"
+#include "common/NumberElement.h"
+#include "common/NumberTypes.h"
+#include "common/SteuerIdNr.h"
+#include "common/ValueElement.h"
+
+#include <QDate>
+#include <QString>
+
+#include <type_traits>
+
+namespace Quelvo::Leaf {
+
+namespace Detail {
+// One detector per facet constant: whether a leaf type publishes it, and its value (0 if not).
+#define QUELVO_LEAF_FACET(Name, constant) \
+    template<class T, class = void> \
+    struct Name \
+    { \
+        static constexpr bool has = false; \
+        static constexpr unsigned int value = 0; \
+    }; \
+    template<class T> \
+    struct Name<T, std::void_t<decltype(T::constant)>> \
+    { \
+        static constexpr bool has = true; \
+        static constexpr unsigned int value = T::constant; \
+    };
+QUELVO_LEAF_FACET(MinLength, m_minLength)
+QUELVO_LEAF_FACET(MaxLength, m_maxLength)
+QUELVO_LEAF_FACET(MaxDigits, m_maxDigits)
+#undef QUELVO_LEAF_FACET
+
+template<class T, class = void>
+struct HasCodes : std::false_type
+{ };
+template<class T>
+struct HasCodes<T, std::void_t<decltype(T::xmlCodes())>> : std::true_type
+{ };
+
+template<class T>
+struct IsValueElement : std::false_type
+{ };
+template<class Tr>
+struct IsValueElement<EXML::ValueElement<Tr>> : std::true_type
+{ };
+template<class T>
+struct IsNumberElement : std::false_type
+{ };
+template<class Tr>
+struct IsNumberElement<EXML::NumberElement<Tr>> : std::true_type
+{
+    using Traits = Tr;
+};
+template<class T>
+struct IsEnumValue : std::false_type
+{ };
+template<class E>
+struct IsEnumValue<EnumType<E>> : std::true_type
+{ };
+template<class T, class = void>
+struct IsEnumElement : std::false_type
+{ };
+template<class T>
+struct IsEnumElement<T, std::void_t<typename T::Value>> : IsEnumValue<typename T::Value>
+{ };
+} // namespace Detail
+
+/// The facets of leaf type @p T, as constants: 0 where the type publishes none.
+template<class T>
+struct Facets
+{
+    static constexpr bool hasMinLength = Detail::MinLength<T>::has;
+    static constexpr unsigned int minLength = Detail::MinLength<T>::value;
+    static constexpr bool hasMaxLength = Detail::MaxLength<T>::has;
+    static constexpr unsigned int maxLength = Detail::MaxLength<T>::value;
+    static constexpr bool hasMaxDigits = Detail::MaxDigits<T>::has;
+    static constexpr unsigned int maxDigits = Detail::MaxDigits<T>::value;
+};
+
+/// The smallest value a whole-number type allows: every whole number of the vocabulary is
+/// non-negative, and a "GanzzahlPos" one positive.
+template<class Traits>
+struct NumberMinimum
+{
+    static constexpr long long value = 0;
+};
+template<>
+struct NumberMinimum<EXML::GanzzahlPos_Muster1432008049_CType_Traits>
+{
+    static constexpr long long value = 1;
+};
+
+/// The smallest value of whole-number leaf type @p T.
+template<class T>
+struct MinimumOf;
+template<class Tr>
+struct MinimumOf<EXML::NumberElement<Tr>> : NumberMinimum<Tr>
+{ };
+
+/// 10 to the power @p n, for n up to 19.
+constexpr unsigned long long powerOfTen(unsigned int n)
+{
+    unsigned long long p = 1;
+    for (unsigned int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
+/// The leaf families whose checks differ.
+enum class Family { Text, Date, IdNumber, Number, Enumeration };
+
+/// The family of leaf type @p T.
+template<class T>
+constexpr Family familyOf()
+{
+    if constexpr (Detail::IsNumberElement<T>::value) {
+        return Family::Number;
+    } else if constexpr (Detail::IsEnumElement<T>::value) {
+        return Family::Enumeration;
+    } else {
+        static_assert(Detail::IsValueElement<T>::value, "no leaf type of a known family");
+        using V = typename T::Value;
+        if constexpr (std::is_same_v<V, QDate>)
+            return Family::Date;
+        else if constexpr (std::is_same_v<V, SteuerIdNr>)
+            return Family::IdNumber;
+        else
+            return Family::Text;
+    }
+}
+
+// ---- texts for messages, whichever reader or check writes them ------------------------------
+
+/// @p text quoted for a message, cut after 40 characters so that a hostile text stays short.
+inline QString quoted(const QString &text)
+{
+    const int limit = 40;
+    if (text.size() <= limit)
+        return QLatin1Char('"') + text + QLatin1Char('"');
+    return QLatin1Char('"') + text.left(limit)
+            + QStringLiteral("…\" (%1 characters)").arg(text.size());
+}
+
+/// The message of a list given @p count items where it keeps @p limit.
+inline QString overLimitMessage(int count, int limit)
+{
+    return (count == limit + 1
+                    ? QStringLiteral("%1 items; at most %2 are kept: item %3 is dropped")
+                    : QStringLiteral("%1 items; at most %2 are kept: items %3 to %1 are dropped"))
+            .arg(count)
+            .arg(limit)
+            .arg(limit + 1);
+}
+
+} // namespace Quelvo::Leaf
