@@ -265,36 +265,36 @@ void checkLeafJSON(const QJsonObject &json, Add &&add)
 
 namespace Detail {
 
+// The characters of @p text (the text or the alias, as @p what says) that XML 1.0 can carry,
+// reporting the first one it cannot.
+template<class Add>
+int checkXmlCharacters(const QString &text, const char *what, Add &add)
+{
+    int at = 0;
+    uint code = 0;
+    const int length = xmlCharacters(text, &at, &code);
+    if (at)
+        add(FindingKind::InvalidCharacter,
+            QStringLiteral("the %1 holds U+%2 at character %3, which XML 1.0 cannot carry: left "
+                           "out of the XML")
+                    .arg(QLatin1String(what))
+                    .arg(code, 4, 16, QLatin1Char('0'))
+                    .arg(at));
+    return length;
+}
+
 template<class Add>
 void checkAlias(const QVariant &alias, Add &add)
 {
-    if (!alias.isValid())
-        return;
-    const QString text = alias.toString();
-    int at = 0;
-    uint code = 0;
-    xmlCharacters(text, &at, &code);
-    if (at)
-        add(FindingKind::InvalidCharacter,
-            QStringLiteral("the alias holds U+%1 at character %2, which XML 1.0 cannot carry: "
-                           "left out of the XML")
-                    .arg(code, 4, 16, QLatin1Char('0'))
-                    .arg(at));
+    if (alias.isValid())
+        checkXmlCharacters(alias.toString(), "alias", add);
 }
 
 template<class T, class Add>
 void checkText(const T &leaf, Add &add)
 {
     const QString &value = leaf.getValue();
-    int at = 0;
-    uint code = 0;
-    int length = xmlCharacters(value, &at, &code);
-    if (at)
-        add(FindingKind::InvalidCharacter,
-            QStringLiteral("the text holds U+%1 at character %2, which XML 1.0 cannot carry: left "
-                           "out of the XML")
-                    .arg(code, 4, 16, QLatin1Char('0'))
-                    .arg(at));
+    int length = checkXmlCharacters(value, "text", add);
     using F = Facets<T>;
     // A type that rewrites its text on the way out (the normalised one) is measured on its
     // normalised form, the text it cuts.
