@@ -142,7 +142,7 @@ QStringList jsonKeys()
 {
     QStringList keys;
     forEachField<R>([&](const auto &f) {
-        if constexpr (Kind<decltype(f)>::repeated)
+        if constexpr (FieldOf<decltype(f)>::repeated)
             keys.append(f.arrayKey());
         else
             keys.append(f.name());
@@ -201,10 +201,8 @@ void checkJSONMembers(const QJsonObject &json, CheckContext &c, const QStringLis
     for (const QString &key : own)
         known += json.contains(key) ? 1 : 0;
     forEachField<R>([&](const auto &f) {
-        using F = Kind<decltype(f)>;
-        if constexpr (!F::walked) {
-            return;
-        } else if constexpr (F::repeated) {
+        using F = FieldOf<decltype(f)>;
+        if constexpr (F::repeated) {
             const auto it = json.constFind(f.arrayKey());
             if (it == json.constEnd())
                 return;
@@ -261,10 +259,8 @@ template<class R>
 void checkTreeMembers(const R &r, CheckContext &c)
 {
     forEachField<R>([&](const auto &f) {
-        using F = Kind<decltype(f)>;
-        if constexpr (!F::walked) {
-            return;
-        } else if constexpr (F::repeated) {
+        using F = FieldOf<decltype(f)>;
+        if constexpr (F::repeated) {
             const auto &items = (r.*f.ptr).items();
             if (items.isEmpty())
                 return;
