@@ -69,26 +69,42 @@ QJsonObject jsonOf(const N &node)
     return json;
 }
 
-/// The positions in @p sequence that lie on one longest increasing run through it; the others
-/// are the items that moved.
-QVector<bool> longestIncreasing(const QVector<int> &sequence)
+/// The positions in @p sequence (a permutation of 0..n-1: where each matched item of A stands
+/// among the matched items of B) that stay: a longest increasing run through it, and of those
+/// the one that keeps the most items in place, so that a swap moves the two items swapped. The
+/// others are the items that moved.
+QVector<bool> staying(const QVector<int> &sequence)
 {
     const int n = int(sequence.size());
-    QVector<int> tails; // index into sequence of the last element of a run of each length
+    // Best run ending at each value: (length, items in place), over a Fenwick tree of prefix
+    // maxima keyed by the value, with the position that reaches it.
+    struct Best
+    {
+        int length = 0;
+        int fixed = 0;
+        int at = -1;
+        bool operator<(const Best &o) const
+        {
+            return length != o.length ? length < o.length : fixed < o.fixed;
+        }
+    };
+    QVector<Best> tree(n + 1);
     QVector<int> previous(n, -1);
-    for (int i = 0; i < n; ++i) {
-        const auto at = std::lower_bound(tails.begin(), tails.end(), sequence.at(i),
-                                         [&](int t, int value) { return sequence.at(t) < value; });
-        const int length = int(at - tails.begin());
-        previous[i] = length > 0 ? tails.at(length - 1) : -1;
-        if (at == tails.end())
-            tails.append(i);
-        else
-            *at = i;
+    Best overall;
+    for (int k = 0; k < n; ++k) {
+        const int value = sequence.at(k);
+        Best before;
+        for (int i = value; i > 0; i -= i & -i)
+            before = std::max(before, tree.at(i));
+        const Best here {before.length + 1, before.fixed + (value == k ? 1 : 0), k};
+        previous[k] = before.at;
+        for (int i = value + 1; i <= n; i += i & -i)
+            tree[i] = std::max(tree.at(i), here);
+        overall = std::max(overall, here);
     }
     QVector<bool> kept(n, false);
-    for (int i = tails.isEmpty() ? -1 : tails.last(); i >= 0; i = previous.at(i))
-        kept[i] = true;
+    for (int k = overall.at; k >= 0; k = previous.at(k))
+        kept[k] = true;
     return kept;
 }
 
@@ -143,15 +159,25 @@ private:
             else
                 record(x, y, path);
         } else {
-            const QJsonValue vx = x.isEmptyXML() ? QJsonValue() : QJsonValue(x.toXMLString());
-            const QJsonValue vy = y.isEmptyXML() ? QJsonValue() : QJsonValue(y.toXMLString());
-            if (vx != vy)
-                changes.append({path, vx, vy});
+            // Compared as written to XML, shown as stored in JSON (an enumeration by its name),
+            // as the records added or removed are.
+            if (x.isEmptyXML() != y.isEmptyXML() || x.toXMLString() != y.toXMLString())
+                changes.append({path, valueOf(x), valueOf(y)});
             const QJsonValue ax = aliasOf(x);
             const QJsonValue ay = aliasOf(y);
             if (ax != ay)
                 changes.append({path + QStringLiteral(".alias"), ax, ay});
         }
+    }
+
+    template<class L>
+    static QJsonValue valueOf(const L &leaf)
+    {
+        if (leaf.isEmptyXML())
+            return QJsonValue();
+        QJsonObject json;
+        leaf.writeJSON(json, false);
+        return json.value(QStringLiteral("value"));
     }
 
     template<class L>
@@ -166,7 +192,7 @@ private:
     {
         const int nx = int(x.size());
         const int ny = int(y.size());
-        auto at = [&](int i) { return path + QLatin1Char('[') + QString::number(i + 1) + QLatin1Char(']'); };
+        auto at = [&](int i) -> QString { return path + QLatin1Char('[') + QString::number(i + 1) + QLatin1Char(']'); };
 
         // A key unique on both sides pairs its items; the rest pair by position among themselves.
         QVector<QString> kx(nx), ky(ny);
@@ -213,14 +239,21 @@ private:
                                              why(name, kx.at(i), ky.at(j), countX, countY)));
         }
 
-        QVector<int> matched, targets;
+        // Where each matched item stands among the matched ones, in A and in B.
+        QVector<int> matched, rankInY(ny, -1), targets;
         for (int i = 0; i < nx; ++i) {
             if (pair.at(i) >= 0) {
                 matched.append(i);
-                targets.append(pair.at(i));
+                rankInY[pair.at(i)] = 0;
             }
         }
-        const QVector<bool> stays = longestIncreasing(targets);
+        for (int j = 0, r = 0; j < ny; ++j) {
+            if (rankInY.at(j) >= 0)
+                rankInY[j] = r++;
+        }
+        for (int i : matched)
+            targets.append(rankInY.at(pair.at(i)));
+        const QVector<bool> stays = staying(targets);
         QVector<bool> moved(nx, false);
         for (int m = 0; m < int(matched.size()); ++m)
             moved[matched.at(m)] = !stays.at(m);

@@ -10,7 +10,7 @@
 
 namespace Quelvo::GSTZ::Tool {
 
-/// One difference between two declarations. @p before and @p after are a leaf's XML text or
+/// One difference between two declarations. @p before and @p after are a leaf's JSON value or
 /// alias (a string), a list item or record added or removed (its JSON object), an item that
 /// moved (its positions, numbers), or null for "not there".
 struct Change
