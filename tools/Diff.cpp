@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <vector>
 
 using namespace Quelvo::EXML::GSTZ::V2020;
 
@@ -73,7 +74,7 @@ QJsonObject jsonOf(const N &node)
 /// among the matched items of B) that stay: a longest increasing run through it, and of those
 /// the one that keeps the most items in place, so that a swap moves the two items swapped. The
 /// others are the items that moved.
-QVector<bool> staying(const QVector<int> &sequence)
+std::vector<bool> staying(const std::vector<int> &sequence)
 {
     const int n = int(sequence.size());
     // Best run ending at each value: (length, items in place), over a Fenwick tree of prefix
@@ -88,8 +89,8 @@ QVector<bool> staying(const QVector<int> &sequence)
             return length != o.length ? length < o.length : fixed < o.fixed;
         }
     };
-    QVector<Best> tree(n + 1);
-    QVector<int> previous(n, -1);
+    std::vector<Best> tree(size_t(n) + 1);
+    std::vector<int> previous(size_t(n), -1);
     Best overall;
     for (int k = 0; k < n; ++k) {
         const int value = sequence.at(k);
@@ -102,7 +103,7 @@ QVector<bool> staying(const QVector<int> &sequence)
             tree[i] = std::max(tree.at(i), here);
         overall = std::max(overall, here);
     }
-    QVector<bool> kept(n, false);
+    std::vector<bool> kept(size_t(n), false);
     for (int k = overall.at; k >= 0; k = previous.at(k))
         kept[k] = true;
     return kept;
@@ -195,7 +196,7 @@ private:
         auto at = [&](int i) -> QString { return path + QLatin1Char('[') + QString::number(i + 1) + QLatin1Char(']'); };
 
         // A key unique on both sides pairs its items; the rest pair by position among themselves.
-        QVector<QString> kx(nx), ky(ny);
+        std::vector<QString> kx(static_cast<size_t>(nx)), ky(static_cast<size_t>(ny));
         QHash<QString, int> countX, countY, placeY;
         for (int i = 0; i < nx; ++i) {
             kx[i] = keyOf(x.at(i));
@@ -209,8 +210,8 @@ private:
                 placeY.insert(ky.at(j), j);
             }
         }
-        QVector<int> pair(nx, -1);
-        QVector<bool> taken(ny, false);
+        std::vector<int> pair(size_t(nx), -1);
+        std::vector<bool> taken(size_t(ny), false);
         for (int i = 0; i < nx; ++i) {
             const QString &k = kx.at(i);
             if (!k.isEmpty() && countX.value(k) == 1 && countY.value(k) == 1) {
@@ -240,10 +241,10 @@ private:
         }
 
         // Where each matched item stands among the matched ones, in A and in B.
-        QVector<int> matched, rankInY(ny, -1), targets;
+        std::vector<int> matched, rankInY(size_t(ny), -1), targets;
         for (int i = 0; i < nx; ++i) {
             if (pair.at(i) >= 0) {
-                matched.append(i);
+                matched.push_back(i);
                 rankInY[pair.at(i)] = 0;
             }
         }
@@ -252,9 +253,9 @@ private:
                 rankInY[j] = r++;
         }
         for (int i : matched)
-            targets.append(rankInY.at(pair.at(i)));
-        const QVector<bool> stays = staying(targets);
-        QVector<bool> moved(nx, false);
+            targets.push_back(rankInY.at(pair.at(i)));
+        const std::vector<bool> stays = staying(targets);
+        std::vector<bool> moved(size_t(nx), false);
         for (int m = 0; m < int(matched.size()); ++m)
             moved[matched.at(m)] = !stays.at(m);
 

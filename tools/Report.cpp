@@ -361,6 +361,7 @@ void fieldSection(Page &page, const R &r, const QString &path, const QString &ti
     const QByteArray id = idOf(path);
     page.open("section", id);
     page.out += "<h2>";
+    page.markHere(id);
     page.text(title);
     page.out += " <code>";
     page.out += element;
@@ -499,6 +500,7 @@ void settingsSection(Page &page, const E21_CType &d, const Analysis &a)
     const QString path = QStringLiteral("E21.GewSt1D.Ang_Zerl");
     page.open("section", idOf(path));
     page.out += "<h2>";
+    page.markHere(idOf(path));
     page.text(QCoreApplication::translate("gstz report", "Apportionment"));
     page.out += " <code>Ang_Zerl</code></h2>\n<table class=\"fields\"><tbody>\n";
     fieldRows(page, z.Art, path + QStringLiteral(".Art"));
@@ -581,6 +583,7 @@ void partsSection(Page &page, const E21_CType &d, const Analysis &a)
     const auto &parts = d.GewSt1D_BS.items();
     page.open("section", "E21.GewSt1D_BS_Array");
     page.out += "<h2>";
+    page.markHere("E21.GewSt1D_BS_Array");
     page.text(QCoreApplication::translate("gstz report", "Municipality parts"));
     page.out += " <code>GewSt1D_BS</code>: ";
     page.out += QByteArray::number(qlonglong(parts.size()));
@@ -772,7 +775,8 @@ th{background:#eef1f5;text-align:left;font-weight:600}
 .parts tfoot td,.scales .differs td{font-weight:700}.scales td{text-align:right}.scales td:nth-child(-n+3){text-align:left}
 .differs{background:#fff3cd}.none{color:#777}.alias{color:#666;font-size:.85em}
 #findings ol,#findings ul{padding-left:1.6em}.ok{color:#155724;font-weight:600}
-[data-finding]{background:#fde2e2;outline:2px solid #c0392b}:target{outline:3px solid #1f6fb2}
+[data-finding]{background:#fde2e2;outline:2px solid #c0392b}
+section[data-finding],div[data-finding]{background:none;outline:none;border-left:4px solid #c0392b;padding-left:.6em}:target{outline:3px solid #1f6fb2}
 .mark{color:#c0392b;font-weight:700;text-decoration:none;margin-right:.3em}
 .chart{margin:1em 0;break-inside:avoid;page-break-inside:avoid}.chart svg{max-width:100%;height:auto}
 .chart rect{fill:#2f6fa7}.chart [data-rest] rect{fill:#9aa7b4}.chart text{font-size:12px;fill:#1a1a1a}
