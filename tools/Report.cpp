@@ -391,6 +391,7 @@ struct Scale
     QString text; ///< the settings' text of the scale, when given
     QVector<int> item; ///< per part, the position of its scale of this index (-1: none)
     QVector<qint64> figure; ///< per part, its figure (0 when none)
+    QVector<bool> filled; ///< per part, whether its scale gives a figure
     Sum total;
 };
 
@@ -438,6 +439,7 @@ Analysis analyse(const E21_CType &d)
         s.index = it.key();
         s.item.fill(-1, n);
         s.figure.fill(0, n);
+        s.filled.fill(false, n);
         a.scales.append(s);
     }
     for (int i = 0; i < n; ++i) {
@@ -460,7 +462,8 @@ Analysis analyse(const E21_CType &d)
                 continue;
             }
             s.item[i] = k;
-            s.figure[i] = scale.E4101003.isEmptyXML() ? 0 : wide(scale.E4101003.getValue());
+            s.filled[i] = !scale.E4101003.isEmptyXML();
+            s.figure[i] = s.filled.at(i) ? wide(scale.E4101003.getValue()) : 0;
             s.total.add(s.figure.at(i));
         }
     }
@@ -660,7 +663,9 @@ void partsSection(Page &page, const E21_CType &d, const Analysis &a)
             }
             cell(QStringLiteral(".BS.Zerl_MS.Zerl_Array[%1]").arg(k + 1),
                  shown(bs.Zerl_MS.Zerl.items().at(k).E4101003));
-            const qint64 points = s.total.overflow ? -1 : basisPoints(s.figure.at(i), s.total.value);
+            const qint64 points = s.total.overflow || !s.filled.at(i)
+                    ? -1
+                    : basisPoints(s.figure.at(i), s.total.value);
             cell(QString(), points < 0 ? QString() : fixed2(points));
         }
         page.out += "</tr>\n";
@@ -726,7 +731,7 @@ void chartsSection(Page &page, const E21_CType &d, const Analysis &a)
         page.out += "</figcaption>\n";
         QVector<int> order;
         for (int i = 0; i < int(parts.size()); ++i) {
-            if (s.item.at(i) >= 0 && s.figure.at(i) >= 0)
+            if (s.filled.at(i) && s.figure.at(i) >= 0)
                 order.append(i);
         }
         const auto larger = [&](int x, int y) {
@@ -789,12 +794,6 @@ h2,h3{break-after:avoid;page-break-after:avoid}a{color:inherit;text-decoration:n
 )css";
 
 } // namespace
-
-QString shareText(qint64 part, qint64 total)
-{
-    const qint64 points = basisPoints(part, total);
-    return points < 0 ? QString() : fixed2(points);
-}
 
 QByteArray reportOf(const E21_CType &d, const Quelvo::Findings &findings)
 {

@@ -18,8 +18,4 @@ namespace Quelvo::GSTZ::Tool {
 QByteArray reportOf(const Quelvo::EXML::GSTZ::V2020::E21_CType &declaration,
                     const Quelvo::Findings &findings);
 
-/// The share of @p part in @p total in percent with two decimals, rounded half up ("56.33"),
-/// exact for every pair of 64-bit figures; empty unless 0 <= part <= total and total > 0.
-QString shareText(qint64 part, qint64 total);
-
 } // namespace Quelvo::GSTZ::Tool

@@ -161,17 +161,12 @@ private:
     QTemporaryDir m_dir;
 };
 
-/// A declaration of @p n parts in towns "Stadt01"..., each with its own figure of one scale,
-/// and the settings' total equal to their sum.
-QJsonObject manyParts(int n, QVector<qint64> *figures)
+/// A declaration of one part per figure of @p figures (its scale Zerl1), in towns "Stadt01"...,
+/// and the settings' total @p stated.
+QJsonObject withFigures(const QStringList &figures, const QString &stated)
 {
     QJsonArray parts;
-    qint64 total = 0;
-    for (int i = 1; i <= n; ++i) {
-        // Distinct figures in no order, so that sorting by share is seen.
-        const qint64 figure = 1000 * ((i * 37) % 61 + 1) + i;
-        figures->append(figure);
-        total += figure;
+    for (int i = 1; i <= figures.size(); ++i) {
         const QString two = QString::number(i).rightJustified(2, QLatin1Char('0'));
         parts.append(QJsonObject {
                 {"Gemeinde", QJsonObject {{"value", QString::number(i)}}},
@@ -187,17 +182,30 @@ QJsonObject manyParts(int n, QVector<qint64> *figures)
                                                 {"Zerlegungsmassstab",
                                                  QJsonObject {{"value", "Zerl1"}}},
                                                 {"E4101003",
-                                                 QJsonObject {{"value",
-                                                               QString::number(figure)}}}}}}}}}}});
+                                                 QJsonObject {{"value", figures.at(i - 1)}}}}}}}}}}});
     }
-    QJsonObject document = example();
-    document = apply(document, QStringLiteral("set E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array.0."
-                                              "E4100911.value %1")
-                                       .arg(total));
+    QJsonObject document = apply(example(), QStringLiteral("set E21.GewSt1D.Ang_Zerl.Abweichung."
+                                                           "Zerl_Array.0.E4100911.value %1")
+                                                    .arg(stated));
     QJsonObject root = document.value("E21").toObject();
     root.insert("GewSt1D_BS_Array", parts);
     document.insert("E21", root);
     return document;
+}
+
+/// @p n parts, each with its own figure, and the settings' total their sum.
+QJsonObject manyParts(int n, QVector<qint64> *figures)
+{
+    QStringList texts;
+    qint64 total = 0;
+    for (int i = 1; i <= n; ++i) {
+        // Distinct figures in no order, so that sorting by share is seen.
+        const qint64 figure = 1000 * ((i * 37) % 61 + 1) + i;
+        figures->append(figure);
+        texts << QString::number(figure);
+        total += figure;
+    }
+    return withFigures(texts, QString::number(total));
 }
 
 /// @p part of @p total in hundredths of a percent, rounded half up.
@@ -213,6 +221,72 @@ class TestReport : public QObject
     Q_OBJECT
 
 private slots:
+    void sharesAndNotes_data()
+    {
+        QTest::addColumn<QStringList>("figures");
+        QTest::addColumn<QString>("stated"); // the settings' total
+        QTest::addColumn<QStringList>("shares");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("note"); // beside the findings, empty: none
+        QTest::newRow("half up: 1 of 20000 is 0.005 %")
+                << QStringList {"1", "19999"} << "20000" << QStringList {"0.01", "100.00"}
+                << "20000" << "";
+        QTest::newRow("just below half: 1 of 20001")
+                << QStringList {"1", "20000"} << "20001" << QStringList {"0.00", "100.00"}
+                << "20001" << "";
+        QTest::newRow("a third each") << QStringList {"1", "1", "1"} << "3"
+                                      << QStringList {"33.33", "33.33", "33.33"} << "3" << "";
+        QTest::newRow("a sum beyond 32 bits")
+                << QStringList {"2147483647", "2147483647"} << "4294967294"
+                << QStringList {"50.00", "50.00"} << "4294967294" << "";
+        QTest::newRow("no figure in one part (no share), a zero in another")
+                << QStringList {"", "0", "7"} << "7" << QStringList {"", "0.00", "100.00"} << "7"
+                << "";
+        QTest::newRow("the settings give another total")
+                << QStringList {"1380000", "650000", "420000"} << "2500000"
+                << QStringList {"56.33", "26.53", "17.14"} << "2450000"
+                << "E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array[1]: Zerl1: the parts add up to "
+                   "2450000, the apportionment settings give 2500000 (difference -50000)";
+        QTest::newRow("nothing to share: no shares")
+                << QStringList {"", ""} << "1" << QStringList {"", ""} << "0"
+                << "E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array[1]: Zerl1: the parts add up to "
+                   "0, the apportionment settings give 1 (difference -1)";
+    }
+
+    // The page as gstz writes it: no browser needed to read its figures.
+    void sharesAndNotes()
+    {
+        QFETCH(QStringList, figures);
+        QFETCH(QString, stated);
+        QFETCH(QStringList, shares);
+        QFETCH(QString, total);
+        QFETCH(QString, note);
+        QJsonObject document = withFigures(figures, stated);
+        // A part without a figure keeps its scale's index only.
+        for (int i = 0; i < figures.size(); ++i) {
+            if (figures.at(i).isEmpty())
+                document = apply(document, QStringLiteral("remove E21.GewSt1D_BS_Array.%1.BS."
+                                                          "Zerl_MS.Zerl_Array.0.E4101003")
+                                                   .arg(i));
+        }
+        const Page page(document);
+        QCOMPARE(page.result.code, 0);
+        QFile file(page.path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+        for (int i = 0; i < figures.size(); ++i) {
+            const QStringList row = cells(html, QStringLiteral("E21.GewSt1D_BS_Array-%1").arg(i + 1));
+            QCOMPARE(row.mid(row.size() - 2), QStringList({figures.at(i), shares.at(i)}));
+        }
+        static const QRegularExpression totals(
+                QStringLiteral("<tfoot><tr class=\"total\">(.*?)</tr>"));
+        const QString foot = textOf(totals.match(html).captured(1));
+        QVERIFY2(foot.startsWith(QStringLiteral("Total")) && foot.contains(total), qPrintable(foot));
+        static const QRegularExpression notes(QStringLiteral("<ul class=\"notes\">(.*?)</ul>"),
+                                              QRegularExpression::DotMatchesEverythingOption);
+        QCOMPARE(textOf(notes.match(html).captured(1)).trimmed(), note);
+    }
+
     void exampleTable_data()
     {
         QTest::addColumn<QString>("id");
