@@ -833,6 +833,7 @@ QByteArray reportOf(const E21_CType &d, const Quelvo::Findings &findings)
     // The head, with what it says of the declaration and its findings.
     const QString company = shown(d.GewSt1D.Allg.Untern.E4100301);
     QByteArray head = "<!DOCTYPE html>\n<html lang=\"";
+    //: The language code of the page: the translation's own ("de").
     appendEscaped(head, QCoreApplication::translate("gstz report", "en"));
     head += "\">\n<head>\n<meta charset=\"utf-8\">\n"
             // Nothing is fetched and no script runs, whatever a text of the document holds.
