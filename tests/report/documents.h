@@ -29,6 +29,19 @@ inline Result runGstz(const QStringList &args)
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
+/// Why @p r is not a failure with exit code @p code and one line "gstz: …@p message…" on
+/// standard error, nothing on standard output; empty when it is.
+inline QString notTheError(const Result &r, int code, const QString &message)
+{
+    if (r.code != code)
+        return QStringLiteral("exit code %1, expected %2").arg(r.code).arg(code);
+    if (!r.out.isEmpty() || !r.err.startsWith("gstz: ") || !r.err.contains(message.toUtf8())
+        || r.err.count('\n') != 1)
+        return QStringLiteral("output: %1, errors: %2")
+                .arg(QString::fromUtf8(r.out), QString::fromUtf8(r.err));
+    return QString();
+}
+
 inline QJsonObject example()
 {
     QFile file(QStringLiteral(QUELVO_SOURCE_DIR "/examples/declaration.json"));

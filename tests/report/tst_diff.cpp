@@ -259,12 +259,8 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(int, code);
         QFETCH(QString, message);
-        const Result r = runGstz(args);
-        QCOMPARE(r.code, code);
-        QCOMPARE(r.out, QByteArray());
-        QVERIFY2(r.err.startsWith("gstz: ") && r.err.contains(message.toUtf8())
-                         && r.err.count('\n') == 1,
-                 r.err.constData());
+        const QString why = notTheError(runGstz(args), code, message);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
     }
 };
 

@@ -287,6 +287,48 @@ private slots:
         QCOMPARE(textOf(notes.match(html).captured(1)).trimmed(), note);
     }
 
+    void sameFromItsXml()
+    {
+        QTemporaryDir dir;
+        const QString xml = dir.filePath(QStringLiteral("d.xml"));
+        const QString json = QStringLiteral(QUELVO_SOURCE_DIR "/examples/declaration.json");
+        QCOMPARE(runGstz({QStringLiteral("xml"), json, QStringLiteral("-o"), xml}).code, 0);
+        const Result fromJson = runGstz({QStringLiteral("report"), json});
+        const Result fromXml = runGstz({QStringLiteral("report"), xml});
+        QCOMPARE(fromJson.code, 0);
+        QCOMPARE(fromXml.code, 0);
+        QVERIFY(fromJson.out.startsWith("<!DOCTYPE html>\n"));
+        QCOMPARE(fromXml.out, fromJson.out);
+    }
+
+    void errors_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        const QString json = QStringLiteral(QUELVO_SOURCE_DIR "/examples/declaration.json");
+        QTest::newRow("no file") << QStringList {"report"} << 2 << "no input FILE";
+        QTest::newRow("an option of another command")
+                << QStringList {"report", "--json", json} << 2 << "--json applies to";
+        QTest::newRow("a file that is not there")
+                << QStringList {"report", "/nonexistent/d.json"} << 1 << "cannot read";
+        QTest::newRow("no declaration")
+                << QStringList {"report", QStringLiteral(QUELVO_SOURCE_DIR "/CMakePresets.json")}
+                << 1 << "no \"E21\" object";
+        QTest::newRow("a folder that is not there")
+                << QStringList {"report", json, "-o", "/nonexistent/r.html"} << 1
+                << "cannot write /nonexistent/r.html";
+    }
+
+    void errors()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        const QString why = notTheError(runGstz(args), code, message);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+    }
+
     void exampleTable_data()
     {
         QTest::addColumn<QString>("id");
