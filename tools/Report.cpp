@@ -788,6 +788,7 @@ section[data-finding],div[data-finding]{background:none;outline:none;border-left
 figcaption{font-weight:600;margin-bottom:.3em}
 @page{size:A4;margin:14mm 12mm}
 @media print{body{margin:0;max-width:none;font-size:10pt}thead{display:table-header-group}
+.parts{font-size:8.5pt}.parts th,.parts td{padding:.15em .35em}
 tfoot{display:table-row-group}tr,th,td{break-inside:avoid;page-break-inside:avoid}
 h2,h3{break-after:avoid;page-break-after:avoid}a{color:inherit;text-decoration:none}
 .chart{break-before:auto}}

@@ -68,6 +68,8 @@ Output chromium(const QString &page, const QStringList &what)
                       QStringLiteral("--disable-component-update"),
                       QStringLiteral("--disable-sync"),
                       QStringLiteral("--hide-scrollbars"),
+                      // A container's small /dev/shm would make it crash on a long page.
+                      QStringLiteral("--disable-dev-shm-usage"),
                       QStringLiteral("--user-data-dir=") + profile.path()};
 #ifdef Q_OS_UNIX
     // Chromium refuses to run as root inside its sandbox (CI runs as root).
@@ -611,7 +613,9 @@ private slots:
                     on = p;
             }
             QVERIFY2(on >= 0, qPrintable(QStringLiteral("Stadt%1 is not in the PDF").arg(two)));
-            QVERIFY2(pageText.at(on).contains(QStringLiteral("Haus %1").arg(two))
+            QVERIFY2(QRegularExpression(QStringLiteral("Haus\\s+%1\\b").arg(two))
+                             .match(pageText.at(on))
+                             .hasMatch()
                              && pageText.at(on).contains(QString::number(figures.at(i - 1))),
                      qPrintable(QStringLiteral("the row of Stadt%1 is split").arg(two)));
             QVERIFY2(pageText.at(on).contains(QStringLiteral("E4101009")),
