@@ -61,12 +61,10 @@ QStringList namesOf(const QVector<Command> &commands, unsigned option = 0)
     return names;
 }
 
-QString description(const QVector<Command> &commands)
+QString description(const CommandTable &table)
 {
-    QString text = QStringLiteral(
-            "Converts a GewSt 1 D declaration (E21, version 2020) from its JSON storage form.\n\n"
-            "Commands:\n");
-    for (const Command &c : commands) {
+    QString text = QLatin1String(table.about) + QStringLiteral("\n\nCommands:\n");
+    for (const Command &c : table.commands) {
         for (const Form &form : c.forms) {
             QString call = QLatin1String(c.name);
             if (form.arguments)
@@ -75,12 +73,28 @@ QString description(const QVector<Command> &commands)
                     + QLatin1String(form.what) + QLatin1Char('\n');
         }
     }
-    return text
-            + QStringLiteral(
-                    "\nxml and json refuse a declaration with findings (printed on standard "
-                    "error) and\nwrite nothing, unless --lenient. FILE \"-\" reads standard "
-                    "input.\n\nExit codes: 0 done (check: no findings), 1 input or output error, "
-                    "2 wrong usage,\n3 findings.");
+    return text + QLatin1Char('\n') + QLatin1String(table.notes);
+}
+
+/// The usage errors of a command's files: too few, too many, standard input twice.
+QString filesError(const Command &command, const QStringList &files)
+{
+    if (files.size() < command.files) {
+        if (files.isEmpty() || command.files < 2)
+            return QStringLiteral("no input FILE given (- reads standard input)");
+        static const char *const counts[] = {"", "one", "two", "three", "four"};
+        return QStringLiteral("%1 needs %2 files, %3")
+                .arg(QLatin1String(command.name), QLatin1String(counts[qMin(command.files, 4)]),
+                     listed(QString::fromLatin1(command.forms.value(0).arguments)
+                                    .split(QLatin1Char(' ')),
+                            QStringLiteral("and")));
+    }
+    if (files.count(QStringLiteral("-")) > 1)
+        return QStringLiteral("%1 reads standard input for one file only")
+                .arg(QLatin1String(command.name));
+    if (files.size() > command.files)
+        return QStringLiteral("unexpected argument \"%1\"").arg(files.at(command.files));
+    return QString();
 }
 
 } // namespace
@@ -91,10 +105,11 @@ int fail(const QString &message, int code)
     return code;
 }
 
-int runCommandLine(const QVector<Command> &commands, const QStringList &arguments)
+int runCommandLine(const CommandTable &table, const QStringList &arguments)
 {
+    const QVector<Command> &commands = table.commands;
     QCommandLineParser parser;
-    parser.setApplicationDescription(description(commands));
+    parser.setApplicationDescription(description(table));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     QVector<QCommandLineOption> options;
@@ -147,11 +162,13 @@ int runCommandLine(const QVector<Command> &commands, const QStringList &argument
                         Usage);
         call.options |= spec.bit;
     }
-    const int wanted = call.has(TemplateOption) ? 0 : command->files;
-    if (args.size() - 1 < wanted)
-        return fail(QStringLiteral("no input FILE given (- reads standard input)"), Usage);
-    if (args.size() - 1 > wanted)
-        return fail(QStringLiteral("unexpected argument \"%1\"").arg(args.at(wanted + 1)), Usage);
+    const QStringList files = args.mid(1);
+    const QString filesWrong = call.has(TemplateOption)
+            ? (files.isEmpty() ? QString()
+                               : QStringLiteral("unexpected argument \"%1\"").arg(files.at(0)))
+            : filesError(*command, files);
+    if (!filesWrong.isEmpty())
+        return fail(filesWrong, Usage);
     const auto valueOf = [&](Option bit) {
         for (int i = 0; i < options.size(); ++i) {
             if (optionSpecs().at(i).bit == bit)
@@ -159,7 +176,7 @@ int runCommandLine(const QVector<Command> &commands, const QStringList &argument
         }
         return QString();
     };
-    call.files = args.mid(1);
+    call.files = files;
     call.output = valueOf(OutputOption);
     // An empty name would mean standard output.
     if (call.has(OutputOption) && call.output.isEmpty())

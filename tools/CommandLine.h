@@ -50,11 +50,19 @@ struct Command
     int (*run)(const Invocation &);
 };
 
+/// The program's command line: what it does, its commands, and what the help says after them.
+struct CommandTable
+{
+    const char *about;
+    QVector<Command> commands;
+    const char *notes;
+};
+
 /// Prints "gstz: MESSAGE" on standard error and returns @p code.
 int fail(const QString &message, int code = Failed);
 
-/// Parses @p arguments (the program's name first) against @p commands and runs the command
-/// named; returns its exit code, or Usage for a wrong command line.
-int runCommandLine(const QVector<Command> &commands, const QStringList &arguments);
+/// Parses @p arguments (the program's name first) against @p table and runs the command named;
+/// returns its exit code, or Usage for a wrong command line.
+int runCommandLine(const CommandTable &table, const QStringList &arguments);
 
 } // namespace Quelvo::GSTZ::Tool

@@ -1,8 +1,10 @@
 #include "Commands.h"
 
+#include "Diff.h"
 #include "Findings.h"
 #include "Input.h"
 #include "Output.h"
+#include "Report.h"
 #include "Summary.h"
 
 #include "gstz/Check.h"
@@ -49,13 +51,20 @@ int written(const Invocation &call, const QByteArray &data, int code = Ok)
     return code;
 }
 
-/// Reads the declaration of @p call; with @p strict, checks it first and refuses it on findings
-/// unless --lenient. Each thing lost is reported once: by its finding, or, if no finding covers
-/// it, by the library's own warning, printed after @p make has made the output.
-int converted(const Invocation &call, bool strict, QByteArray (*make)(const E21_CType &, bool),
-              QByteArray *data)
+/// How a command that reads one declaration treats its findings.
+enum class FindingsAre {
+    Ignored, ///< not looked for: the library's warnings are printed as they come
+    Shown, ///< looked for and handed to the output
+    Refusing, ///< looked for, and the declaration refused on any unless --lenient
+};
+
+using Make = QByteArray (*)(const E21_CType &, const Invocation &, const Quelvo::Findings &);
+
+/// Reads the declaration of @p call and writes what @p make makes of it. Each thing lost is
+/// reported once: by its finding, or, if no finding covers it, by the library's own warning.
+int converted(const Invocation &call, FindingsAre mode, Make make)
 {
-    if (strict)
+    if (mode != FindingsAre::Ignored)
         WarningLog::install();
     XmlSource xml = call.input;
     QString error;
@@ -64,37 +73,33 @@ int converted(const Invocation &call, bool strict, QByteArray (*make)(const E21_
     if (!readDeclaration(call.files.at(0), declaration, &error, &document, &xml))
         return fail(error);
     Quelvo::Findings findings;
-    if (strict) {
+    if (mode != FindingsAre::Ignored)
         findings = (xml.isXml ? xml.findings : Quelvo::EXML::GSTZ::V2020::checkJSON(document))
                 + Quelvo::EXML::GSTZ::V2020::checkTree(declaration);
+    if (mode == FindingsAre::Refusing) {
         if (!findings.isEmpty() && !call.has(LenientOption)) {
             std::fputs(findingLines(findings).constData(), stderr);
             return Found;
         }
         std::fputs(findingLines(findings, "warning: ").constData(), stderr);
     }
-    *data = make(declaration, call.has(PrettyOption));
+    const QByteArray data = make(declaration, call, findings);
     const QStringList warnings = WarningLog::take();
     if (findings.isEmpty()) {
         for (const QString &w : warnings)
             std::fprintf(stderr, "warning: %s\n", qUtf8Printable(w));
     }
-    return Ok;
-}
-
-int convertedAndWritten(const Invocation &call, bool strict,
-                        QByteArray (*make)(const E21_CType &, bool))
-{
-    QByteArray data;
-    const int code = converted(call, strict, make, &data);
-    return code == Ok ? written(call, data) : code;
+    return written(call, data);
 }
 
 } // namespace
 
 int xmlCommand(const Invocation &call)
 {
-    return convertedAndWritten(call, true, xmlOf);
+    return converted(call, FindingsAre::Refusing,
+                     [](const E21_CType &d, const Invocation &c, const Quelvo::Findings &) {
+                         return xmlOf(d, c.has(PrettyOption));
+                     });
 }
 
 int jsonCommand(const Invocation &call)
@@ -103,13 +108,48 @@ int jsonCommand(const Invocation &call)
         return written(call,
                        QJsonDocument(Quelvo::EXML::GSTZ::V2020::fillInTemplate())
                                .toJson(QJsonDocument::Indented));
-    return convertedAndWritten(call, true, [](const E21_CType &d, bool) { return jsonOf(d); });
+    return converted(call, FindingsAre::Refusing,
+                     [](const E21_CType &d, const Invocation &, const Quelvo::Findings &) {
+                         return jsonOf(d);
+                     });
 }
 
 int summaryCommand(const Invocation &call)
 {
-    return convertedAndWritten(call, false,
-                               [](const E21_CType &d, bool) { return summaryOf(d).toUtf8(); });
+    return converted(call, FindingsAre::Ignored,
+                     [](const E21_CType &d, const Invocation &, const Quelvo::Findings &) {
+                         return summaryOf(d).toUtf8();
+                     });
+}
+
+int reportCommand(const Invocation &call)
+{
+    return converted(call, FindingsAre::Shown,
+                     [](const E21_CType &d, const Invocation &, const Quelvo::Findings &f) {
+                         return reportOf(d, f);
+                     });
+}
+
+int diffCommand(const Invocation &call)
+{
+    QString error;
+    E21_CType a, b;
+    XmlSource xmlA = call.input;
+    XmlSource xmlB = call.input;
+    if (!readDeclaration(call.files.at(0), a, &error, nullptr, &xmlA)
+        || !readDeclaration(call.files.at(1), b, &error, nullptr, &xmlB))
+        return fail(error);
+    QStringList notes;
+    const QVector<Change> changes = diffOf(a, b, &notes);
+    QByteArray data;
+    if (call.has(JsonOption)) {
+        data = changesJSON(changes, notes);
+    } else {
+        data = changeLines(changes);
+        for (const QString &note : notes)
+            std::fprintf(stderr, "note: %s\n", qUtf8Printable(note));
+    }
+    return written(call, data, changes.isEmpty() ? Ok : Found);
 }
 
 int checkCommand(const Invocation &call)

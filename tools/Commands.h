@@ -11,6 +11,10 @@ int xmlCommand(const Invocation &call);
 int jsonCommand(const Invocation &call);
 /// summary FILE: a short account for a person to check.
 int summaryCommand(const Invocation &call);
+/// report FILE: an HTML page of the declaration with its findings.
+int reportCommand(const Invocation &call);
+/// diff A B: what changed from A to B, as lines or JSON; exit code 3 when anything did.
+int diffCommand(const Invocation &call);
 /// check FILE: the findings, as lines or JSON; exit code 3 when there are any.
 int checkCommand(const Invocation &call);
 /// fields: every field of the JSON form, as lines or JSON.

@@ -1,5 +1,6 @@
 // gstz: converts a GewSt 1 D declaration from its JSON storage form to ELSTER XML, back to
-// JSON, or to a summary for a person to check; checks it; lists the fields of the JSON form.
+// JSON, or to a summary or a page for a person to check; checks it, compares two; lists the
+// fields of the JSON form.
 
 #include "Commands.h"
 
@@ -32,34 +33,52 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(logToStderr);
 
     using namespace Tool;
-    // name, FILE arguments, options, the lines of the help, the function.
-    const QVector<Command> commands {
-            {"xml",
-             1,
-             OutputOption | PrettyOption | LenientOption | FromOption,
-             {{"FILE", "the ELSTER XML document (UTF-8; compact unless --pretty)"}},
-             xmlCommand},
-            {"json",
-             1,
-             OutputOption | TemplateOption | LenientOption | FromOption,
-             {{"FILE", "the JSON storage form as the library keeps it"},
-              {"--template", "the full template of an empty declaration"}},
-             jsonCommand},
-            {"summary",
-             1,
-             OutputOption | FromOption,
-             {{"FILE", "a short account of the declaration for checking it"}},
-             summaryCommand},
-            {"check",
-             1,
-             OutputOption | JsonOption | FromOption,
-             {{"FILE", "what the declaration loses or breaks, one line PATH: MESSAGE"}},
-             checkCommand},
-            {"fields",
-             0,
-             OutputOption | JsonOption,
-             {{nullptr, "every field of the JSON form with its XML element and facets"}},
-             fieldsCommand},
+    // Each command: its name, its FILE arguments, its options, its lines in the help, its
+    // function. The usage messages, the option checks and --help are made from this table.
+    const CommandTable table {
+            "Converts a GewSt 1 D declaration (E21, version 2020) from its JSON storage form.",
+            {
+                    {"xml",
+                     1,
+                     OutputOption | PrettyOption | LenientOption | FromOption,
+                     {{"FILE", "the ELSTER XML document (UTF-8; compact unless --pretty)"}},
+                     xmlCommand},
+                    {"json",
+                     1,
+                     OutputOption | TemplateOption | LenientOption | FromOption,
+                     {{"FILE", "the JSON storage form as the library keeps it"},
+                      {"--template", "the full template of an empty declaration"}},
+                     jsonCommand},
+                    {"summary",
+                     1,
+                     OutputOption | FromOption,
+                     {{"FILE", "a short account of the declaration for checking it"}},
+                     summaryCommand},
+                    {"check",
+                     1,
+                     OutputOption | JsonOption | FromOption,
+                     {{"FILE", "what the declaration loses or breaks, one line PATH: MESSAGE"}},
+                     checkCommand},
+                    {"report",
+                     1,
+                     OutputOption | FromOption,
+                     {{"FILE", "an HTML page of the declaration to look at or print"}},
+                     reportCommand},
+                    {"diff",
+                     2,
+                     OutputOption | JsonOption | FromOption,
+                     {{"A B", "what changed from A to B, one line PATH: OLD -> NEW"}},
+                     diffCommand},
+                    {"fields",
+                     0,
+                     OutputOption | JsonOption,
+                     {{nullptr, "every field of the JSON form with its XML element and facets"}},
+                     fieldsCommand},
+            },
+            "xml and json refuse a declaration with findings (printed on standard error) and\n"
+            "write nothing, unless --lenient. FILE \"-\" reads standard input.\n\n"
+            "Exit codes: 0 done (check: no findings), 1 input or output error, 2 wrong usage,\n"
+            "3 findings (diff: the declarations differ).",
     };
-    return runCommandLine(commands, QCoreApplication::arguments());
+    return runCommandLine(table, QCoreApplication::arguments());
 }
