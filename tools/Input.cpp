@@ -7,11 +7,21 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 using Quelvo::EXML::GSTZ::V2020::E21_CType;
 
 namespace Quelvo::GSTZ::Tool {
 
 namespace {
+
+bool closedAtStart[3] = {};
 
 QString displayName(const QString &path)
 {
@@ -20,6 +30,25 @@ QString displayName(const QString &path)
 
 bool readAll(const QString &path, QByteArray *data, QString *error)
 {
+#ifdef Q_OS_UNIX
+    if (path == QLatin1String("-")) {
+        // Read by the system's calls, so that a failure gives the system's reason.
+        int code = standardStreamClosed(STDIN_FILENO) ? EBADF : 0;
+        char buffer[65536];
+        while (code == 0) {
+            const ssize_t size = ::read(STDIN_FILENO, buffer, sizeof buffer);
+            if (size > 0)
+                data->append(buffer, int(size));
+            else if (size == 0)
+                return true;
+            else if (errno != EINTR)
+                code = errno;
+        }
+        *error = QStringLiteral("cannot read <stdin>: %1")
+                         .arg(QString::fromLocal8Bit(std::strerror(code)));
+        return false;
+    }
+#endif
     QFile file;
     bool opened = false;
     if (path == QLatin1String("-")) {
@@ -109,6 +138,26 @@ bool readDeclaration(const QString &path, E21_CType &declaration, QString *error
     if (read)
         *read = document.object();
     return true;
+}
+
+void holdStandardStreams()
+{
+#ifdef Q_OS_UNIX
+    for (int fd = 0; fd < 3; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        closedAtStart[fd] = true;
+        // The lowest free number is fd itself, as every lower one is open.
+        const int held = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (held >= 0 && held != fd)
+            ::close(held);
+    }
+#endif
+}
+
+bool standardStreamClosed(int fd)
+{
+    return fd >= 0 && fd < 3 && closedAtStart[fd];
 }
 
 } // namespace Quelvo::GSTZ::Tool

@@ -22,4 +22,12 @@ bool readDeclaration(const QString &path, Quelvo::EXML::GSTZ::V2020::E21_CType &
 bool readDocument(const QString &path, QJsonDocument *document, QString *error,
                   XmlSource *xml = nullptr);
 
+/// Notes which of standard input, output and error were closed when the program started, and
+/// puts /dev/null in their place, so that no file opened later takes their number and receives
+/// what was meant for the stream. Call first thing in main().
+void holdStandardStreams();
+
+/// True when the standard stream @p fd (0, 1 or 2) was closed at the start.
+bool standardStreamClosed(int fd);
+
 } // namespace Quelvo::GSTZ::Tool

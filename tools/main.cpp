@@ -65,6 +65,7 @@ QByteArray jsonOf(const E21_CType &declaration, bool writeEmpty)
 
 int main(int argc, char *argv[])
 {
+    Tool::holdStandardStreams();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("gstz"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(Quelvo::GSTZ::libraryVersion()));
