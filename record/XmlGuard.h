@@ -55,6 +55,8 @@ public:
     }
 
     qsizetype count() const { return m_count; }
+    /// True for UTF-8 and the other encodings of one byte per unit.
+    bool bytes() const { return m_width == 1; }
     char32_t at(qsizetype i) const
     {
         const auto *p = reinterpret_cast<const unsigned char *>(m_data.constData()) + i * m_width;
@@ -111,13 +113,69 @@ inline bool isSpace(char32_t u)
     return u == ' ' || u == '\t' || u == '\n' || u == '\r';
 }
 
+/// True when the byte document @p data is UTF-8: its XML declaration names no encoding, or
+/// UTF-8.
+inline bool declaresUtf8(const QByteArray &data)
+{
+    const int from = data.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    if (data.mid(from, 5) != "<?xml")
+        return true;
+    const int end = data.indexOf("?>", from);
+    const int name = data.indexOf("encoding", from);
+    if (name < 0 || end < 0 || name > end)
+        return true;
+    int i = name + 8;
+    while (i < end && (isSpace(uchar(data[i])) || data[i] == '='))
+        ++i;
+    const char quote = i < end ? data[i] : 0;
+    const int close = quote == '"' || quote == '\'' ? data.indexOf(quote, i + 1) : -1;
+    if (close < 0 || close > end)
+        return true;
+    const QByteArray encoding = data.mid(i + 1, close - i - 1).toLower();
+    return encoding == "utf-8" || encoding == "utf8";
+}
+
+/// The offset of the first byte of @p data that is no part of a UTF-8 sequence, or -1.
+inline qsizetype firstBadUtf8(const QByteArray &data)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(data.constData());
+    const qsizetype n = data.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        // The length of the sequence and the range of its second byte, which excludes overlong
+        // forms, surrogates and code points beyond U+10FFFF.
+        int length = 0;
+        unsigned char low = 0x80, high = 0xbf;
+        if (b >= 0xc2 && b <= 0xdf)
+            length = 2;
+        else if (b >= 0xe0 && b <= 0xef)
+            length = 3, low = b == 0xe0 ? 0xa0 : 0x80, high = b == 0xed ? 0x9f : 0xbf;
+        else if (b >= 0xf0 && b <= 0xf4)
+            length = 4, low = b == 0xf0 ? 0x90 : 0x80, high = b == 0xf4 ? 0x8f : 0xbf;
+        else
+            return i;
+        if (i + 1 >= n || p[i + 1] < low || p[i + 1] > high)
+            return i;
+        for (int k = 2; k < length; ++k) {
+            if (i + k >= n || (p[i + k] & 0xc0) != 0x80)
+                return i;
+        }
+        i += length;
+    }
+    return -1;
+}
+
 } // namespace XmlGuardDetail
 
 /// Looks at @p document before Qt's reader does. Returns no finding when the reader may parse
 /// it, else the one finding that refuses it, at @p rootPath: a document type declaration
 /// (DocumentType), a start tag with more than maxXmlAttributes attributes, or more than
-/// maxXmlNamespaces namespace declarations in scope (TooManyAttributes), each with its line and
-/// column. Comments, CDATA sections, processing instructions and quoted attribute values are
+/// maxXmlNamespaces namespace declarations in scope (TooManyAttributes), or, in a document of
+/// UTF-8, a byte that is not (NotWellFormed), each with its line and column. Comments, CDATA sections, processing instructions and quoted attribute values are
 /// passed over as such. Whatever is not well-formed is left to the reader to report.
 inline Findings guardXml(const QByteArray &document, const QString &rootPath)
 {
@@ -126,6 +184,16 @@ inline Findings guardXml(const QByteArray &document, const QString &rootPath)
     const auto refuse = [&](Finding::Kind kind, qsizetype at, const QString &what) {
         return Findings {Finding {rootPath, kind, units.place(at) + QStringLiteral(": ") + what}};
     };
+    // Qt's reader finds a byte that is not UTF-8 only some way after it.
+    if (units.bytes() && XmlGuardDetail::declaresUtf8(document)) {
+        const qsizetype bad = XmlGuardDetail::firstBadUtf8(document);
+        if (bad >= 0)
+            return {Finding {rootPath, Finding::Kind::NotWellFormed,
+                             QStringLiteral("not read: ") + units.place(bad)
+                                     + QStringLiteral(": a byte that is not UTF-8 (0x%1), the "
+                                                      "encoding of the document")
+                                               .arg(uchar(document.at(int(bad))), 2, 16, QLatin1Char('0'))}};
+    }
     // The namespace declarations of each open element, and their sum.
     QVector<int> declared;
     int inScope = 0;

@@ -104,6 +104,17 @@ private slots:
                 << open + ("<Vorsatz" + prefixes(16) + "/>").repeated(20)
                            + ("<GewSt1D" + prefixes(16) + "></GewSt1D>").repeated(20) + "</E21>"
                 << QString();
+        const QByteArray latin1 = "\n<Vorsatz>\n<StNr>M\xfcnchen</StNr></Vorsatz></E21>";
+        QTest::newRow("a byte that is not UTF-8, in a document of UTF-8")
+                << "\xef\xbb\xbf<?xml version=\"1.0\" encoding='utf-8'?>" + open + latin1
+                << QStringLiteral("NotWellFormed: not read: line 3, column 8: a byte that is not "
+                                  "UTF-8 (0xfc), the encoding of the document");
+        QTest::newRow("a UTF-8 sequence cut short at the end")
+                << open + "</E21>\n<!-- \xc3"
+                << QStringLiteral("NotWellFormed: not read: line 2, column 6: a byte that is not "
+                                  "UTF-8 (0xc3), the encoding of the document");
+        QTest::newRow("the same byte in a document of ISO-8859-1")
+                << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + open + latin1 << QString();
         QTest::newRow("document type after a comment")
                 << "<?xml version=\"1.0\"?>\n<!-- <!DOCTYPE in a comment -->\n  <!DOCTYPE E21>"
                            + open + "</E21>"
