@@ -1,5 +1,7 @@
 #include "Input.h"
 
+#include "common/LeafChecks.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -76,23 +78,41 @@ QString position(const QByteArray &data, int offset)
     return QStringLiteral("%1:%2").arg(line).arg(column);
 }
 
-/// A JSON value as JSON text, for messages.
+/// A JSON value as JSON text, for messages; cut as a quoted text is.
 QString jsonText(const QJsonValue &value)
 {
+    constexpr int shown = 40;
     const QByteArray array = QJsonDocument(QJsonArray {value}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
+    const QString text = QString::fromUtf8(array.mid(1, array.size() - 2));
+    return text.size() <= shown
+            ? text
+            : text.left(shown) + QStringLiteral("… (%1 characters)").arg(text.size());
 }
 
 } // namespace
 
-bool readDocument(const QString &path, QJsonDocument *document, QString *error, XmlSource *xml)
+bool readDocument(const QString &path, QJsonDocument *document, QString *error, XmlSource *xml,
+                  bool *unreadable)
 {
     QByteArray data;
-    if (!readAll(path, &data, error))
+    if (!readAll(path, &data, error)) {
+        if (unreadable)
+            *unreadable = true;
         return false;
+    }
     if (xml && (xml->isXml = isXmlInput(data, xml->form))) {
         *xml = {xml->form, true, data, displayName(path), {}};
         return true;
+    }
+    // JSON is UTF-8; a file saved as UTF-16 or UTF-32 with its byte order mark is read as the
+    // same text.
+    QString text, encoding;
+    if (decodeUnicode(data, &text, &encoding)) {
+        data = text.toUtf8();
+    } else if (!encoding.isEmpty()) {
+        *error = QStringLiteral("cannot read %1: not %2: %3 holds no character")
+                         .arg(displayName(path), encoding, text);
+        return false;
     }
     QJsonParseError parseError;
     *document = QJsonDocument::fromJson(data, &parseError);
@@ -125,6 +145,12 @@ bool readDeclaration(const QString &path, E21_CType &declaration, QString *error
     if (version.isUndefined()) {
         *error = QStringLiteral("%1: \"E21\" has no \"Version\"; this program reads version %2")
                          .arg(name)
+                         .arg(E21_CType::Version);
+        return false;
+    }
+    if (version.isString()) {
+        *error = QStringLiteral("%1: \"Version\" is the text %2; it must be the number %3")
+                         .arg(name, Quelvo::Check::quoted(version.toString()))
                          .arg(E21_CType::Version);
         return false;
     }

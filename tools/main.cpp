@@ -157,13 +157,21 @@ int main(int argc, char *argv[])
         // What reading would warn about is a finding already.
         Tool::WarningLog::install();
         QJsonDocument document;
-        if (!Tool::readDocument(args.at(1), &document, &error, &xml))
-            return fail(error);
+        bool unreadable = false;
+        bool parsed = Tool::readDocument(args.at(1), &document, &error, &xml, &unreadable);
         Quelvo::Findings findings;
-        if (!xml.isXml)
+        if (parsed && !xml.isXml)
             findings = Tool::checkDocument(document);
-        else if (!Tool::checkXml(xml, &findings, &error))
+        else if (parsed)
+            parsed = Tool::checkXml(xml, &findings, &error);
+        if (!parsed) {
+            // Machines get the same shape for every outcome; the exit code tells this one.
+            QString ignored;
+            if (parser.isSet(asJson))
+                Tool::writeOutput(parser.value(output), Tool::failureJSON(error, unreadable, xml),
+                                  &ignored);
             return fail(error);
+        }
         data = parser.isSet(asJson) ? Tool::findingsJSON(findings) : Tool::findingLines(findings);
         if (!Tool::writeOutput(parser.value(output), data, &error))
             return fail(error);
@@ -181,6 +189,8 @@ int main(int argc, char *argv[])
         if (!Tool::readDeclaration(args.at(1), declaration, &error, &document, &xml))
             return fail(error);
         Quelvo::Findings findings;
+        if (command == QLatin1String("summary"))
+            Tool::hintFindings(args.at(1), declaration, document, xml);
         if (converts) {
             findings = (xml.isXml ? xml.findings : Quelvo::EXML::GSTZ::V2020::checkJSON(document))
                     + Quelvo::EXML::GSTZ::V2020::checkTree(declaration);

@@ -347,8 +347,12 @@ private slots:
         QTest::newRow("version as text")
                 << xml << QByteArray("{\"E21\": {\"Version\": \"2020\"}}") << 1
                 << QStringLiteral(
-                           "^gstz: .*: version \"2020\" found; this program reads version 2020 "
-                           "only$");
+                           "^gstz: .*: \"Version\" is the text \"2020\"; it must be the number "
+                           "2020$");
+        QTest::newRow("UTF-32 with a unit beyond Unicode")
+                << xml << QByteArray("\xff\xfe\x00\x00{\x00\x00\x00\x00\x00\x11\x00", 12) << 1
+                << QStringLiteral("^gstz: cannot read .*in\\.json: not UTF-32LE: byte 8 holds no "
+                                  "character$");
         QTest::newRow("no version") << xml << QByteArray("{\"E21\": {\"Vorsatz\": {}}}") << 1
                                     << QStringLiteral("^gstz: .*in\\.json: \"E21\" has no "
                                                       "\"Version\"; this program reads version "
@@ -1065,6 +1069,105 @@ private slots:
             }
             QCOMPARE(lenient.err, expected);
         }
+    }
+
+    // A JSON file saved as UTF-16 or UTF-32 with its byte order mark reads as its text.
+    void unicodeJson_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("little");
+        QTest::newRow("UTF-16LE") << 2 << true;
+        QTest::newRow("UTF-16BE") << 2 << false;
+        QTest::newRow("UTF-32LE") << 4 << true;
+        QTest::newRow("UTF-32BE") << 4 << false;
+    }
+    void unicodeJson()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, little);
+        const QString text = QChar(0xfeff) + QString::fromUtf8(contents(example));
+        QByteArray encoded;
+        const auto put = [&](uint unit) {
+            for (int b = 0; b < width; ++b)
+                encoded += char(unit >> (8 * (little ? b : width - 1 - b)));
+        };
+        if (width == 2) {
+            for (const QChar c : text)
+                put(c.unicode());
+        } else {
+            for (const uint c : text.toUcs4())
+                put(c);
+        }
+        QTemporaryDir dir;
+        const QString in = dir.filePath(QStringLiteral("in.json"));
+        write(in, encoded);
+        const Run run = gstz({QStringLiteral("xml"), in});
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.out, gstz({QStringLiteral("xml"), example}).out);
+    }
+
+    // check --json prints the shape of its findings whatever the outcome; the exit code tells.
+    void checkAsJsonWhenUnreadable_data()
+    {
+        QTest::addColumn<QString>("file"); // "-" reads the input below
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("JSON that does not parse")
+                << QStringLiteral("-") << QByteArray("{\"E21\":") << QStringLiteral("NotWellFormed")
+                << QString();
+        QTest::newRow("XML that does not parse")
+                << QStringLiteral("-")
+                << QByteArray("<E21 version=\"2020\" xmlns=\"http://finkonsens.de/elster/"
+                              "elstererklaerung/gewstz/e21/v2020\"><Vorsatz></E21>")
+                << QStringLiteral("NotWellFormed") << QStringLiteral("E21.Vorsatz");
+        QTest::newRow("no such file") << QStringLiteral("/nonexistent/in.json") << QByteArray()
+                                      << QStringLiteral("Unreadable") << QString();
+    }
+    void checkAsJsonWhenUnreadable()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, input);
+        QFETCH(QString, kind);
+        QFETCH(QString, path);
+        const Run run = gstz({QStringLiteral("check"), QStringLiteral("--json"), file}, input);
+        QCOMPARE(run.code, 1);
+        QCOMPARE(run.err.count('\n'), 1);
+        const QJsonArray findings =
+                QJsonDocument::fromJson(run.out).object().value("findings").toArray();
+        QCOMPARE(findings.size(), 1);
+        QCOMPARE(findings[0]["kind"].toString(), kind);
+        QCOMPARE(findings[0]["path"].toString(), path);
+        // The message is what the one line of standard error says.
+        const QByteArray message = findings[0]["message"].toString().toUtf8();
+        QVERIFY2(!message.isEmpty() && run.err.endsWith(message + '\n'), run.err.constData());
+    }
+
+    // summary does not check, but says that there are findings and where to see them.
+    void summaryHintsAtFindings_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("hint");
+        QTest::newRow("a misspelt top-level key")
+                << QByteArray("{\"E21\": {\"Version\": 2020, \"Vorsatzz\": {}}}")
+                << QByteArray("gstz: <stdin> has 1 finding, which the summary does not show; see "
+                              "it with: gstz check -\n");
+        QTest::newRow("findings of the reading and of the tree")
+                << QByteArray("{\"E21\": {\"Version\": 2020, \"X\": 1, \"Vorsatz\": {\"AbsPlz\":"
+                              " {\"value\": \"123456\"}}}}")
+                << QByteArray("gstz: <stdin> has 2 findings, which the summary does not show; see "
+                              "them with: gstz check -\n");
+        QTest::newRow("none") << QByteArray("{\"E21\": {\"Version\": 2020}}") << QByteArray();
+    }
+    void summaryHintsAtFindings()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, hint);
+        const Run run = gstz({QStringLiteral("summary"), QStringLiteral("-")}, input);
+        QCOMPARE(run.err, hint);
+        QCOMPARE(run.code, 0);
+        QVERIFY(!run.out.isEmpty());
     }
 
     void checkAsJson()
