@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVector>
 
+#include <algorithm>
+
 namespace Quelvo::Record {
 
 /// The most attributes one start tag may have, namespace declarations included. The richest

@@ -96,11 +96,16 @@ template<class Text>
 QString quoted(const Text &text)
 {
     constexpr int shown = 40;
-    if (text.size() <= shown)
-        return QLatin1Char('\'') + text + QLatin1Char('\'');
-    const int cut = text.at(shown - 1).isHighSurrogate() ? shown - 1 : shown;
-    return QLatin1Char('\'') + text.left(cut) + QStringLiteral("...' (")
-            + QString::number(text.size()) + QStringLiteral(" characters)");
+    QString out(1, QLatin1Char('\''));
+    if (text.size() <= shown) {
+        out += text;
+        out += QLatin1Char('\'');
+        return out;
+    }
+    out += text.left(text.at(shown - 1).isHighSurrogate() ? shown - 1 : shown);
+    out += QStringLiteral("...' (") + QString::number(text.size())
+            + QStringLiteral(" characters)");
+    return out;
 }
 
 } // namespace XmlDetail

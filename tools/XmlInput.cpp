@@ -35,11 +35,11 @@ bool decodeUnicode(const QByteArray &data, QString *text, QString *encoding, int
         width = 2, little = true, *encoding = QStringLiteral("UTF-16LE");
     else
         return encoding->clear(), false;
-    const int size = limit < 0 ? data.size() : std::min(data.size(), limit);
+    const qsizetype size = limit < 0 ? data.size() : std::min<qsizetype>(data.size(), limit);
     const auto *p = reinterpret_cast<const unsigned char *>(data.constData());
     text->clear();
     text->reserve((size - width) / width);
-    for (int i = width; i + width <= size; i += width) {
+    for (qsizetype i = width; i + width <= size; i += width) {
         char32_t unit = 0;
         for (int b = 0; b < width; ++b)
             unit = (unit << 8) | p[little ? i + width - 1 - b : i + b];
