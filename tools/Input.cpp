@@ -110,7 +110,7 @@ bool readDocument(const QString &path, QJsonDocument *document, QString *error, 
     if (decodeUnicode(data, &text, &encoding)) {
         data = text.toUtf8();
     } else if (!encoding.isEmpty()) {
-        *error = QStringLiteral("cannot read %1: not %2: %3 holds no character")
+        *error = QStringLiteral("%1: not %2: %3 holds no character")
                          .arg(displayName(path), encoding, text);
         return false;
     }

@@ -351,7 +351,7 @@ private slots:
                            "2020$");
         QTest::newRow("UTF-32 with a unit beyond Unicode")
                 << xml << QByteArray("\xff\xfe\x00\x00{\x00\x00\x00\x00\x00\x11\x00", 12) << 1
-                << QStringLiteral("^gstz: cannot read .*in\\.json: not UTF-32LE: byte 8 holds no "
+                << QStringLiteral("^gstz: .*in\\.json: not UTF-32LE: byte 8 holds no "
                                   "character$");
         QTest::newRow("no version") << xml << QByteArray("{\"E21\": {\"Vorsatz\": {}}}") << 1
                                     << QStringLiteral("^gstz: .*in\\.json: \"E21\" has no "
