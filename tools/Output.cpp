@@ -244,7 +244,8 @@ bool replaceOnUnix(const QString &path, const QByteArray &target, const QByteArr
     }
     // The data must be on the disk before the name points at it: a full disk may refuse it
     // only now, when the written pages are flushed.
-    if (code == 0 && ::fsync(fd) != 0)
+    // EINVAL: a file system that cannot flush; close() still reports what it knows.
+    if (code == 0 && ::fsync(fd) != 0 && errno != EINVAL)
         code = errno;
     const int closed = closeChecked(fd);
     if (code == 0)

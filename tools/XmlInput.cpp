@@ -65,8 +65,9 @@ bool isXmlInput(const QByteArray &data, InputForm form)
     // A document of UTF-16 or UTF-32 may be either: its first character says.
     QString text, encoding;
     if (decodeUnicode(data, &text, &encoding, 4096)) {
-        const QString start = text.trimmed();
-        return start.startsWith(QLatin1Char('<'));
+        if (text.trimmed().isEmpty())
+            decodeUnicode(data, &text, &encoding); // blanks only so far: look at all of it
+        return text.trimmed().startsWith(QLatin1Char('<'));
     }
     int i = data.startsWith("\xef\xbb\xbf") ? 3 : 0;
     while (i < data.size()
