@@ -3,7 +3,8 @@
 # documents at the sizes N, 2N, 4N and 8N, runs `gstz check` on each under /usr/bin/time, and
 # prints the peak memory and the time with their ratio to the size before: a cost linear in
 # the input doubles (about 2) with each doubling; the goal is at most 2.2, and a peak memory of
-# at most 20 times the input from 1 MB on. Figures only: nothing here fails on a slow machine.
+# at most 20 times the input from 1 MB on. A time ratio is left out ("-") below 0.05 s, where
+# the timer's 10 ms decide it. Figures only: nothing here fails on a slow machine.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 gstz=${1:-$here/../build/tools/gstz}
@@ -61,11 +62,17 @@ for family in "${families[@]}"; do
         doc=$work/$family-$n
         make "$family" "$n" >"$doc"
         size=$(stat -c %s "$doc")
-        /usr/bin/time -f '%e %M' -o "$work/time" "$gstz" check "$doc" >/dev/null 2>&1 || true
-        read -r t m < <(tail -n 1 "$work/time")
+        # The best of three runs: the others' time is the machine's, not the program's.
+        t="" m=""
+        for run in 1 2 3; do
+            /usr/bin/time -f '%e %M' -o "$work/time" "$gstz" check "$doc" >/dev/null 2>&1 || true
+            read -r rt rm < <(tail -n 1 "$work/time")
+            if [ -z "$t" ] || awk -v a="$rt" -v b="$t" 'BEGIN { exit !(a < b) }'; then t=$rt; fi
+            m=$rm
+        done
         rt=- rm=-
         if [ -n "$prev_t" ]; then
-            rt=$(awk -v a="$t" -v b="$prev_t" 'BEGIN { printf (b > 0.005 ? "%.2f" : "-"), a / b }')
+            rt=$(awk -v a="$t" -v b="$prev_t" 'BEGIN { printf (b >= 0.05 ? "%.2f" : "-"), a / b }')
             rm=$(awk -v a="$m" -v b="$prev_m" 'BEGIN { printf "%.2f", a / b }')
         fi
         printf '%-13s %9d %10d %9.2f %6s %8.1f %6s %7.1f\n' "$family" "$n" $((size / 1024)) \
