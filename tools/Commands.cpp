@@ -53,8 +53,9 @@ int written(const Invocation &call, const QByteArray &data, int code = Ok)
 
 /// How a command that reads one declaration treats its findings.
 enum class FindingsAre {
-    Ignored, ///< not looked for: the library's warnings are printed as they come
-    Shown, ///< looked for and handed to the output
+    Counted,  ///< only counted, in a hint on standard error; the library's warnings are printed
+              ///< as they come
+    Shown,    ///< looked for and handed to the output
     Refusing, ///< looked for, and the declaration refused on any unless --lenient
 };
 
@@ -64,7 +65,7 @@ using Make = QByteArray (*)(const E21_CType &, const Invocation &, const Quelvo:
 /// reported once: by its finding, or, if no finding covers it, by the library's own warning.
 int converted(const Invocation &call, FindingsAre mode, Make make)
 {
-    if (mode != FindingsAre::Ignored)
+    if (mode != FindingsAre::Counted)
         WarningLog::install();
     XmlSource xml = call.input;
     QString error;
@@ -73,7 +74,9 @@ int converted(const Invocation &call, FindingsAre mode, Make make)
     if (!readDeclaration(call.files.at(0), declaration, &error, &document, &xml))
         return fail(error);
     Quelvo::Findings findings;
-    if (mode != FindingsAre::Ignored)
+    if (mode == FindingsAre::Counted)
+        hintFindings(call.files.at(0), declaration, document, xml);
+    else
         findings = (xml.isXml ? xml.findings : Quelvo::EXML::GSTZ::V2020::checkJSON(document))
                 + Quelvo::EXML::GSTZ::V2020::checkTree(declaration);
     if (mode == FindingsAre::Refusing) {
@@ -116,7 +119,7 @@ int jsonCommand(const Invocation &call)
 
 int summaryCommand(const Invocation &call)
 {
-    return converted(call, FindingsAre::Ignored,
+    return converted(call, FindingsAre::Counted,
                      [](const E21_CType &d, const Invocation &, const Quelvo::Findings &) {
                          return summaryOf(d).toUtf8();
                      });
@@ -159,13 +162,20 @@ int checkCommand(const Invocation &call)
     XmlSource xml = call.input;
     QString error;
     QJsonDocument document;
-    if (!readDocument(call.files.at(0), &document, &error, &xml))
-        return fail(error);
+    bool unreadable = false;
+    bool parsed = readDocument(call.files.at(0), &document, &error, &xml, &unreadable);
     Quelvo::Findings findings;
-    if (!xml.isXml)
+    if (parsed && !xml.isXml)
         findings = checkDocument(document);
-    else if (!checkXml(xml, &findings, &error))
+    else if (parsed)
+        parsed = checkXml(xml, &findings, &error);
+    if (!parsed) {
+        // Machines get the same shape for every outcome; the exit code tells this one.
+        QString ignored;
+        if (call.has(JsonOption))
+            writeOutput(call.output, failureJSON(error, unreadable, xml), &ignored);
         return fail(error);
+    }
     return written(call, call.has(JsonOption) ? findingsJSON(findings) : findingLines(findings),
                    findings.isEmpty() ? Ok : Found);
 }

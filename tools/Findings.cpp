@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 using namespace Quelvo::EXML::GSTZ::V2020;
 
@@ -15,9 +16,11 @@ namespace Quelvo::GSTZ::Tool {
 
 namespace {
 
-QStringList &held()
+// Each warning with the number of times it came in a row: a list far beyond its limit warns
+// once per item dropped, and held one by one those warnings would cost more than the document.
+QVector<QPair<QString, int>> &held()
 {
-    static QStringList warnings;
+    static QVector<QPair<QString, int>> warnings;
     return warnings;
 }
 
@@ -27,7 +30,10 @@ void holdBack(QtMsgType type, const QMessageLogContext &, const QString &message
         std::fprintf(stderr, "warning: %s\n", qUtf8Printable(message));
         std::abort();
     }
-    held().append(message);
+    if (!held().isEmpty() && held().last().first == message)
+        ++held().last().second;
+    else
+        held().append({message, 1});
 }
 
 } // namespace
@@ -40,7 +46,11 @@ void WarningLog::install()
 QStringList WarningLog::take()
 {
     QStringList out;
-    out.swap(held());
+    for (const auto &run : std::as_const(held())) {
+        for (int i = 0; i < run.second; ++i)
+            out.append(run.first);
+    }
+    held().clear();
     return out;
 }
 
@@ -78,6 +88,33 @@ QByteArray findingsJSON(const Quelvo::Findings &findings)
                                   {QStringLiteral("message"), f.message}});
     return QJsonDocument(QJsonObject {{QStringLiteral("findings"), array}})
             .toJson(QJsonDocument::Indented);
+}
+
+QByteArray failureJSON(const QString &error, bool unreadable, const XmlSource &xml)
+{
+    if (xml.isXml && xml.findings.size() == 1)
+        return findingsJSON(xml.findings);
+    QJsonObject finding {{QStringLiteral("path"), QString()},
+                         {QStringLiteral("kind"),
+                          unreadable ? QStringLiteral("Unreadable")
+                                     : kindName(Quelvo::Finding::Kind::NotWellFormed)},
+                         {QStringLiteral("message"), error}};
+    return QJsonDocument(QJsonObject {{QStringLiteral("findings"), QJsonArray {finding}}})
+            .toJson(QJsonDocument::Indented);
+}
+
+void hintFindings(const QString &path, const E21_CType &declaration, const QJsonObject &document,
+                  const XmlSource &xml)
+{
+    const int count = int((xml.isXml ? xml.findings : checkJSON(document)).size()
+                          + checkTree(declaration).size());
+    if (count > 0)
+        std::fprintf(stderr,
+                     "gstz: %s has %d finding%s, which the summary does not show; see %s with: "
+                     "gstz check %s\n",
+                     qUtf8Printable(path == QLatin1String("-") ? QStringLiteral("<stdin>") : path),
+                     count, count == 1 ? "" : "s", count == 1 ? "it" : "them",
+                     qUtf8Printable(path));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // fields of the JSON form.
 
 #include "Commands.h"
+#include "Input.h"
 
 #include "gstz/Version.h"
 
@@ -27,6 +28,7 @@ void logToStderr(QtMsgType type, const QMessageLogContext &, const QString &mess
 
 int main(int argc, char *argv[])
 {
+    Tool::holdStandardStreams();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("gstz"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(Quelvo::GSTZ::libraryVersion()));
