@@ -138,14 +138,28 @@ constexpr Family familyOf()
 
 // ---- texts for messages, whichever reader or check writes them ------------------------------
 
-/// @p text quoted for a message, cut after 40 characters so that a hostile text stays short.
-inline QString quoted(const QString &text)
+/// How a message quotes a text: the checks of the JSON form in double quotes, the XML reader
+/// in single ones.
+enum class Quotes { Double, Single };
+
+/// @p text quoted for a message, cut after 40 characters so that a hostile text stays short:
+/// only the characters shown are copied, and a character of two UTF-16 units stays whole.
+template<class Text>
+QString quoted(const Text &text, Quotes quotes = Quotes::Double)
 {
-    const int limit = 40;
-    if (text.size() <= limit)
-        return QLatin1Char('"') + text + QLatin1Char('"');
-    return QLatin1Char('"') + text.left(limit)
-            + QStringLiteral("…\" (%1 characters)").arg(text.size());
+    constexpr int shown = 40;
+    const QChar mark = QLatin1Char(quotes == Quotes::Double ? '"' : '\'');
+    QString out(1, mark);
+    if (text.size() <= shown) {
+        out += text;
+        out += mark;
+        return out;
+    }
+    out += text.left(text.at(shown - 1).isHighSurrogate() ? shown - 1 : shown);
+    out += quotes == Quotes::Double ? QString(QChar(0x2026)) : QStringLiteral("...");
+    out += mark;
+    out += QStringLiteral(" (") + QString::number(text.size()) + QStringLiteral(" characters)");
+    return out;
 }
 
 /// The message of a list given @p count items where it keeps @p limit.

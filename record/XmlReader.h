@@ -47,35 +47,15 @@ struct XmlRoot
 
 namespace XmlDetail {
 
+// The leaf families, as the engine tells them apart.
 template<class T>
-struct NumberLeaf : std::false_type
-{ };
-template<class Tr>
-struct NumberLeaf<EXML::NumberElement<Tr>> : std::true_type
-{
-    using Traits = Tr;
-};
+using NumberLeaf = Leaf::Detail::IsNumberElement<T>;
 template<class T>
-struct ValueLeaf : std::false_type
-{ };
-template<class Tr>
-struct ValueLeaf<EXML::ValueElement<Tr>> : std::true_type
-{ };
-// An enumeration leaf: a gadget with its scoped enumeration Type.
-template<class T, class = void>
-struct EnumLeaf : std::false_type
-{ };
+using ValueLeaf = Leaf::Detail::IsValueElement<T>;
 template<class T>
-struct EnumLeaf<T, std::void_t<typename T::Type>> : std::true_type
-{ };
-// An enumeration with an XML code table.
-template<class T, class = void>
-struct HasXmlCodes : std::false_type
-{ };
+using EnumLeaf = Leaf::Detail::IsEnumElement<T>;
 template<class T>
-struct HasXmlCodes<T, std::void_t<decltype(std::declval<T &>().fromXMLString(QString()))>>
-    : std::true_type
-{ };
+using HasXmlCodes = Leaf::Detail::HasCodes<T>;
 
 template<class R>
 constexpr int fieldCount()
@@ -91,22 +71,11 @@ inline QString exactCopy(const XmlText &ref)
     return QString(reinterpret_cast<const QChar *>(ref.data()), int(ref.size()));
 }
 
-// Text of the document in a message, cut so that a huge text gives a short message: only the
-// characters shown are copied, and a character of two UTF-16 units stays whole.
+// Text of the document in a message, as every reader's message quotes it.
 template<class Text>
 QString quoted(const Text &text)
 {
-    constexpr int shown = 40;
-    QString out(1, QLatin1Char('\''));
-    if (text.size() <= shown) {
-        out += text;
-        out += QLatin1Char('\'');
-        return out;
-    }
-    out += text.left(text.at(shown - 1).isHighSurrogate() ? shown - 1 : shown);
-    out += QStringLiteral("...' (") + QString::number(text.size())
-            + QStringLiteral(" characters)");
-    return out;
+    return Leaf::quoted(text, Leaf::Quotes::Single);
 }
 
 } // namespace XmlDetail
