@@ -85,16 +85,21 @@ inline void writeLeafXML(QXmlStreamWriter &writer, const QVariant &alias, const 
     writeText(writer, StringHelper::xmlSafe(text));
 }
 
-/// A JSON value as text, for warnings about values that are not what a leaf expects.
-inline QString jsonText(const QJsonValue &v)
+/// A JSON value as JSON text (a string in its quotes), a number as Qt 5 reads it: Qt 6 keeps a
+/// whole number beyond 2^53 exact, Qt 5 reads every JSON number as a double, so both name the
+/// double ("9007199254740992" for 9007199254740993).
+inline QString jsonValueText(const QJsonValue &v)
 {
-    if (v.isString())
-        return v.toString();
-    // Qt 6 keeps a whole number beyond 2^53 exact, Qt 5 reads every JSON number as a double:
-    // name the double it reads as, as Qt 5 does ("9007199254740992" for 9007199254740993).
     const QJsonValue shown = v.isDouble() ? QJsonValue(v.toDouble()) : v;
     const QByteArray doc = QJsonDocument(QJsonArray {shown}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(doc.mid(1, doc.size() - 2));
+}
+
+/// A JSON value as text, for warnings about values that are not what a leaf expects: a string
+/// as its text, anything else as its JSON text.
+inline QString jsonText(const QJsonValue &v)
+{
+    return v.isString() ? v.toString() : jsonValueText(v);
 }
 
 } // namespace Quelvo::Detail

@@ -1,5 +1,6 @@
 #include "Input.h"
 
+#include "common/LeafSupport_impl.h"
 #include "record/LeafFamily.h"
 
 #include <QFile>
@@ -82,8 +83,7 @@ QString position(const QByteArray &data, int offset)
 QString jsonText(const QJsonValue &value)
 {
     constexpr int shown = 40;
-    const QByteArray array = QJsonDocument(QJsonArray {value}).toJson(QJsonDocument::Compact);
-    const QString text = QString::fromUtf8(array.mid(1, array.size() - 2));
+    const QString text = Quelvo::Detail::jsonValueText(value);
     return text.size() <= shown
             ? text
             : text.left(shown) + QStringLiteral("… (%1 characters)").arg(text.size());
