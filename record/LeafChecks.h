@@ -111,6 +111,33 @@ inline int xmlCharacters(const QString &text, int *firstInvalid = nullptr,
 
 // ---- text checks: what a reader can carry into a leaf ----------------------------------------
 
+// The messages of a text a leaf cannot take, one wording whichever reader, JSON or XML, met it.
+
+/// For a whole-number leaf of type @p T.
+template<class T>
+QString badNumberMessage(const QString &text)
+{
+    return QStringLiteral("%1 is no whole number in decimal digits%2: read as empty")
+            .arg(quoted(text), std::is_unsigned_v<typename T::Value>
+                                       ? QStringLiteral(" without a sign")
+                                       : QString());
+}
+
+/// For a date leaf.
+inline QString badDateMessage(const QString &text)
+{
+    return QStringLiteral("%1 is no date of the form dd.MM.yyyy (such as 15.03.2021): read as "
+                          "empty")
+            .arg(quoted(text));
+}
+
+/// For an identification number.
+inline QString badIdNumberMessage(const QString &text)
+{
+    return QStringLiteral("%1 is no identification number of 11 digits: read as empty")
+            .arg(quoted(text));
+}
+
 /// Text for a whole-number leaf of type @p T: decimal digits in the range of its value, and for a
 /// digit pattern (a postal code, a year) no more characters than the pattern has.
 template<class T, class Add>
@@ -126,10 +153,7 @@ void checkNumberText(const QString &text, Add &&add)
     else
         value = text.toInt(&ok, 10);
     if (!ok) {
-        add(FindingKind::BadNumber,
-            QStringLiteral("%1 is no whole number in decimal digits%2: read as empty")
-                    .arg(quoted(text),
-                         std::is_unsigned_v<V> ? QStringLiteral(" without a sign") : QString()));
+        add(FindingKind::BadNumber, badNumberMessage<T>(text));
         return;
     }
     using F = Facets<T>;
@@ -172,9 +196,7 @@ void checkDateText(const QString &text, Add &&add)
     date.fromString(text);
     if (!date.isValueDefault())
         return;
-    add(FindingKind::BadDate,
-        QStringLiteral("%1 is no date of the form dd.MM.yyyy (such as 15.03.2021): read as empty")
-                .arg(quoted(text)));
+    add(FindingKind::BadDate, badDateMessage(text));
 }
 
 /// Text for an identification number: its digits, or empty.
@@ -190,9 +212,7 @@ void checkIdNumberText(const QString &text, Add &&add)
     if (digits)
         text.toULongLong(&ok, 10);
     if (!ok)
-        add(FindingKind::BadNumber,
-            QStringLiteral("%1 is no identification number of 11 digits: read as empty")
-                    .arg(quoted(text)));
+        add(FindingKind::BadNumber, badIdNumberMessage(text));
 }
 
 // ---- the JSON object of a leaf ---------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "common/NumberElement.h"
 #include "common/ValueElement.h"
 #include "record/Finding.h"
+#include "record/LeafChecks.h"
 #include "record/LeafFamily.h"
 #include "record/RecordEngine.h"
 
@@ -262,22 +263,18 @@ void readXMLLeaf(L &leaf, XmlIn &in)
         if (ok)
             leaf.setDruckNull(true);
         else
-            in.add(Finding::Kind::BadNumber, in.path(),
-                   XmlDetail::quoted(text)
-                           + QStringLiteral(" is no number of this type: read as 0"));
+            in.add(Finding::Kind::BadNumber, in.path(), Check::badNumberMessage<L>(text));
     } else if constexpr (XmlDetail::ValueLeaf<L>::value) {
         leaf.fromString(text);
         using V = typename L::Value;
         if constexpr (!std::is_same_v<V, QString>) {
             if (!leaf.isValueDefault())
                 return;
-            constexpr Finding::Kind kind =
-                    std::is_same_v<V, QDate> ? Finding::Kind::BadDate : Finding::Kind::BadNumber;
-            in.add(kind, in.path(),
-                   text.isEmpty()
-                           ? QStringLiteral("empty: no value")
-                           : QString(XmlDetail::quoted(text)
-                                     + QStringLiteral(" is no value of this type: left out")));
+            constexpr bool date = std::is_same_v<V, QDate>;
+            in.add(date ? Finding::Kind::BadDate : Finding::Kind::BadNumber, in.path(),
+                   text.isEmpty() ? QStringLiteral("empty: no value")
+                           : date ? Check::badDateMessage(text)
+                                  : Check::badIdNumberMessage(text));
         }
     } else if constexpr (XmlDetail::EnumLeaf<L>::value) {
         if constexpr (XmlDetail::HasXmlCodes<L>::value) {

@@ -13,6 +13,8 @@
 #include "gstz/XmlReader.h"
 
 #include <QBuffer>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QDir>
 #include <QElapsedTimer>
 
@@ -615,6 +617,55 @@ private slots:
         QCOMPARE(found.first().message,
                  QStringLiteral("1000000 items; at most 99999 are kept: items 100000 to 1000000 "
                                 "are dropped"));
+    }
+
+    // ---- one wording, whichever reader met the text ------------------------------------------
+
+    // The same wrong text of a leaf, as a JSON document and as an XML one: both readers report it
+    // at the same place, as the same kind, in the same words. A step ending in [] is a list.
+    void sameTextSameFinding_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("postal code") << QStringList {"Vorsatz", "AbsPlz"} << "12a";
+        QTest::newRow("year") << QStringList {"Vorsatz", "Zeitraum"} << "20x0";
+        QTest::newRow("figure of a scale")
+                << QStringList {"GewSt1D_BS[]", "BS", "Zerl_MS", "Zerl[]", "E4101003"} << "1.5";
+        QTest::newRow("municipality number") << QStringList {"GewSt1D_BS[]", "Gemeinde"} << "x";
+        QTest::newRow("two-digit code") << QStringList {"Vorsatz", "Unterfallart"} << "7 1";
+        QTest::newRow("date") << QStringList {"GewSt1D", "Mitwirk", "E4103519"} << "2021-03-15";
+        QTest::newRow("identification number") << QStringList {"Vorsatz", "ID"} << "0123456789a";
+        QTest::newRow("long text") << QStringList {"Vorsatz", "AbsPlz"}
+                                   << QString(QStringLiteral("9").repeated(39) + "\U0001F600x");
+    }
+    void sameTextSameFinding()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, text);
+        QJsonObject json {{"value", text}};
+        QByteArray xml = text.toHtmlEscaped().toUtf8();
+        for (int i = steps.size() - 1; i >= 0; --i) {
+            QString name = steps.at(i);
+            const bool list = name.endsWith("[]");
+            name.chop(list ? 2 : 0);
+            xml = "<" + name.toUtf8() + ">" + xml + "</" + name.toUtf8() + ">";
+            json = list ? QJsonObject {{name + "_Array", QJsonArray {json}}}
+                        : QJsonObject {{name, json}};
+        }
+        json.insert("Version", 2020);
+        const Findings fromJson = checkJSON(QJsonObject {{"E21", json}});
+        E21_CType root;
+        Findings fromXml;
+        {
+            TestUtil::Warnings conversion; // the leaf's own warning, tested elsewhere
+            fromXml = readXML(canonical(xml), root);
+            conversion.take();
+        }
+        QCOMPARE(fromJson.size(), 1);
+        QCOMPARE(fromXml.size(), 1);
+        QCOMPARE(fromXml.first().path, fromJson.first().path);
+        QCOMPARE(kindName(fromXml.first().kind), kindName(fromJson.first().kind));
+        QCOMPARE(fromXml.first().message, fromJson.first().message);
     }
 
     // A huge text is read whole, as JSON keeps it.
