@@ -2,7 +2,8 @@
 # Builds the library and every test against Qt 6 (Debian's qt6-base-dev, installed as on a fresh
 # machine) and runs the whole test suite there, unchanged: the same golden XML, JSON and warning
 # texts as under Qt 5. Its install test installs this build and the Qt 5 build/ of ./run-tests.sh
-# side by side into one prefix and builds a host against each package. One normal build only:
+# side by side into one prefix, builds a host against each package and the README's host with
+# each major, and checks that each package refuses a host of the other major. One normal build only:
 # the sanitizer, 32-bit and fuzz builds stay on Qt 5, the reference.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
