@@ -25,6 +25,7 @@
 
 namespace Quelvo::Check {
 
+/// The kinds a leaf check reports.
 using FindingKind = Finding::Kind;
 
 // ---- facets and families --------------------------------------------------------------------
@@ -86,12 +87,12 @@ struct IsEnumElement<T, std::void_t<typename T::Value>> : IsEnumValue<typename T
 template<class T>
 struct Facets
 {
-    static constexpr bool hasMinLength = Detail::MinLength<T>::has;
-    static constexpr unsigned int minLength = Detail::MinLength<T>::value;
-    static constexpr bool hasMaxLength = Detail::MaxLength<T>::has;
-    static constexpr unsigned int maxLength = Detail::MaxLength<T>::value;
-    static constexpr bool hasMaxDigits = Detail::MaxDigits<T>::has;
-    static constexpr unsigned int maxDigits = Detail::MaxDigits<T>::value;
+    static constexpr bool hasMinLength = Detail::MinLength<T>::has; ///< T publishes m_minLength
+    static constexpr unsigned int minLength = Detail::MinLength<T>::value; ///< fewest characters
+    static constexpr bool hasMaxLength = Detail::MaxLength<T>::has; ///< T publishes m_maxLength
+    static constexpr unsigned int maxLength = Detail::MaxLength<T>::value; ///< most characters
+    static constexpr bool hasMaxDigits = Detail::MaxDigits<T>::has; ///< T publishes m_maxDigits
+    static constexpr unsigned int maxDigits = Detail::MaxDigits<T>::value; ///< most digits
 };
 
 /// The smallest value a whole-number type allows: every whole number of the vocabulary is
@@ -99,7 +100,7 @@ struct Facets
 template<class Traits>
 struct NumberMinimum
 {
-    static constexpr long long value = 0;
+    static constexpr long long value = 0; ///< the smallest value XML may carry
 };
 template<>
 struct NumberMinimum<EXML::GanzzahlPos_Muster1432008049_CType_Traits>

@@ -37,9 +37,9 @@ struct FieldDescription
     QString path; ///< JSON path, lists as "Zerl_Array[1..5]"
     QString element; ///< XML path, "E21/GewSt1D_BS/BS/Zerl_MS/Zerl/E4101003"
     QString type; ///< "record", "list", "text", "whole number", "enumeration", "date", ...
-    int minLength = -1; ///< facets; -1 where the type has none
-    int maxLength = -1;
-    int maxDigits = -1;
+    int minLength = -1; ///< fewest characters; -1 where the type has no such facet
+    int maxLength = -1; ///< most characters; -1 where the type has no such facet
+    int maxDigits = -1; ///< most digits of a whole number; -1 where the type has no such facet
     int maxItems = -1; ///< for a list
     QStringList names; ///< for an enumeration: its names, in order
     QStringList codes; ///< and their XML codes
