@@ -1,9 +1,13 @@
 #include "gstz/Check.h"
 #include "gstz/RootNames_p.h"
+#include "FieldMeanings_p.h"
 
 #include "record/Check.h"
 
 #include <QMetaEnum>
+
+#include <iterator>
+#include <tuple>
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
@@ -15,13 +19,22 @@ namespace {
 // ---- describeFields and the fill-in template: walks of the member table alone ---------------
 
 template<class M>
-void describeElement(const QString &path, const QString &element, QVector<FieldDescription> &out);
+void describeElement(const QString &path, const QString &element, const char *meaning,
+                     QVector<FieldDescription> &out);
 
 template<class R>
 void describeMembers(const QString &path, const QString &element, QVector<FieldDescription> &out)
 {
+    constexpr auto &meanings = Detail::Meanings<R>::members;
+    static_assert(std::size(meanings) == std::tuple_size_v<decltype(Record::fields<R>())>,
+                  "every member of a record carries its meaning in its header");
+    std::size_t index = 0;
     Record::forEachField<R>([&](const auto &f) {
         using F = Record::Kind<decltype(f)>;
+        const Detail::Meaning &m = meanings[index++];
+        // The table is the headers' members in their order; a name that differs is a fault of
+        // the generator, shown as a missing meaning.
+        const char *meaning = f.name() == QLatin1String(m.member) ? m.text : "";
         if constexpr (!F::walked) {
             return;
         } else if constexpr (F::repeated) {
@@ -31,22 +44,27 @@ void describeMembers(const QString &path, const QString &element, QVector<FieldD
             list.element = element + QLatin1Char('/') + f.name();
             list.type = QStringLiteral("list");
             list.maxItems = limit;
+            list.meaning = QString::fromUtf8(meaning);
             out.append(list);
             describeElement<typename F::Item>(list.path + QStringLiteral("[1..%1]").arg(limit),
-                                              list.element, out);
+                                              list.element,
+                                              Detail::Meanings<typename F::Item>::itself, out);
         } else {
             describeElement<typename F::Type>(path + QLatin1Char('.') + f.name(),
-                                              element + QLatin1Char('/') + f.name(), out);
+                                              element + QLatin1Char('/') + f.name(), meaning,
+                                              out);
         }
     });
 }
 
 template<class M>
-void describeElement(const QString &path, const QString &element, QVector<FieldDescription> &out)
+void describeElement(const QString &path, const QString &element, const char *meaning,
+                     QVector<FieldDescription> &out)
 {
     FieldDescription d;
     d.path = path;
     d.element = element;
+    d.meaning = QString::fromUtf8(meaning);
     if constexpr (Record::IsRecord<M>::value) {
         d.type = QStringLiteral("record");
         out.append(d);
@@ -255,11 +273,13 @@ QVector<FieldDescription> describeFields()
     FieldDescription root;
     root.path = root.element = rootName();
     root.type = QStringLiteral("record");
+    root.meaning = QString::fromUtf8(Detail::Meanings<E21_CType>::itself);
     out.append(root);
     FieldDescription version;
     version.path = rootName() + QLatin1Char('.') + versionKey();
     version.element = rootName() + QStringLiteral("/@version");
     version.type = QStringLiteral("the JSON number %1").arg(E21_CType::Version);
+    version.meaning = QStringLiteral("The schema version; a document of another one is not read.");
     out.append(version);
     describeMembers<E21_CType>(rootName(), rootName(), out);
     return out;

@@ -43,6 +43,7 @@ struct FieldDescription
     int maxItems = -1; ///< for a list
     QStringList names; ///< for an enumeration: its names, in order
     QStringList codes; ///< and their XML codes
+    QString meaning; ///< what the field holds, as the member's doc comment in its header says
 };
 
 /// Every record, list and leaf of the JSON form, in schema order.

@@ -112,6 +112,7 @@ QByteArray fieldsText()
                 pairs.append(d.names.at(i) + QStringLiteral(" = ") + d.codes.at(i));
             line += QStringLiteral("; ") + pairs.join(QStringLiteral(", "));
         }
+        line += QStringLiteral("  -- ") + d.meaning;
         out += line.toUtf8() + '\n';
     }
     return out;
@@ -123,7 +124,8 @@ QByteArray fieldsJSON()
     for (const FieldDescription &d : describeFields()) {
         QJsonObject o {{QStringLiteral("path"), d.path},
                        {QStringLiteral("element"), d.element},
-                       {QStringLiteral("type"), d.type}};
+                       {QStringLiteral("type"), d.type},
+                       {QStringLiteral("meaning"), d.meaning}};
         if (d.minLength >= 0)
             o.insert(QStringLiteral("minLength"), d.minLength);
         if (d.maxLength >= 0)

@@ -8,6 +8,8 @@
 #include "record/RecordEngine.h"
 #include "testutil.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QRandomGenerator>
 
@@ -453,6 +455,28 @@ private slots:
         for (const FieldDescription &f : fields)
             elements.insert(f.element);
         QCOMPARE(elements.size(), 79 + 2);
+
+        // Every path has a meaning, and it is the doc comment its header carries.
+        QSet<QString> documented;
+        const QDir headers(QStringLiteral(QUELVO_SOURCE_DIR "/gstz/v2020"));
+        for (const QString &name : headers.entryList({QStringLiteral("*.h")})) {
+            QFile file(headers.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            for (const QByteArray &line : file.readAll().split('\n')) {
+                const QString text = QString::fromUtf8(line).trimmed();
+                if (text.startsWith(QStringLiteral("/// ")))
+                    documented.insert(text.mid(4));
+            }
+        }
+        for (const FieldDescription &f : fields) {
+            QVERIFY2(!f.meaning.isEmpty(), qPrintable(f.path));
+            if (f.path != QStringLiteral("E21.Version"))
+                QVERIFY2(documented.contains(f.meaning), qPrintable(f.path + ": " + f.meaning));
+        }
+        const QString key = QStringLiteral("E21.GewSt1D_BS_Array[1..99999].BS.E4101103");
+        QCOMPARE(byPath.value(key).meaning,
+                 QStringLiteral("Official municipality key (8 digits, \"09162000\"); normalised "
+                                "and cut to 8 in XML."));
     }
 
     // Hostile sizes finish, and each list over its limit is reported once.

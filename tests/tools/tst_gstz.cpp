@@ -877,14 +877,25 @@ private slots:
         const Run text = gstz({QStringLiteral("fields")});
         QCOMPARE(text.code, 0);
         QVERIFY(text.out.contains("E21.Vorsatz.AbsPlz  <E21/Vorsatz/AbsPlz>  code of digits; "
-                                  "minLength 5, maxLength 5\n"));
+                                  "minLength 5, maxLength 5  -- Postal code of the sender: five "
+                                  "digits, written with leading zeros.\n"));
         QVERIFY(text.out.contains("E21.Vorsatz.Vorgang  <E21/Vorsatz/Vorgang>  enumeration; "
                                   "Veranlagung = 01, "
-                                  "Veranlagung_und_Festsetzung_von_Vorauszahlungen = 04\n"));
+                                  "Veranlagung_und_Festsetzung_von_Vorauszahlungen = 04  -- "
+                                  "Procedure: "));
         const Run json = gstz({QStringLiteral("fields"), QStringLiteral("--json")});
         QCOMPARE(json.code, 0);
         const QJsonArray all = QJsonDocument::fromJson(json.out).object().value("fields").toArray();
         QCOMPARE(all.size(), text.out.count('\n'));
+        // Every path has its meaning, the same in both forms.
+        const QList<QByteArray> lines = text.out.split('\n');
+        for (int i = 0; i < all.size(); ++i) {
+            const QJsonObject field = all.at(i).toObject();
+            const QString meaning = field.value("meaning").toString();
+            QVERIFY2(meaning.size() > 10, qPrintable(field.value("path").toString()));
+            QVERIFY2(QString::fromUtf8(lines.at(i)).endsWith(QStringLiteral("  -- ") + meaning),
+                     lines.at(i).constData());
+        }
         QCOMPARE(gstz({QStringLiteral("fields"), QStringLiteral("FILE")}).code, 2);
     }
 
