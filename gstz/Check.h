@@ -6,6 +6,7 @@
 #include "gstz/v2020/E21_CType.h"
 #include "record/Finding.h"
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -53,6 +54,12 @@ QUELVO_GSTZ_EXPORT QVector<FieldDescription> describeFields();
 /// the "value" of every whole-number leaf an empty text, so that a field left unfilled stays
 /// out of the XML. Read back unchanged, it gives no findings and writes no XML element.
 QUELVO_GSTZ_EXPORT QJsonObject fillInTemplate();
+
+/// @p document, {"E21": ...}, as indented JSON text with the keys of every record in the form's
+/// order: the order of the XML elements, "Version" first; keys the model does not know follow
+/// in Qt's order. Laid out as QJsonDocument::toJson(QJsonDocument::Indented) lays it out, and it
+/// reads back to @p document (a QJsonObject, which keeps its keys sorted, cannot hold the order).
+QUELVO_GSTZ_EXPORT QByteArray formOrderJSON(const QJsonObject &document);
 
 } // namespace Quelvo::EXML::GSTZ::V2020
 

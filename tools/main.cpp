@@ -168,8 +168,9 @@ int main(int argc, char *argv[])
             return fail(error);
         return findings.isEmpty() ? Ok : Found;
     } else if (makeTemplate) {
-        data = QJsonDocument(Quelvo::EXML::GSTZ::V2020::fillInTemplate())
-                       .toJson(QJsonDocument::Indented);
+        // In the form's order, for a person to fill in.
+        data = Quelvo::EXML::GSTZ::V2020::formOrderJSON(
+                Quelvo::EXML::GSTZ::V2020::fillInTemplate());
     } else {
         // Each thing lost is reported once: by its finding, or, if no finding covers it, by
         // the library's own warning.

@@ -11,7 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QRandomGenerator>
+
+#include <algorithm>
+#include <iterator>
 
 using namespace Quelvo::EXML::GSTZ::V2020;
 using Quelvo::Finding;
@@ -403,6 +407,58 @@ private slots:
                                 + findings.value(0).message));
         }
         QVERIFY2(passed >= 30, qPrintable(QString::number(passed)));
+    }
+
+    // The form's order changes the order of keys only: the same lines as Qt's own layout, read
+    // back to the same document, whatever the document holds.
+    void formOrder_data()
+    {
+        QTest::addColumn<QJsonObject>("document");
+        QTest::newRow("template") << Quelvo::EXML::GSTZ::V2020::fillInTemplate();
+        QFile example(QStringLiteral(QUELVO_SOURCE_DIR "/examples/declaration.json"));
+        QVERIFY(example.open(QIODevice::ReadOnly));
+        QTest::newRow("example") << QJsonDocument::fromJson(example.readAll()).object();
+        // Keys the model does not know, values of every JSON type, records that are no object.
+        QTest::newRow("foreign keys and values") << QJsonDocument::fromJson(
+                "{\"zz\": [1, [], {}, \"a\\\"b\\u00e9\\n\"], \"E21\": {\"Version\": 2020, "
+                "\"x\": {}, \"Vorsatz\": {\"StNr\": {\"value\": \"1\", \"extra\": [true, null, "
+                "1.5]}, \"AbsOrt\": 3}, \"GewSt1D_BS_Array\": [{\"BS\": {\"Zerl_MS\": "
+                "{\"Zerl_Array\": [{}, 7]}}}, \"no object\"], \"GewSt1D\": []}}").object();
+        QTest::newRow("no E21 object") << QJsonObject {{"E21", 5}, {"a", QJsonObject()}};
+        QTest::newRow("empty") << QJsonObject();
+    }
+
+    void formOrder()
+    {
+        QFETCH(QJsonObject, document);
+        QVERIFY(document.isEmpty() == (QByteArray(QTest::currentDataTag()) == "empty"));
+        const QByteArray ordered = formOrderJSON(document);
+        QCOMPARE(QJsonDocument::fromJson(ordered).object(), document);
+        // Which member comes last, without a comma, depends on the order.
+        auto lines = [](const QByteArray &text) {
+            QList<QByteArray> list = text.split('\n');
+            for (QByteArray &line : list) {
+                if (line.endsWith(','))
+                    line.chop(1);
+            }
+            std::sort(list.begin(), list.end());
+            return list;
+        };
+        QCOMPARE(lines(ordered), lines(QJsonDocument(document).toJson(QJsonDocument::Indented)));
+    }
+
+    // The template in the order of the form: "Version" first, then the XML elements' order.
+    void templateInFormOrder()
+    {
+        const QByteArray text = formOrderJSON(Quelvo::EXML::GSTZ::V2020::fillInTemplate());
+        auto at = [&](const char *key) { return text.indexOf(QByteArray("\"") + key + "\": "); };
+        const char *order[] = {"Version", "GewSt1D", "Allg", "Untern", "E4100301", "E4100401",
+                               "E4100013", "Abw_Empf", "Rechtsf", "Erg_Ang", "Ang_Zerl", "Art",
+                               "P29NR2", "Abweichung", "Zerlegungsmassstab", "E4101601",
+                               "Mitwirk", "E4103510", "E4101901", "E4103511", "GewSt1D_BS_Array",
+                               "Gemeinde", "BS", "Vorsatz", "Unterfallart", "Rueckuebermittlung"};
+        for (int i = 1; i < int(std::size(order)); ++i)
+            QVERIFY2(at(order[i - 1]) >= 0 && at(order[i - 1]) < at(order[i]), order[i]);
     }
 
     // The template to fill in has an empty text where a number goes; read back unchanged it

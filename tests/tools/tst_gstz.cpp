@@ -206,6 +206,10 @@ private slots:
         QCOMPARE(untern.value("E4100301").toObject(), QJsonObject({{"alias", ""}, {"value", ""}}));
         QCOMPARE(root.value("Vorsatz")["Rueckuebermittlung"]["Bescheid"]["value"].toString(),
                  QStringLiteral("None"));
+        // In the form's order, the version first.
+        QVERIFY(run.out.startsWith("{\n    \"E21\": {\n        \"Version\": 2020,\n"
+                                   "        \"GewSt1D\": {\n            \"Allg\": {\n"
+                                   "                \"Untern\": {\n"));
         // A host can fill the template in and read it back.
         QCOMPARE(gstz({QStringLiteral("xml"), QStringLiteral("-")}, run.out).code, 0);
     }
