@@ -1,9 +1,10 @@
 #include "gstz/Check.h"
-#include "gstz/RootNames_p.h"
 #include "FieldMeanings_p.h"
+#include "gstz/RootNames_p.h"
 
 #include "record/Check.h"
 
+#include <QCoreApplication>
 #include <QMetaEnum>
 
 #include <iterator>
@@ -51,8 +52,7 @@ void describeMembers(const QString &path, const QString &element, QVector<FieldD
                                               Detail::Meanings<typename F::Item>::itself, out);
         } else {
             describeElement<typename F::Type>(path + QLatin1Char('.') + f.name(),
-                                              element + QLatin1Char('/') + f.name(), meaning,
-                                              out);
+                                              element + QLatin1Char('/') + f.name(), meaning, out);
         }
     });
 }
@@ -162,45 +162,53 @@ Quelvo::Findings checkJSON(const QJsonObject &document)
             const QString key = it.key();
             c.path.push(&key);
             c.add(Finding::Kind::UnknownKey,
-                  QStringLiteral("unknown key %1 at the top level: ignored; allowed: E21%2")
+                  QCoreApplication::translate(
+                          "Quelvo::Check",
+                          "unknown key %1 at the top level: ignored; allowed: E21%2")
                           .arg(Check::quoted(key),
-                               Record::editDistance(key, root) <= 1
-                                       ? QStringLiteral(" (did you mean \"E21\"?)")
-                                       : QString()));
+                               Record::editDistance(key, root) <= 1 ? QCoreApplication::translate(
+                                       "Quelvo::Check", " (did you mean \"E21\"?)")
+                                                                    : QString()));
             c.path.pop();
         }
     }
     const auto it = document.constFind(root);
     c.path.push(&root);
-    const QString nothingRead = QStringLiteral(": nothing is read");
+    const QString nothingRead = QCoreApplication::translate("Quelvo::Check", ": nothing is read");
     if (it == document.constEnd()) {
         c.add(Finding::Kind::WrongRoot,
-              QStringLiteral("no \"E21\" object at the top level") + nothingRead);
+              QCoreApplication::translate("Quelvo::Check", "no \"E21\" object at the top level")
+                      + nothingRead);
         return findings;
     }
     if (!it.value().isObject()) {
         c.add(Finding::Kind::WrongRoot,
-              QStringLiteral("\"E21\" holds %1, not an object").arg(Check::describe(it.value()))
+              QCoreApplication::translate("Quelvo::Check", "\"E21\" holds %1, not an object")
+                              .arg(Check::describe(it.value()))
                       + nothingRead);
         return findings;
     }
     const QJsonObject content = it.value().toObject();
     if (content.isEmpty()) {
         c.add(Finding::Kind::WrongRoot,
-              QStringLiteral("\"E21\" is empty: no \"Version\" and no content") + nothingRead);
+              QCoreApplication::translate("Quelvo::Check",
+                                          "\"E21\" is empty: no \"Version\" and no content")
+                      + nothingRead);
         return findings;
     }
     const auto version = content.constFind(versionKey());
     if (version == content.constEnd()) {
         c.add(Finding::Kind::WrongRoot,
-              QStringLiteral("\"E21\" has no \"Version\"; version %1 is read")
+              QCoreApplication::translate("Quelvo::Check",
+                                          "\"E21\" has no \"Version\"; version %1 is read")
                               .arg(E21_CType::Version)
                       + nothingRead);
         return findings;
     }
     if (version.value().toInt(0) != int(E21_CType::Version)) {
         c.add(Finding::Kind::WrongRoot,
-              QStringLiteral("\"Version\" holds %1; only the number %2 is read")
+              QCoreApplication::translate("Quelvo::Check",
+                                          "\"Version\" holds %1; only the number %2 is read")
                               .arg(Check::describe(version.value()))
                               .arg(E21_CType::Version)
                       + nothingRead);

@@ -40,8 +40,8 @@ void writeKey(const QString &key, int level, QByteArray &out)
 
 // The members of an object in the order given, then its other keys in Qt's order.
 template<class WriteFirst>
-void writeObject(const QJsonObject &object, int level, QByteArray &out,
-                 const QStringList &first, WriteFirst &&writeFirst)
+void writeObject(const QJsonObject &object, int level, QByteArray &out, const QStringList &first,
+                 WriteFirst &&writeFirst)
 {
     out += "{\n";
     bool any = false;
@@ -103,8 +103,7 @@ void writeElement(const QJsonValue &value, int level, QByteArray &out);
 
 // Record R's object: its members in schema order, after @p own (keys the record reads itself).
 template<class R>
-void writeRecord(const QJsonObject &object, int level, QByteArray &out,
-                 const QStringList &own = {})
+void writeRecord(const QJsonObject &object, int level, QByteArray &out, const QStringList &own = {})
 {
     const QStringList first = own + Record::jsonKeys<R>();
     writeObject(object, level, out, first, [&](const QString &key, const QJsonValue &value) {

@@ -46,10 +46,11 @@ QByteArray typeName()
 /// the schema.
 /// Items beyond the limit are refused with a warning instead of failing: append() is the only
 /// way in, and nothing else changes the number of items but clear(). The items themselves can be
-/// changed in place, through operator[] or the iterators, with range-for and <algorithm> (sort,
-/// find_if, ...). Copies share their items (Qt's implicit sharing) until one of them changes; as
-/// with Qt's containers, the non-const begin(), end() and operator[] make this list's own copy
-/// first, so iterate a list that is not to change through const (std::as_const, cbegin()).
+/// changed in place, through operator[] or the iterators, with range-for and the standard
+/// algorithms (sort, find_if, ...). Copies share their items (Qt's implicit sharing) until one
+/// of them changes; as with Qt's containers, the non-const begin(), end() and operator[] make
+/// this list's own copy first, so iterate a list that is not to change through const
+/// (std::as_const, cbegin()).
 template<class T, int N>
 class SafeArray
 {
@@ -118,7 +119,7 @@ public:
     const QVector<T> &items() const { return m_items; }
     /// How many items are held: 0 to N, the items that writeXML() and writeJSON() go through.
     int count() const { return m_items.size(); }
-    /// How many items are held, as count(), for <algorithm> and generic code.
+    /// How many items are held, as count(), for the standard algorithms and generic code.
     int size() const { return m_items.size(); }
     /// The limit N, for generic code: the most items the list ever holds.
     static constexpr int max_size() { return N; }

@@ -3,6 +3,7 @@
 #include "gstz/Check.h"
 #include "gstz/v2020/E21_CType.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -24,7 +25,7 @@ QStringList &held()
 void holdBack(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "warning: %s\n", qUtf8Printable(message));
+        std::fprintf(stderr, "%s\n", qUtf8Printable(warningLine(message)));
         std::abort();
     }
     held().append(message);
@@ -49,7 +50,8 @@ Quelvo::Findings checkDocument(const QJsonDocument &document)
     if (!document.isObject())
         return {Quelvo::Finding {
                 QStringLiteral("E21"), Quelvo::Finding::Kind::WrongRoot,
-                QStringLiteral("the document is no object {\"E21\": …}: nothing is read")}};
+                QCoreApplication::translate(
+                        "gstz", "the document is no object {\"E21\": …}: nothing is read")}};
     Quelvo::Findings findings = checkJSON(document.object());
     for (const Quelvo::Finding &f : findings) {
         if (f.kind == Quelvo::Finding::Kind::WrongRoot)
@@ -61,11 +63,18 @@ Quelvo::Findings checkDocument(const QJsonDocument &document)
     return findings;
 }
 
-QByteArray findingLines(const Quelvo::Findings &findings, const char *prefix)
+QString warningLine(const QString &text)
+{
+    return QCoreApplication::translate("gstz", "warning: %1").arg(text);
+}
+
+QByteArray findingLines(const Quelvo::Findings &findings, bool asWarnings)
 {
     QByteArray out;
-    for (const Quelvo::Finding &f : findings)
-        out += prefix + f.path.toUtf8() + ": " + f.message.toUtf8() + '\n';
+    for (const Quelvo::Finding &f : findings) {
+        const QString line = f.path + QStringLiteral(": ") + f.message;
+        out += (asWarnings ? warningLine(line) : line).toUtf8() + '\n';
+    }
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "Input.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -31,7 +32,8 @@ bool readAll(const QString &path, QByteArray *data, QString *error)
     if (opened)
         *data = file.readAll();
     if (!opened || file.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("cannot read %1: %2").arg(displayName(path), file.errorString());
+        *error = QCoreApplication::translate("gstz", "cannot read %1: %2")
+                         .arg(displayName(path), file.errorString());
         return false;
     }
     return true;
@@ -68,7 +70,7 @@ bool readDocument(const QString &path, QJsonDocument *document, QString *error, 
     QJsonParseError parseError;
     *document = QJsonDocument::fromJson(data, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        *error = QStringLiteral("%1:%2: JSON does not parse: %3")
+        *error = QCoreApplication::translate("gstz", "%1:%2: JSON does not parse: %3")
                          .arg(displayName(path), position(data, parseError.offset),
                               parseError.errorString());
         return false;
@@ -87,20 +89,23 @@ bool readDeclaration(const QString &path, E21_CType &declaration, QString *error
     const QString name = displayName(path);
     const QJsonValue root = document.object().value(QStringLiteral("E21"));
     if (!document.isObject() || !root.isObject()) {
-        *error = QStringLiteral("%1: not a declaration: no \"E21\" object at the top level")
+        *error = QCoreApplication::translate(
+                         "gstz", "%1: not a declaration: no \"E21\" object at the top level")
                          .arg(name);
         return false;
     }
     // The library would silently read nothing from another version: say which one it is.
     const QJsonValue version = root.toObject().value(QStringLiteral("Version"));
     if (version.isUndefined()) {
-        *error = QStringLiteral("%1: \"E21\" has no \"Version\"; this program reads version %2")
+        *error = QCoreApplication::translate(
+                         "gstz", "%1: \"E21\" has no \"Version\"; this program reads version %2")
                          .arg(name)
                          .arg(E21_CType::Version);
         return false;
     }
     if (version.toInt(0) != int(E21_CType::Version)) {
-        *error = QStringLiteral("%1: version %2 found; this program reads version %3 only")
+        *error = QCoreApplication::translate(
+                         "gstz", "%1: version %2 found; this program reads version %3 only")
                          .arg(name, jsonText(version))
                          .arg(E21_CType::Version);
         return false;

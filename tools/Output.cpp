@@ -1,6 +1,7 @@
 #include "Output.h"
 
 // qsavefile.h must come before any header that defines open.
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -25,7 +26,7 @@ namespace {
 
 QString failure(const QString &path, const QString &reason)
 {
-    return QStringLiteral("cannot write %1: %2").arg(path, reason);
+    return QCoreApplication::translate("gstz", "cannot write %1: %2").arg(path, reason);
 }
 
 /// Replaces the regular file at @p target (or creates it) only once all of @p data is written.
@@ -172,7 +173,7 @@ bool replaceOnUnix(const QString &path, const QByteArray &target, const QByteArr
     // The target was found writable (or, when new, its folder): what failed to open is the
     // temporary file beside it. A folder such as /proc takes none, even from root.
     if (!opened)
-        reason = QStringLiteral("cannot create a temporary file in %1: %2")
+        reason = QCoreApplication::translate("gstz", "cannot create a temporary file in %1: %2")
                          .arg(QFile::decodeName(folderOf(target)), reason);
     *error = failure(path, reason);
     return false;
@@ -196,9 +197,11 @@ bool writeFile(const QString &path, const QByteArray &data, QString *error)
         }
         if (!S_ISREG(status.st_mode)) {
             // A block device holds a file system; a declaration written onto it would harm it.
-            *error = failure(path,
-                             QStringLiteral("not a regular file, character device, pipe or "
-                                            "socket"));
+            *error = failure(
+                    path,
+                    QCoreApplication::translate("gstz",
+                                                "not a regular file, character device, pipe or "
+                                                "socket"));
             return false;
         }
         // The file a chain of links ends at is replaced; the links stay.
@@ -252,7 +255,8 @@ bool writeOutput(const QString &path, const QByteArray &data, QString *error)
         QFile out;
         if (out.open(stdout, QIODevice::WriteOnly) && out.write(data) == data.size() && out.flush())
             return true;
-        *error = QStringLiteral("cannot write to standard output: %1").arg(out.errorString());
+        *error = QCoreApplication::translate("gstz", "cannot write to standard output: %1")
+                         .arg(out.errorString());
         return false;
     }
     return writeFile(path, data, error);

@@ -7,6 +7,7 @@
 #include "gstz/Check.h"
 #include "record/RecordEngine.h"
 #include "testutil.h"
+#include "translated.h"
 
 #include <QDir>
 #include <QFile>
@@ -286,6 +287,8 @@ private slots:
         QCOMPARE(summary(findings), found);
         for (const Finding &f : findings)
             QVERIFY2(!f.message.isEmpty(), qPrintable(f.path));
+        // The same findings in German, every message translated.
+        TestUtil::verifyGerman([&] { return checkAll(parse(document)); });
     }
 
     // Messages say what was expected.
@@ -419,11 +422,15 @@ private slots:
         QVERIFY(example.open(QIODevice::ReadOnly));
         QTest::newRow("example") << QJsonDocument::fromJson(example.readAll()).object();
         // Keys the model does not know, values of every JSON type, records that are no object.
-        QTest::newRow("foreign keys and values") << QJsonDocument::fromJson(
-                "{\"zz\": [1, [], {}, \"a\\\"b\\u00e9\\n\"], \"E21\": {\"Version\": 2020, "
-                "\"x\": {}, \"Vorsatz\": {\"StNr\": {\"value\": \"1\", \"extra\": [true, null, "
-                "1.5]}, \"AbsOrt\": 3}, \"GewSt1D_BS_Array\": [{\"BS\": {\"Zerl_MS\": "
-                "{\"Zerl_Array\": [{}, 7]}}}, \"no object\"], \"GewSt1D\": []}}").object();
+        QTest::newRow("foreign keys and values")
+                << QJsonDocument::fromJson(
+                           "{\"zz\": [1, [], {}, \"a\\\"b\\u00e9\\n\"], \"E21\": {\"Version\": "
+                           "2020, "
+                           "\"x\": {}, \"Vorsatz\": {\"StNr\": {\"value\": \"1\", \"extra\": "
+                           "[true, null, "
+                           "1.5]}, \"AbsOrt\": 3}, \"GewSt1D_BS_Array\": [{\"BS\": {\"Zerl_MS\": "
+                           "{\"Zerl_Array\": [{}, 7]}}}, \"no object\"], \"GewSt1D\": []}}")
+                           .object();
         QTest::newRow("no E21 object") << QJsonObject {{"E21", 5}, {"a", QJsonObject()}};
         QTest::newRow("empty") << QJsonObject();
     }
@@ -451,12 +458,16 @@ private slots:
     void templateInFormOrder()
     {
         const QByteArray text = formOrderJSON(Quelvo::EXML::GSTZ::V2020::fillInTemplate());
-        auto at = [&](const char *key) { return text.indexOf(QByteArray("\"") + key + "\": "); };
-        const char *order[] = {"Version", "GewSt1D", "Allg", "Untern", "E4100301", "E4100401",
-                               "E4100013", "Abw_Empf", "Rechtsf", "Erg_Ang", "Ang_Zerl", "Art",
-                               "P29NR2", "Abweichung", "Zerlegungsmassstab", "E4101601",
-                               "Mitwirk", "E4103510", "E4101901", "E4103511", "GewSt1D_BS_Array",
-                               "Gemeinde", "BS", "Vorsatz", "Unterfallart", "Rueckuebermittlung"};
+        auto at = [&](const char *key) {
+            return text.indexOf(QByteArray("\"") + key + "\": ");
+        };
+        const char *order[] = {
+                "Version",           "GewSt1D",  "Allg",     "Untern",     "E4100301",
+                "E4100401",          "E4100013", "Abw_Empf", "Rechtsf",    "Erg_Ang",
+                "Ang_Zerl",          "Art",      "P29NR2",   "Abweichung", "Zerlegungsmassstab",
+                "E4101601",          "Mitwirk",  "E4103510", "E4101901",   "E4103511",
+                "GewSt1D_BS_Array",  "Gemeinde", "BS",       "Vorsatz",    "Unterfallart",
+                "Rueckuebermittlung"};
         for (int i = 1; i < int(std::size(order)); ++i)
             QVERIFY2(at(order[i - 1]) >= 0 && at(order[i - 1]) < at(order[i]), order[i]);
     }

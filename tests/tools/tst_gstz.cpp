@@ -4,6 +4,7 @@
 
 #include "gstz/Version.h"
 #include "testutil.h"
+#include "translated.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,10 +41,24 @@ struct Run
     QByteArray err;
 };
 
-/// Runs gstz with @p args, @p input on its standard input; in @p dir when given.
-Run gstz(const QStringList &args, const QByteArray &input = {}, const QString &dir = {})
+/// The environment of a run in the language of @p lang (a LANG value): nothing else that names
+/// a language is left, so that the tests do not depend on the machine's.
+QProcessEnvironment speaking(const QString &lang)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), lang);
+    return env;
+}
+
+/// Runs gstz with @p args, @p input on its standard input; in @p dir when given; in English
+/// unless @p lang names another language.
+Run gstz(const QStringList &args, const QByteArray &input = {}, const QString &dir = {},
+         const QString &lang = QStringLiteral("C.UTF-8"))
 {
     QProcess process;
+    process.setProcessEnvironment(speaking(lang));
     if (!dir.isEmpty())
         process.setWorkingDirectory(dir);
     process.start(QStringLiteral(GSTZ_PROGRAM), args);
@@ -816,6 +831,48 @@ private slots:
                     expected += "warning: " + line + '\n';
             }
             QCOMPARE(lenient.err, expected);
+        }
+
+        // In German: the same places and exit code, every message translated; --json keeps
+        // the English kinds and paths and carries the German messages.
+        const QString german = QStringLiteral("de_DE.UTF-8");
+        const Run deutsch = gstz({QStringLiteral("check"), QStringLiteral("-")}, input, {}, german);
+        QCOMPARE(deutsch.code, check.code);
+        const QList<QByteArray> englishLines = check.out.split('\n');
+        const QList<QByteArray> germanLines = deutsch.out.split('\n');
+        QCOMPARE(germanLines.size(), englishLines.size());
+        for (int i = 0; i < englishLines.size(); ++i) {
+            if (englishLines.at(i).isEmpty())
+                continue;
+            const QByteArray path = englishLines.at(i).left(englishLines.at(i).indexOf(": ") + 2);
+            QVERIFY(germanLines.at(i).startsWith(path));
+            QVERIFY2(germanLines.at(i) != englishLines.at(i), englishLines.at(i).constData());
+            QVERIFY2(!TestUtil::hasEnglish(QString::fromUtf8(germanLines.at(i).mid(path.size()))),
+                     germanLines.at(i).constData());
+        }
+        const auto findings = [&](const QString &lang) {
+            return QJsonDocument::fromJson(gstz({QStringLiteral("check"), QStringLiteral("--json"),
+                                                 QStringLiteral("-")},
+                                                input, {}, lang)
+                                                   .out)
+                    .object()
+                    .value("findings")
+                    .toArray();
+        };
+        const QJsonArray englishJson = findings(QStringLiteral("C.UTF-8"));
+        const QJsonArray germanJson = findings(german);
+        QCOMPARE(germanJson.size(), englishJson.size());
+        for (int i = 0; i < englishJson.size(); ++i) {
+            QCOMPARE(germanJson[i]["kind"], englishJson[i]["kind"]);
+            QCOMPARE(germanJson[i]["path"], englishJson[i]["path"]);
+            QCOMPARE(germanJson[i]["message"].toString().toUtf8() + '\n',
+                     germanLines.at(i).mid(germanLines.at(i).indexOf(": ") + 2) + '\n');
+        }
+        if (xmlCode == 3) {
+            const Run lenient =
+                    gstz({QStringLiteral("xml"), QStringLiteral("--lenient"), QStringLiteral("-")},
+                         input, {}, german);
+            QVERIFY(lenient.err.startsWith("Warnung: "));
         }
     }
 
