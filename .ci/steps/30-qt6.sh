@@ -12,7 +12,7 @@ cd "$(dirname "$0")/../.."
 # qt6-tools-dev and qt6-l10n-tools: Qt 6's LinguistTools (lrelease, lupdate), for the translations;
 # qttools5-dev-tools the same for the Qt 5 build beside it.
 scripts/apt-install.sh cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools \
-    qttools5-dev qttools5-dev-tools libxml2-utils
+    qt6-translations-l10n qttools5-dev qttools5-dev-tools libxml2-utils
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
 [ -f build/CMakeCache.txt ] || cmake --workflow --preset default
