@@ -12,9 +12,8 @@
 class QJsonObject;
 class QXmlStreamWriter;
 
-#ifdef QUELVO_DOXYGEN
-// What the reference shows on each leaf class page; the leaf family's class comment says what
-// each operation means for its value.
+// The comments are what the reference shows on each leaf class page (the docs expand the macro);
+// the leaf family's class comment says what each operation means for its value.
 #define QUELVO_ELEMENT_OPERATIONS(Class) \
 public: \
     /** An empty leaf: the default value, no alias (and for a number the print-zero flag off). */ \
@@ -42,22 +41,6 @@ public: \
     /** Writes the "alias" attribute and the value's text into the element the caller has
         started. */ \
     void writeXML(QXmlStreamWriter &writer) const;
-#else
-#define QUELVO_ELEMENT_OPERATIONS(Class) \
-public: \
-    Class(); \
-    Class(const Class &other); \
-    ~Class(); \
-    Class &operator=(const Class &other); \
-    bool operator==(const Class &other) const; \
-    bool operator!=(const Class &other) const; \
-    void clear(); \
-    bool isEmpty() const; \
-    bool isEmptyXML() const; \
-    void readJSON(const QJsonObject &json); \
-    void writeJSON(QJsonObject &json, bool writeEmpty) const; \
-    void writeXML(QXmlStreamWriter &writer) const;
-#endif
 
 // The same list, numbered as missingOperation() counts, for messages: X(number, text).
 #define QUELVO_ELEMENT_OPERATION_NAMES(X, ...) \

@@ -27,8 +27,7 @@
 //   writeJSON(json, writeEmpty)     "alias" (valid and not empty, or writeEmpty), "value": name
 //   readJSON(json)                  "alias" when present; "value" by name or number, else None
 //   writeXML(writer)                the "alias" attribute and toXMLString() as text
-#ifdef QUELVO_DOXYGEN
-// What the reference shows on each enumeration class page.
+// The comments are what the reference shows on each enumeration class page.
 #define QUELVO_ENUM_ELEMENT(Class) \
     QUELVO_ELEMENT_OPERATIONS(Class) \
     /** The value held: an enumerator of Type, None when not set. */ \
@@ -58,40 +57,15 @@
     /** The XML code writeXML() writes (the name for a class without code table). */ \
     QString toXMLString() const; \
 \
-public:
-#define QUELVO_ENUM_ELEMENT_XML_CODES() \
-    /** Reads an XML code: None for blank text, else the first code equal to @p text regardless
-        of case, else by name or number; the alias stays. */ \
-    void fromXMLString(const QString &text); \
-    /** The code of each enumerator, by its number. */ \
-    static const QMap<int, QString> &xmlCodes();
-#else
-#define QUELVO_ENUM_ELEMENT(Class) \
-    QUELVO_ELEMENT_OPERATIONS(Class) \
-    using Value = ::Quelvo::EnumType<Type>; \
-    bool isValueDefault() const; \
-    const Value &getValue() const; \
-    const QVariant &getAlias() const; \
-    void setAlias(const QVariant &alias); \
-    void setValue(const Value &value); \
-    void setValue(const Value &value, const QVariant &alias); \
-    void setValue(const QString &text); \
-    void setValue(const QString &text, const QVariant &alias); \
-    void setValue(int value); \
-    void setValue(int value, const QVariant &alias); \
-    QString toString() const; \
-    QString toXMLString() const; \
-\
 private: \
     ::Quelvo::EXML::LeafCore<Value> m_core; \
 \
 public:
 
 // For a class with an XML code table:
-//   fromXMLString(text)  None for blank text; else the first code equal to the text regardless
-//                        of case, else by name or number; the alias stays
-//   xmlCodes()           the code table, built once when the library is loaded
 #define QUELVO_ENUM_ELEMENT_XML_CODES() \
+    /** Reads an XML code: None for blank text, else the first code equal to @p text regardless
+        of case, else by name or number; the alias stays. */ \
     void fromXMLString(const QString &text); \
+    /** The code of each enumerator, by its number. */ \
     static const QMap<int, QString> &xmlCodes();
-#endif
