@@ -151,6 +151,20 @@ inline QString quoted(const QString &text)
             + QCoreApplication::translate("Quelvo::Check", "…\" (%1 characters)").arg(text.size());
 }
 
+/// The message of the finding at the first item beyond a list's limit: @p n items where at
+/// most @p limit are kept. The JSON check and the XML reader say it alike.
+inline QString overLimitMessage(int n, int limit)
+{
+    return (n == limit + 1 ? QCoreApplication::translate(
+                    "Quelvo::Check", "%1 items; at most %2 are kept: item %3 is dropped")
+                           : QCoreApplication::translate(
+                                   "Quelvo::Check",
+                                   "%1 items; at most %2 are kept: items %3 to %1 are dropped"))
+            .arg(n)
+            .arg(limit)
+            .arg(limit + 1);
+}
+
 /// What a JSON value is, for messages: "the number 5", "a text", "null".
 inline QString describe(const QJsonValue &v)
 {

@@ -233,18 +233,7 @@ void checkJSONMembers(const QJsonObject &json, CheckContext &c, const QStringLis
             }
             if (n > limit) {
                 c.path.setIndex(limit + 1);
-                c.add(Finding::Kind::OverLimit,
-                      (n == limit + 1 ? QCoreApplication::translate(
-                               "Quelvo::Check",
-                               "%1 items; at most %2 are kept: item %3 is "
-                               "dropped")
-                                      : QCoreApplication::translate(
-                                              "Quelvo::Check",
-                                              "%1 items; at most %2 are kept: items %3 "
-                                              "to %1 are dropped"))
-                              .arg(n)
-                              .arg(limit)
-                              .arg(limit + 1));
+                c.add(Finding::Kind::OverLimit, Check::overLimitMessage(n, limit));
             }
             c.path.pop();
         } else {

@@ -9,6 +9,7 @@
 // (not well-formed, a document type declaration, nesting beyond maxXmlDepth, another root or
 // version) is refused: the root is left unchanged and the one finding says why.
 
+#include "common/LeafChecks.h"
 #include "common/NumberElement.h"
 #include "common/ValueElement.h"
 #include "record/Finding.h"
@@ -452,18 +453,7 @@ void readXMLMembers(R &r, XmlIn &in)
                     if (overLimit[index] >= 0) {
                         const int n = occurrences[index];
                         const int limit = (r.*f.ptr).maxCount;
-                        in.findings[overLimit[index]].message =
-                                (n == limit + 1 ? QCoreApplication::translate(
-                                         "Quelvo::XmlReader",
-                                         "%1 items; at most %2 are kept: "
-                                         "item %3 is dropped")
-                                                : QCoreApplication::translate(
-                                                        "Quelvo::XmlReader",
-                                                        "%1 items; at most %2 are kept: "
-                                                        "items %3 to %1 are dropped"))
-                                        .arg(n)
-                                        .arg(limit)
-                                        .arg(limit + 1);
+                        in.findings[overLimit[index]].message = Check::overLimitMessage(n, limit);
                     }
                 }
                 ++index;

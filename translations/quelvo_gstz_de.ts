@@ -243,14 +243,6 @@
         <translation>ein zweites Element &apos;%1&apos;: verworfen, das erste bleibt</translation>
     </message>
     <message>
-        <source>%1 items; at most %2 are kept: item %3 is dropped</source>
-        <translation>%1 Einträge; höchstens %2 werden behalten: Eintrag %3 entfällt</translation>
-    </message>
-    <message>
-        <source>%1 items; at most %2 are kept: items %3 to %1 are dropped</source>
-        <translation>%1 Einträge; höchstens %2 werden behalten: die Einträge %3 bis %1 entfallen</translation>
-    </message>
-    <message>
         <source>: text where only elements may stand, left out</source>
         <translation>: Text, wo nur Elemente stehen dürfen, weggelassen</translation>
     </message>
