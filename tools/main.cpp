@@ -1,9 +1,11 @@
 // gstz: converts a GewSt 1 D declaration from its JSON storage form to ELSTER XML, back to
 // JSON, or to a summary for a person to check; checks it; lists the fields of the JSON form.
 
+#include "Diff.h"
 #include "Findings.h"
 #include "Input.h"
 #include "Output.h"
+#include "Report.h"
 #include "Summary.h"
 
 #include "gstz/Check.h"
@@ -104,11 +106,13 @@ int main(int argc, char *argv[])
             "  json --template  the full template of an empty declaration\n"
             "  summary FILE     a short account of the declaration for checking it\n"
             "  check FILE       what the declaration loses or breaks, one line PATH: MESSAGE\n"
+            "  report FILE      an HTML page of the declaration to look at or print\n"
+            "  diff A B         what changed from A to B, one line PATH: OLD -> NEW\n"
             "  fields           every field of the JSON form with its XML element and facets\n\n"
             "xml and json refuse a declaration with findings (printed on standard error) and\n"
             "write nothing, unless --lenient. FILE \"-\" reads standard input.\n\n"
             "Exit codes: 0 done (check: no findings), 1 input or output error, 2 wrong usage,\n"
-            "3 findings."));
+            "3 findings (diff: the declarations differ)."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption output(
@@ -127,7 +131,7 @@ int main(int argc, char *argv[])
                     "gstz", "xml, json: convert despite findings, printed as warnings."));
     const QCommandLineOption asJson(
             QStringLiteral("json"),
-            QCoreApplication::translate("gstz", "check, fields: print JSON."));
+            QCoreApplication::translate("gstz", "check, fields, diff: print JSON."));
     const QCommandLineOption from(
             QStringLiteral("from"),
             QCoreApplication::translate("gstz",
@@ -137,7 +141,8 @@ int main(int argc, char *argv[])
     parser.addOptions({output, pretty, templ, lenient, asJson, from});
     parser.addPositionalArgument(
             QStringLiteral("command"),
-            QCoreApplication::translate("gstz", "xml, json, summary, check or fields"));
+            QCoreApplication::translate("gstz",
+                                        "xml, json, summary, check, report, diff or fields"));
     parser.addPositionalArgument(
             QStringLiteral("FILE"),
             QCoreApplication::translate(
@@ -154,8 +159,10 @@ int main(int argc, char *argv[])
     const QString command = args.value(0);
     const bool check = command == QLatin1String("check");
     const bool fields = command == QLatin1String("fields");
+    const bool report = command == QLatin1String("report");
+    const bool diff = command == QLatin1String("diff");
     if (command != QLatin1String("xml") && command != QLatin1String("json")
-        && command != QLatin1String("summary") && !check && !fields)
+        && command != QLatin1String("summary") && !check && !fields && !report && !diff)
         return fail(command.isEmpty() ? QCoreApplication::translate(
                             "gstz", "no command given (xml, json or summary); see --help")
                                       : QCoreApplication::translate(
@@ -171,13 +178,20 @@ int main(int argc, char *argv[])
     if (parser.isSet(lenient) && !converts)
         return fail(QCoreApplication::translate("gstz", "--lenient applies to xml and json only"),
                     Usage);
-    if (parser.isSet(asJson) && !check && !fields)
-        return fail(QCoreApplication::translate("gstz", "--json applies to check and fields only"),
+    if (parser.isSet(asJson) && !check && !fields && !diff)
+        return fail(QCoreApplication::translate("gstz",
+                                                "--json applies to check, fields and diff only"),
                     Usage);
-    const int wanted = makeTemplate || fields ? 1 : 2;
+    const int wanted = makeTemplate || fields ? 1 : diff ? 3 : 2;
+    if (diff && args.size() == 2)
+        return fail(QCoreApplication::translate("gstz", "diff needs two files, A and B"), Usage);
     if (args.size() < wanted)
         return fail(
                 QCoreApplication::translate("gstz", "no input FILE given (- reads standard input)"),
+                Usage);
+    if (diff && args.at(1) == QLatin1String("-") && args.value(2) == QLatin1String("-"))
+        return fail(
+                QCoreApplication::translate("gstz", "diff reads standard input for one file only"),
                 Usage);
     if (args.size() > wanted)
         return fail(QCoreApplication::translate("gstz", "unexpected argument \"%1\"")
@@ -210,6 +224,24 @@ int main(int argc, char *argv[])
         if (!Tool::writeOutput(parser.value(output), data, &error))
             return fail(error);
         return findings.isEmpty() ? Ok : Found;
+    } else if (diff) {
+        E21_CType a, b;
+        Tool::XmlSource xmlB = xml;
+        if (!Tool::readDeclaration(args.at(1), a, &error, nullptr, &xml)
+            || !Tool::readDeclaration(args.at(2), b, &error, nullptr, &xmlB))
+            return fail(error);
+        QStringList notes;
+        const QVector<Tool::Change> changes = Tool::diffOf(a, b, &notes);
+        if (parser.isSet(asJson)) {
+            data = Tool::changesJSON(changes, notes);
+        } else {
+            data = Tool::changeLines(changes);
+            for (const QString &note : notes)
+                std::fprintf(stderr, "note: %s\n", qUtf8Printable(note));
+        }
+        if (!Tool::writeOutput(parser.value(output), data, &error))
+            return fail(error);
+        return changes.isEmpty() ? Ok : Found;
     } else if (makeTemplate) {
         // In the form's order, for a person to fill in.
         data = Quelvo::EXML::GSTZ::V2020::formOrderJSON(
@@ -217,16 +249,17 @@ int main(int argc, char *argv[])
     } else {
         // Each thing lost is reported once: by its finding, or, if no finding covers it, by
         // the library's own warning.
-        if (converts)
+        if (converts || report)
             Tool::WarningLog::install();
         E21_CType declaration;
         QJsonObject document;
         if (!Tool::readDeclaration(args.at(1), declaration, &error, &document, &xml))
             return fail(error);
         Quelvo::Findings findings;
-        if (converts) {
+        if (converts || report)
             findings = (xml.isXml ? xml.findings : Quelvo::EXML::GSTZ::V2020::checkJSON(document))
                     + Quelvo::EXML::GSTZ::V2020::checkTree(declaration);
+        if (converts) {
             if (!findings.isEmpty() && !parser.isSet(lenient)) {
                 std::fputs(Tool::findingLines(findings).constData(), stderr);
                 return Found;
@@ -237,6 +270,8 @@ int main(int argc, char *argv[])
             data = xmlOf(declaration, parser.isSet(pretty));
         else if (command == QLatin1String("json"))
             data = jsonOf(declaration, false);
+        else if (report)
+            data = Tool::reportOf(declaration, findings);
         else
             data = Tool::summaryOf(declaration).toUtf8();
         const QStringList warnings = Tool::WarningLog::take();
