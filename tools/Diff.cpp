@@ -237,7 +237,8 @@ private:
             taken[j] = true;
             if (m_notes && hasKey<T>())
                 m_notes->append(QCoreApplication::translate(
-                                        "gstz diff", "%1 of A and [%2] of B matched by position: %3")
+                                        "gstz diff",
+                                        "%1 of A and [%2] of B matched by position: %3")
                                         .arg(at(i), QString::number(j + 1),
                                              why(name, kx.at(i), ky.at(j), countX, countY)));
         }
@@ -292,8 +293,9 @@ private:
                     .arg(name,
                          kx.isEmpty() && ky.isEmpty()
                                  ? QCoreApplication::translate("gstz diff", "either side")
-                                 : kx.isEmpty() ? QCoreApplication::translate("gstz diff", "A's side")
-                                                : QCoreApplication::translate("gstz diff", "B's side"));
+                                 : kx.isEmpty()
+                                         ? QCoreApplication::translate("gstz diff", "A's side")
+                                         : QCoreApplication::translate("gstz diff", "B's side"));
         if (countX.value(kx) > 1 || countY.value(kx) > 1)
             return QCoreApplication::translate("gstz diff", "%1 %2 is repeated")
                     .arg(name, quoted(kx));
