@@ -271,6 +271,8 @@ QString kindName(Quelvo::Finding::Kind kind)
         return QStringLiteral("Duplicate");
     case Finding::Kind::UnexpectedText:
         return QStringLiteral("UnexpectedText");
+    case Finding::Kind::TooManyAttributes:
+        return QStringLiteral("TooManyAttributes");
     }
     return QStringLiteral("Unknown");
 }

@@ -37,6 +37,8 @@ struct Finding
         WrongOrder,       ///< an element before one that precedes it in schema order: read
         Duplicate,        ///< a second element of a member that occurs once: dropped
         UnexpectedText,   ///< character data where only elements may stand: left out
+        TooManyAttributes, ///< a start tag with more attributes, or more namespace declarations
+                           ///< in scope, than any element carries: the document is not read
     };
 
     QString path;    ///< the place, as above: "E21.Vorsatz.AbsPlz"

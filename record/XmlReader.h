@@ -92,15 +92,22 @@ inline QString exactCopy(const XmlText &ref)
     return QString(reinterpret_cast<const QChar *>(ref.data()), int(ref.size()));
 }
 
-// Offending text in a message, cut so that a huge text gives a short message.
-inline QString quoted(const QString &text)
+// Text of the document in a message, cut so that a huge text gives a short message: only the
+// characters shown are copied, and a character of two UTF-16 units stays whole.
+template<class Text>
+QString quoted(const Text &text)
 {
     constexpr int shown = 40;
-    if (text.size() <= shown)
-        return QLatin1Char('\'') + text + QLatin1Char('\'');
-    return QLatin1Char('\'') + text.left(shown) + QStringLiteral("...' (")
-            + QString::number(text.size())
+    QString out(1, QLatin1Char('\''));
+    if (text.size() <= shown) {
+        out += text;
+        out += QLatin1Char('\'');
+        return out;
+    }
+    out += text.left(text.at(shown - 1).isHighSurrogate() ? shown - 1 : shown);
+    out += QStringLiteral("...' (") + QString::number(text.size())
             + QCoreApplication::translate("Quelvo::XmlReader", " characters)");
+    return out;
 }
 
 } // namespace XmlDetail
@@ -204,14 +211,12 @@ public:
         const XmlText name = reader.name();
         if (reader.namespaceUri() != namespaceUri) {
             add(Finding::Kind::WrongNamespace, childPath(name),
-                QCoreApplication::translate(
-                        "Quelvo::XmlReader",
-                        "element '%1' in namespace '%2', not the declaration's: left out")
-                        .arg(reader.qualifiedName(), reader.namespaceUri()));
+                QCoreApplication::translate("Quelvo::XmlReader", "element %1 in namespace %2, not the declaration's: left out")
+                        .arg(XmlDetail::quoted(reader.qualifiedName()),
+                             XmlDetail::quoted(reader.namespaceUri())));
         } else {
             add(Finding::Kind::UnknownKey, childPath(name),
-                QCoreApplication::translate("Quelvo::XmlReader", "no element '%1' here: left out")
-                        .arg(name));
+                QCoreApplication::translate("Quelvo::XmlReader", "no element %1 here: left out").arg(XmlDetail::quoted(name)));
         }
         skipElement();
     }
@@ -228,8 +233,8 @@ public:
                 continue;
             }
             add(Finding::Kind::UnknownKey, path(),
-                QCoreApplication::translate("Quelvo::XmlReader", "no attribute '%1' here: left out")
-                        .arg(a.qualifiedName()));
+                QCoreApplication::translate("Quelvo::XmlReader", "no attribute %1 here: left out")
+                        .arg(XmlDetail::quoted(a.qualifiedName())));
         }
         return alias;
     }
@@ -505,11 +510,10 @@ Findings readXMLDocument(QXmlStreamReader &reader, R &root, const XmlRoot &rootI
         case QXmlStreamReader::StartElement: {
             if (reader.name() != rootInfo.name() || reader.namespaceUri() != in.namespaceUri) {
                 in.refuse(Finding::Kind::WrongRoot, rootPath(),
-                          QCoreApplication::translate(
-                                  "Quelvo::XmlReader",
-                                  "the root element is '%1' in namespace '%2', not '%3' "
-                                  "in '%4': not read")
-                                  .arg(reader.name(), reader.namespaceUri(), rootInfo.name(),
+                          QCoreApplication::translate("Quelvo::XmlReader", "the root element is %1 in namespace %2, not '%3' "
+                                         "in '%4': not read")
+                                  .arg(XmlDetail::quoted(reader.name()),
+                                       XmlDetail::quoted(reader.namespaceUri()), rootInfo.name(),
                                        in.namespaceUri));
                 break;
             }
@@ -524,20 +528,16 @@ Findings readXMLDocument(QXmlStreamReader &reader, R &root, const XmlRoot &rootI
                            != QLatin1String("http://www.w3.org/2001/XMLSchema-instance")) {
                     // Schema location hints carry nothing; any other attribute is reported.
                     in.add(Finding::Kind::UnknownKey, rootPath(),
-                           QCoreApplication::translate("Quelvo::XmlReader",
-                                                       "no attribute '%1' here: left out")
-                                   .arg(a.qualifiedName()));
+                           QCoreApplication::translate("Quelvo::XmlReader", "no attribute %1 here: left out")
+                                   .arg(XmlDetail::quoted(a.qualifiedName())));
                 }
             }
             if (version != rootInfo.version) {
                 in.refuse(Finding::Kind::WrongRoot, rootPath(),
-                          hasVersion ? QCoreApplication::translate("Quelvo::XmlReader",
-                                                                   "version '%1', not %2: not read")
-                                               .arg(version, rootInfo.version)
-                                     : QCoreApplication::translate(
-                                               "Quelvo::XmlReader",
-                                               "no version attribute (the version is %1): "
-                                               "not read")
+                          hasVersion ? QCoreApplication::translate("Quelvo::XmlReader", "version %1, not %2: not read")
+                                               .arg(XmlDetail::quoted(version), rootInfo.version)
+                                     : QCoreApplication::translate("Quelvo::XmlReader", "no version attribute (the version is %1): "
+                                                      "not read")
                                                .arg(rootInfo.version));
                 break;
             }
@@ -556,9 +556,10 @@ Findings readXMLDocument(QXmlStreamReader &reader, R &root, const XmlRoot &rootI
     if (in.refused)
         return in.findings;
     if (reader.hasError() || !rootSeen) {
-        const QString why = reader.hasError()
-                ? reader.errorString()
-                : QCoreApplication::translate("Quelvo::XmlReader", "no root element");
+        // Qt's message may quote the document (an undeclared entity's name): cut as well.
+        QString why = reader.hasError() ? reader.errorString() : QCoreApplication::translate("Quelvo::XmlReader", "no root element");
+        if (why.size() > 200)
+            why = why.left(200) + QStringLiteral("...");
         const QString where = in.failedAt.isEmpty() ? rootPath() : in.failedAt;
         return {Finding {
                 where, Finding::Kind::NotWellFormed,

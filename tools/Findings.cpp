@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 using namespace Quelvo::EXML::GSTZ::V2020;
 
@@ -16,9 +17,11 @@ namespace Quelvo::GSTZ::Tool {
 
 namespace {
 
-QStringList &held()
+// Each warning with the number of times it came in a row: a list far beyond its limit warns
+// once per item dropped, and held one by one those warnings would cost more than the document.
+QVector<QPair<QString, int>> &held()
 {
-    static QStringList warnings;
+    static QVector<QPair<QString, int>> warnings;
     return warnings;
 }
 
@@ -28,7 +31,10 @@ void holdBack(QtMsgType type, const QMessageLogContext &, const QString &message
         std::fprintf(stderr, "%s\n", qUtf8Printable(warningLine(message)));
         std::abort();
     }
-    held().append(message);
+    if (!held().isEmpty() && held().last().first == message)
+        ++held().last().second;
+    else
+        held().append({message, 1});
 }
 
 } // namespace
@@ -41,7 +47,11 @@ void WarningLog::install()
 QStringList WarningLog::take()
 {
     QStringList out;
-    out.swap(held());
+    for (const auto &run : std::as_const(held())) {
+        for (int i = 0; i < run.second; ++i)
+            out.append(run.first);
+    }
+    held().clear();
     return out;
 }
 
@@ -87,6 +97,41 @@ QByteArray findingsJSON(const Quelvo::Findings &findings)
                                   {QStringLiteral("message"), f.message}});
     return QJsonDocument(QJsonObject {{QStringLiteral("findings"), array}})
             .toJson(QJsonDocument::Indented);
+}
+
+QByteArray failureJSON(const QString &error, bool unreadable, const XmlSource &xml)
+{
+    if (xml.isXml && xml.findings.size() == 1)
+        return findingsJSON(xml.findings);
+    QJsonObject finding {{QStringLiteral("path"), QString()},
+                         {QStringLiteral("kind"),
+                          unreadable ? QStringLiteral("Unreadable")
+                                     : kindName(Quelvo::Finding::Kind::NotWellFormed)},
+                         {QStringLiteral("message"), error}};
+    return QJsonDocument(QJsonObject {{QStringLiteral("findings"), QJsonArray {finding}}})
+            .toJson(QJsonDocument::Indented);
+}
+
+void hintFindings(const QString &path, const E21_CType &declaration, const QJsonObject &document,
+                  const XmlSource &xml)
+{
+    const int count = int((xml.isXml ? xml.findings : checkJSON(document)).size()
+                          + checkTree(declaration).size());
+    const QString name = path == QLatin1String("-") ? QStringLiteral("<stdin>") : path;
+    if (count == 1)
+        std::fprintf(stderr, "gstz: %s\n",
+                     qUtf8Printable(QCoreApplication::translate(
+                                            "gstz",
+                                            "%1 has 1 finding, which the summary does not show; "
+                                            "see it with: gstz check %2")
+                                            .arg(name, path)));
+    else if (count > 1)
+        std::fprintf(stderr, "gstz: %s\n",
+                     qUtf8Printable(QCoreApplication::translate(
+                                            "gstz",
+                                            "%1 has %2 findings, which the summary does not show; "
+                                            "see them with: gstz check %3")
+                                            .arg(name, QString::number(count), path)));
 }
 
 namespace {

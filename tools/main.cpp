@@ -90,6 +90,7 @@ QByteArray jsonOf(const E21_CType &declaration, bool writeEmpty)
 
 int main(int argc, char *argv[])
 {
+    Tool::holdStandardStreams();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("gstz"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(Quelvo::GSTZ::libraryVersion()));
@@ -213,13 +214,21 @@ int main(int argc, char *argv[])
         // What reading would warn about is a finding already.
         Tool::WarningLog::install();
         QJsonDocument document;
-        if (!Tool::readDocument(args.at(1), &document, &error, &xml))
-            return fail(error);
+        bool unreadable = false;
+        bool parsed = Tool::readDocument(args.at(1), &document, &error, &xml, &unreadable);
         Quelvo::Findings findings;
-        if (!xml.isXml)
+        if (parsed && !xml.isXml)
             findings = Tool::checkDocument(document);
-        else if (!Tool::checkXml(xml, &findings, &error))
+        else if (parsed)
+            parsed = Tool::checkXml(xml, &findings, &error);
+        if (!parsed) {
+            // Machines get the same shape for every outcome; the exit code tells this one.
+            QString ignored;
+            if (parser.isSet(asJson))
+                Tool::writeOutput(parser.value(output), Tool::failureJSON(error, unreadable, xml),
+                                  &ignored);
             return fail(error);
+        }
         data = parser.isSet(asJson) ? Tool::findingsJSON(findings) : Tool::findingLines(findings);
         if (!Tool::writeOutput(parser.value(output), data, &error))
             return fail(error);
@@ -237,7 +246,9 @@ int main(int argc, char *argv[])
         } else {
             data = Tool::changeLines(changes);
             for (const QString &note : notes)
-                std::fprintf(stderr, "note: %s\n", qUtf8Printable(note));
+                std::fprintf(stderr, "%s\n",
+                             qUtf8Printable(QCoreApplication::translate("gstz", "note: %1")
+                                                    .arg(note)));
         }
         if (!Tool::writeOutput(parser.value(output), data, &error))
             return fail(error);
@@ -256,6 +267,8 @@ int main(int argc, char *argv[])
         if (!Tool::readDeclaration(args.at(1), declaration, &error, &document, &xml))
             return fail(error);
         Quelvo::Findings findings;
+        if (command == QLatin1String("summary"))
+            Tool::hintFindings(args.at(1), declaration, document, xml);
         if (converts || report)
             findings = (xml.isXml ? xml.findings : Quelvo::EXML::GSTZ::V2020::checkJSON(document))
                     + Quelvo::EXML::GSTZ::V2020::checkTree(declaration);

@@ -261,6 +261,38 @@ Exit-Codes: 0 fertig (check: keine Befunde), 1 Fehler bei Ein- oder Ausgabe,
         <source>diff reads standard input for one file only</source>
         <translation>diff liest die Standardeingabe nur für eine der Dateien</translation>
     </message>
+    <message>
+        <source>note: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>cannot read &lt;stdin&gt;: %1</source>
+        <translation>&lt;stdin&gt; kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>… (%1 characters)</source>
+        <translation>… (%1 Zeichen)</translation>
+    </message>
+    <message>
+        <source>%1: not %2: %3 holds no character</source>
+        <translation>%1: kein %2: %3 ist kein Zeichen</translation>
+    </message>
+    <message>
+        <source>%1: &quot;Version&quot; is the text %2; it must be the number %3</source>
+        <translation>%1: &quot;Version&quot; ist der Text %2; es muss die Zahl %3 sein</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>Byte %1</translation>
+    </message>
+    <message>
+        <source>%1 has 1 finding, which the summary does not show; see it with: gstz check %2</source>
+        <translation>%1 hat 1 Befund, den die Übersicht nicht zeigt; er steht in: gstz check %2</translation>
+    </message>
+    <message>
+        <source>%1 has %2 findings, which the summary does not show; see them with: gstz check %3</source>
+        <translation>%1 hat %2 Befunde, die die Übersicht nicht zeigt; sie stehen in: gstz check %3</translation>
+    </message>
 </context>
 <context>
     <name>gstz diff</name>

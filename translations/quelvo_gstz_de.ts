@@ -199,18 +199,6 @@
         <translation>Elemente tiefer als %1 Ebenen verschachtelt: nicht gelesen</translation>
     </message>
     <message>
-        <source>element &apos;%1&apos; in namespace &apos;%2&apos;, not the declaration&apos;s: left out</source>
-        <translation>Element &apos;%1&apos; im Namensraum &apos;%2&apos;, nicht in dem der Erklärung: weggelassen</translation>
-    </message>
-    <message>
-        <source>no element &apos;%1&apos; here: left out</source>
-        <translation>hier gibt es kein Element &apos;%1&apos;: weggelassen</translation>
-    </message>
-    <message>
-        <source>no attribute &apos;%1&apos; here: left out</source>
-        <translation>hier gibt es kein Attribut &apos;%1&apos;: weggelassen</translation>
-    </message>
-    <message>
         <source>empty: no number</source>
         <translation>leer: keine Zahl</translation>
     </message>
@@ -251,14 +239,6 @@
         <translation>Zeile %1: eine Dokumenttyp-Deklaration: nicht gelesen</translation>
     </message>
     <message>
-        <source>the root element is &apos;%1&apos; in namespace &apos;%2&apos;, not &apos;%3&apos; in &apos;%4&apos;: not read</source>
-        <translation>das Wurzelelement ist &apos;%1&apos; im Namensraum &apos;%2&apos;, nicht &apos;%3&apos; in &apos;%4&apos;: nicht gelesen</translation>
-    </message>
-    <message>
-        <source>version &apos;%1&apos;, not %2: not read</source>
-        <translation>Version &apos;%1&apos;, nicht %2: nicht gelesen</translation>
-    </message>
-    <message>
         <source>no version attribute (the version is %1): not read</source>
         <translation>kein Attribut version (die Version ist %1): nicht gelesen</translation>
     </message>
@@ -269,6 +249,50 @@
     <message>
         <source>not read: line %1, column %2: %3</source>
         <translation>nicht gelesen: Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>element %1 in namespace %2, not the declaration&apos;s: left out</source>
+        <translation>Element %1 im Namensraum %2, nicht in dem der Erklärung: weggelassen</translation>
+    </message>
+    <message>
+        <source>no element %1 here: left out</source>
+        <translation>hier gibt es kein Element %1: weggelassen</translation>
+    </message>
+    <message>
+        <source>no attribute %1 here: left out</source>
+        <translation>hier gibt es kein Attribut %1: weggelassen</translation>
+    </message>
+    <message>
+        <source>the root element is %1 in namespace %2, not &apos;%3&apos; in &apos;%4&apos;: not read</source>
+        <translation>das Wurzelelement ist %1 im Namensraum %2, nicht &apos;%3&apos; in &apos;%4&apos;: nicht gelesen</translation>
+    </message>
+    <message>
+        <source>version %1, not %2: not read</source>
+        <translation>Version %1, nicht %2: nicht gelesen</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>not read: </source>
+        <translation>nicht gelesen: </translation>
+    </message>
+    <message>
+        <source>: a byte that is not UTF-8 (0x%1), the encoding of the document</source>
+        <translation>: ein Byte, das kein UTF-8 ist (0x%1), die Kodierung des Dokuments</translation>
+    </message>
+    <message>
+        <source>a document type declaration: not read</source>
+        <translation>eine Dokumenttyp-Deklaration: nicht gelesen</translation>
+    </message>
+    <message>
+        <source>a start tag with more than %1 attributes: not read</source>
+        <translation>ein Start-Tag mit mehr als %1 Attributen: nicht gelesen</translation>
+    </message>
+    <message>
+        <source>more than %1 namespace declarations in scope: not read</source>
+        <translation>mehr als %1 Namensraum-Deklarationen im Gültigkeitsbereich: nicht gelesen</translation>
     </message>
 </context>
 </TS>
