@@ -13,6 +13,7 @@
 #include "record/Finding.h"
 #include "record/LeafFamily.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -24,6 +25,7 @@
 
 namespace Quelvo::Check {
 
+/// The kinds a leaf check reports.
 using FindingKind = Finding::Kind;
 using Leaf::Facets;
 using Leaf::Family;
@@ -45,17 +47,18 @@ inline QString describe(const QJsonValue &v)
     case QJsonValue::Bool:
         return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Double:
-        return QStringLiteral("the number %1").arg(v.toDouble(), 0, 'g', 17);
+        return QCoreApplication::translate("Quelvo::Check", "the number %1")
+                .arg(v.toDouble(), 0, 'g', 17);
     case QJsonValue::String:
-        return QStringLiteral("the text ") + quoted(v.toString());
+        return QCoreApplication::translate("Quelvo::Check", "the text ") + quoted(v.toString());
     case QJsonValue::Array:
-        return QStringLiteral("an array");
+        return QCoreApplication::translate("Quelvo::Check", "an array");
     case QJsonValue::Object:
-        return QStringLiteral("an object");
+        return QCoreApplication::translate("Quelvo::Check", "an object");
     case QJsonValue::Undefined:
         break;
     }
-    return QStringLiteral("nothing");
+    return QCoreApplication::translate("Quelvo::Check", "nothing");
 }
 
 /// The enumerator names of @p E, for messages: "Ja, Nein" (None, the empty value, left out).
@@ -117,24 +120,28 @@ inline int xmlCharacters(const QString &text, int *firstInvalid = nullptr,
 template<class T>
 QString badNumberMessage(const QString &text)
 {
-    return QStringLiteral("%1 is no whole number in decimal digits%2: read as empty")
+    return QCoreApplication::translate("Quelvo::Check",
+                                       "%1 is no whole number in decimal digits%2: read as empty")
             .arg(quoted(text), std::is_unsigned_v<typename T::Value>
-                                       ? QStringLiteral(" without a sign")
+                                       ? QCoreApplication::translate("Quelvo::Check",
+                                                                     " without a sign")
                                        : QString());
 }
 
 /// For a date leaf.
 inline QString badDateMessage(const QString &text)
 {
-    return QStringLiteral("%1 is no date of the form dd.MM.yyyy (such as 15.03.2021): read as "
-                          "empty")
+    return QCoreApplication::translate(
+                   "Quelvo::Check",
+                   "%1 is no date of the form dd.MM.yyyy (such as 15.03.2021): read as empty")
             .arg(quoted(text));
 }
 
 /// For an identification number.
 inline QString badIdNumberMessage(const QString &text)
 {
-    return QStringLiteral("%1 is no identification number of 11 digits: read as empty")
+    return QCoreApplication::translate(
+                   "Quelvo::Check", "%1 is no identification number of 11 digits: read as empty")
             .arg(quoted(text));
 }
 
@@ -162,8 +169,10 @@ void checkNumberText(const QString &text, Add &&add)
         if (text.size() > int(F::maxLength) && value >= 0
             && (unsigned long long)value < powerOfTen(F::maxLength))
             add(FindingKind::Length,
-                QStringLiteral("%1 has %2 characters; the code has %3 digits, and the number read "
-                               "from it is written as %3 digits")
+                QCoreApplication::translate(
+                        "Quelvo::Check",
+                        "%1 has %2 characters; the code has %3 digits, and the number read "
+                        "from it is written as %3 digits")
                         .arg(quoted(text))
                         .arg(text.size())
                         .arg(F::maxLength));
@@ -182,7 +191,7 @@ void checkEnumText(const QString &text, Add &&add)
     if (text == V().toString() || (text.toInt(&ok, 10) == 0 && ok))
         return;
     add(FindingKind::BadEnumeration,
-        QStringLiteral("%1 is none of the names %2: read as empty")
+        QCoreApplication::translate("Quelvo::Check", "%1 is none of the names %2: read as empty")
                 .arg(quoted(text), enumNames<typename T::Type>()));
 }
 
@@ -230,7 +239,8 @@ void checkLeafJSON(const QJsonObject &json, Add &&add)
         ++known;
         if (!alias.value().isString())
             add(FindingKind::WrongType,
-                QStringLiteral("\"alias\" holds %1; it is a text: read as empty")
+                QCoreApplication::translate("Quelvo::Check",
+                                            "\"alias\" holds %1; it is a text: read as empty")
                         .arg(describe(alias.value())));
     }
     const auto found = json.constFind(valueKey);
@@ -256,19 +266,25 @@ void checkLeafJSON(const QJsonObject &json, Add &&add)
                     && d <= double(std::numeric_limits<V>::max());
             if (!whole)
                 add(v.isDouble() ? FindingKind::BadNumber : FindingKind::WrongType,
-                    QStringLiteral("\"value\" holds %1; expected a whole number from %2 to %3 as "
-                                   "text: read as empty")
+                    QCoreApplication::translate(
+                            "Quelvo::Check",
+                            "\"value\" holds %1; expected a whole number from %2 to %3 as "
+                            "text: read as empty")
                             .arg(describe(v))
                             .arg(std::numeric_limits<V>::min())
                             .arg(std::numeric_limits<V>::max()));
         } else if constexpr (family == Family::Enumeration) {
             add(v.isDouble() ? FindingKind::BadEnumeration : FindingKind::WrongType,
-                QStringLiteral("\"value\" holds %1; expected one of the names %2 as text: read "
-                               "as empty")
+                QCoreApplication::translate(
+                        "Quelvo::Check",
+                        "\"value\" holds %1; expected one of the names %2 as text: read "
+                        "as empty")
                         .arg(describe(v), enumNames<typename T::Type>()));
         } else {
             add(FindingKind::WrongType,
-                QStringLiteral("\"value\" holds %1; it is a text: read as empty").arg(describe(v)));
+                QCoreApplication::translate("Quelvo::Check",
+                                            "\"value\" holds %1; it is a text: read as empty")
+                        .arg(describe(v)));
         }
     }
     if (known == json.size())
@@ -276,7 +292,8 @@ void checkLeafJSON(const QJsonObject &json, Add &&add)
     for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
         if (it.key() != aliasKey && it.key() != valueKey)
             add(FindingKind::UnknownKey,
-                QStringLiteral("unknown key %1 in a leaf; allowed: alias, value: ignored")
+                QCoreApplication::translate(
+                        "Quelvo::Check", "unknown key %1 in a leaf; allowed: alias, value: ignored")
                         .arg(quoted(it.key())));
     }
 }
@@ -285,21 +302,16 @@ void checkLeafJSON(const QJsonObject &json, Add &&add)
 
 namespace Detail {
 
-// The characters of @p text (the text or the alias, as @p what says) that XML 1.0 can carry,
-// reporting the first one it cannot.
+// The characters of @p text (a text or an alias) that XML 1.0 can carry, reporting the first
+// one it cannot with @p message (%1 its code, %2 its position).
 template<class Add>
-int checkXmlCharacters(const QString &text, const char *what, Add &add)
+int checkXmlCharacters(const QString &text, const QString &message, Add &add)
 {
     int at = 0;
     uint code = 0;
     const int length = xmlCharacters(text, &at, &code);
     if (at)
-        add(FindingKind::InvalidCharacter,
-            QStringLiteral("the %1 holds U+%2 at character %3, which XML 1.0 cannot carry: left "
-                           "out of the XML")
-                    .arg(QLatin1String(what))
-                    .arg(code, 4, 16, QLatin1Char('0'))
-                    .arg(at));
+        add(FindingKind::InvalidCharacter, QString(message).arg(code, 4, 16, QLatin1Char('0')).arg(at));
     return length;
 }
 
@@ -307,32 +319,48 @@ template<class Add>
 void checkAlias(const QVariant &alias, Add &add)
 {
     if (alias.isValid())
-        checkXmlCharacters(alias.toString(), "alias", add);
+        checkXmlCharacters(alias.toString(),
+                           QCoreApplication::translate(
+                                   "Quelvo::Check",
+                                   "the alias holds U+%1 at character %2, which XML 1.0 cannot carry: "
+                                   "left out of the XML"),
+                           add);
 }
 
 template<class T, class Add>
 void checkText(const T &leaf, Add &add)
 {
     const QString &value = leaf.getValue();
-    int length = checkXmlCharacters(value, "text", add);
+    int length = checkXmlCharacters(
+            value,
+            QCoreApplication::translate(
+                    "Quelvo::Check",
+                    "the text holds U+%1 at character %2, which XML 1.0 cannot carry: left "
+                    "out of the XML"),
+            add);
     using F = Facets<T>;
     // A type that rewrites its text on the way out (the normalised one) is measured on its
     // normalised form, the text it cuts.
     const bool normalised = leaf.toXMLString() != value;
     if (normalised)
         length = xmlCharacters(StringHelper::normalized(value, true));
-    const QString which = normalised ? QStringLiteral("the normalised text (trimmed, NFC)")
-                                     : QStringLiteral("the text");
+    const QString which = normalised
+            ? QCoreApplication::translate("Quelvo::Check", "the normalised text (trimmed, NFC)")
+            : QCoreApplication::translate("Quelvo::Check", "the text");
     if (F::hasMaxLength && length > int(F::maxLength))
         add(FindingKind::Length,
-            QStringLiteral("%1 has %2 characters; at most %3 are allowed%4")
+            QCoreApplication::translate("Quelvo::Check",
+                                        "%1 has %2 characters; at most %3 are allowed%4")
                     .arg(which)
                     .arg(length)
                     .arg(F::maxLength)
-                    .arg(normalised ? QStringLiteral(": cut in the XML") : QString()));
+                    .arg(normalised
+                                 ? QCoreApplication::translate("Quelvo::Check", ": cut in the XML")
+                                 : QString()));
     else if (F::hasMinLength && length < int(F::minLength))
         add(FindingKind::Length,
-            QStringLiteral("%1 has %2 characters; at least %3 are required")
+            QCoreApplication::translate("Quelvo::Check",
+                                        "%1 has %2 characters; at least %3 are required")
                     .arg(which)
                     .arg(length)
                     .arg(F::minLength));
@@ -357,18 +385,21 @@ void checkNumber(const EXML::NumberElement<Tr> &leaf, Add &add)
     constexpr long long minimum = NumberMinimum<Tr>::value;
     if (value < minimum) {
         add(FindingKind::Range,
-            QStringLiteral("%1 is below %2: the type allows %3 numbers only")
+            QCoreApplication::translate("Quelvo::Check",
+                                        "%1 is below %2: the type allows %3 numbers only")
                     .arg(value)
                     .arg(minimum)
-                    .arg(minimum > 0 ? QStringLiteral("positive")
-                                     : QStringLiteral("non-negative")));
+                    .arg(minimum > 0
+                                 ? QCoreApplication::translate("Quelvo::Check", "positive")
+                                 : QCoreApplication::translate("Quelvo::Check", "non-negative")));
         return;
     }
     const int digits = digitsOf((unsigned long long)value);
     if constexpr (F::hasMaxDigits) {
         if (digits > int(F::maxDigits))
             add(FindingKind::Digits,
-                QStringLiteral("%1 has %2 digits; at most %3 are allowed")
+                QCoreApplication::translate("Quelvo::Check",
+                                            "%1 has %2 digits; at most %3 are allowed")
                         .arg(value)
                         .arg(digits)
                         .arg(F::maxDigits));
@@ -376,7 +407,8 @@ void checkNumber(const EXML::NumberElement<Tr> &leaf, Add &add)
     if constexpr (F::hasMaxLength) {
         if (digits > int(F::maxLength))
             add(FindingKind::Range,
-                QStringLiteral("%1 has %2 digits; the code has exactly %3 (0 to %4)")
+                QCoreApplication::translate("Quelvo::Check",
+                                            "%1 has %2 digits; the code has exactly %3 (0 to %4)")
                         .arg(value)
                         .arg(digits)
                         .arg(F::maxLength)
@@ -409,21 +441,26 @@ void checkLeaf(const T &leaf, Add &&add)
             coded = !leaf.getValue().toString().isNull();
         if (!coded)
             add(FindingKind::BadEnumeration,
-                QStringLiteral("the value %1 is none of %2 and has no XML code: written as empty "
-                               "text")
+                QCoreApplication::translate(
+                        "Quelvo::Check",
+                        "the value %1 is none of %2 and has no XML code: written as empty "
+                        "text")
                         .arg(leaf.getValue().toInt())
                         .arg(enumNames<typename T::Type>()));
     } else if constexpr (family == Family::Date) {
         const int year = leaf.getValue().year();
         if (year < 1 || year > 9999)
             add(FindingKind::Range,
-                QStringLiteral("the year %1 has no dd.MM.yyyy form; years 1 to 9999 are allowed")
+                QCoreApplication::translate(
+                        "Quelvo::Check",
+                        "the year %1 has no dd.MM.yyyy form; years 1 to 9999 are allowed")
                         .arg(year));
     } else if constexpr (family == Family::IdNumber) {
         const unsigned long long v = leaf.getValue().getValue();
         if (Detail::digitsOf(v) > int(SteuerIdNr::Length))
             add(FindingKind::Digits,
-                QStringLiteral("%1 has %2 digits; an identification number has %3")
+                QCoreApplication::translate("Quelvo::Check",
+                                            "%1 has %2 digits; an identification number has %3")
                         .arg(v)
                         .arg(Detail::digitsOf(v))
                         .arg(SteuerIdNr::Length));

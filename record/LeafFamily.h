@@ -10,6 +10,7 @@
 #include "common/SteuerIdNr.h"
 #include "common/ValueElement.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 
@@ -76,12 +77,12 @@ struct IsEnumElement<T, std::void_t<typename T::Value>> : IsEnumValue<typename T
 template<class T>
 struct Facets
 {
-    static constexpr bool hasMinLength = Detail::MinLength<T>::has;
-    static constexpr unsigned int minLength = Detail::MinLength<T>::value;
-    static constexpr bool hasMaxLength = Detail::MaxLength<T>::has;
-    static constexpr unsigned int maxLength = Detail::MaxLength<T>::value;
-    static constexpr bool hasMaxDigits = Detail::MaxDigits<T>::has;
-    static constexpr unsigned int maxDigits = Detail::MaxDigits<T>::value;
+    static constexpr bool hasMinLength = Detail::MinLength<T>::has; ///< T publishes m_minLength
+    static constexpr unsigned int minLength = Detail::MinLength<T>::value; ///< fewest characters
+    static constexpr bool hasMaxLength = Detail::MaxLength<T>::has; ///< T publishes m_maxLength
+    static constexpr unsigned int maxLength = Detail::MaxLength<T>::value; ///< most characters
+    static constexpr bool hasMaxDigits = Detail::MaxDigits<T>::has; ///< T publishes m_maxDigits
+    static constexpr unsigned int maxDigits = Detail::MaxDigits<T>::value; ///< most digits
 };
 
 /// The smallest value a whole-number type allows: every whole number of the vocabulary is
@@ -89,7 +90,7 @@ struct Facets
 template<class Traits>
 struct NumberMinimum
 {
-    static constexpr long long value = 0;
+    static constexpr long long value = 0; ///< the smallest value XML may carry
 };
 template<>
 struct NumberMinimum<EXML::GanzzahlPos_Muster1432008049_CType_Traits>
@@ -156,19 +157,24 @@ QString quoted(const Text &text, Quotes quotes = Quotes::Double)
         return out;
     }
     out += text.left(text.at(shown - 1).isHighSurrogate() ? shown - 1 : shown);
-    out += quotes == Quotes::Double ? QString(QChar(0x2026)) : QStringLiteral("...");
-    out += mark;
-    out += QStringLiteral(" (") + QString::number(text.size()) + QStringLiteral(" characters)");
+    if (quotes == Quotes::Double)
+        out += QCoreApplication::translate("Quelvo::Check", "…\" (%1 characters)").arg(text.size());
+    else
+        out += QStringLiteral("...' (") + QString::number(text.size())
+                + QCoreApplication::translate("Quelvo::XmlReader", " characters)");
     return out;
 }
 
-/// The message of a list given @p count items where it keeps @p limit.
-inline QString overLimitMessage(int count, int limit)
+/// The message of the finding at the first item beyond a list's limit: @p n items where at
+/// most @p limit are kept. The JSON check and the XML reader say it alike.
+inline QString overLimitMessage(int n, int limit)
 {
-    return (count == limit + 1
-                    ? QStringLiteral("%1 items; at most %2 are kept: item %3 is dropped")
-                    : QStringLiteral("%1 items; at most %2 are kept: items %3 to %1 are dropped"))
-            .arg(count)
+    return (n == limit + 1 ? QCoreApplication::translate(
+                    "Quelvo::Check", "%1 items; at most %2 are kept: item %3 is dropped")
+                           : QCoreApplication::translate(
+                                   "Quelvo::Check",
+                                   "%1 items; at most %2 are kept: items %3 to %1 are dropped"))
+            .arg(n)
             .arg(limit)
             .arg(limit + 1);
 }

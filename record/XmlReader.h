@@ -16,6 +16,7 @@
 #include "record/LeafFamily.h"
 #include "record/RecordEngine.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QVarLengthArray>
 #include <QXmlStreamReader>
@@ -155,7 +156,9 @@ public:
             case QXmlStreamReader::StartElement:
                 if (frames.size() + ++depth > maxXmlDepth) {
                     refuse(Finding::Kind::TooDeep, path(),
-                           QStringLiteral("elements nested deeper than %1 levels: not read")
+                           QCoreApplication::translate(
+                                   "Quelvo::XmlReader",
+                                   "elements nested deeper than %1 levels: not read")
                                    .arg(maxXmlDepth));
                     return;
                 }
@@ -178,12 +181,12 @@ public:
         const XmlText name = reader.name();
         if (reader.namespaceUri() != namespaceUri) {
             add(Finding::Kind::WrongNamespace, childPath(name),
-                QStringLiteral("element %1 in namespace %2, not the declaration's: left out")
+                QCoreApplication::translate("Quelvo::XmlReader", "element %1 in namespace %2, not the declaration's: left out")
                         .arg(XmlDetail::quoted(reader.qualifiedName()),
                              XmlDetail::quoted(reader.namespaceUri())));
         } else {
             add(Finding::Kind::UnknownKey, childPath(name),
-                QStringLiteral("no element %1 here: left out").arg(XmlDetail::quoted(name)));
+                QCoreApplication::translate("Quelvo::XmlReader", "no element %1 here: left out").arg(XmlDetail::quoted(name)));
         }
         skipElement();
     }
@@ -200,7 +203,7 @@ public:
                 continue;
             }
             add(Finding::Kind::UnknownKey, path(),
-                QStringLiteral("no attribute %1 here: left out")
+                QCoreApplication::translate("Quelvo::XmlReader", "no attribute %1 here: left out")
                         .arg(XmlDetail::quoted(a.qualifiedName())));
         }
         return alias;
@@ -250,7 +253,8 @@ void readXMLLeaf(L &leaf, XmlIn &in)
         return;
     if constexpr (XmlDetail::NumberLeaf<L>::value) {
         if (text.isEmpty()) {
-            in.add(Finding::Kind::BadNumber, in.path(), QStringLiteral("empty: no number"));
+            in.add(Finding::Kind::BadNumber, in.path(),
+                   QCoreApplication::translate("Quelvo::XmlReader", "empty: no number"));
             return;
         }
         leaf.fromString(text);
@@ -272,7 +276,7 @@ void readXMLLeaf(L &leaf, XmlIn &in)
                 return;
             constexpr bool date = std::is_same_v<V, QDate>;
             in.add(date ? Finding::Kind::BadDate : Finding::Kind::BadNumber, in.path(),
-                   text.isEmpty() ? QStringLiteral("empty: no value")
+                   text.isEmpty() ? QCoreApplication::translate("Quelvo::XmlReader", "empty: no value")
                            : date ? Check::badDateMessage(text)
                                   : Check::badIdNumberMessage(text));
         }
@@ -294,10 +298,12 @@ void readXMLLeaf(L &leaf, XmlIn &in)
         }
         if (leaf.isValueDefault())
             in.add(Finding::Kind::BadEnumeration, in.path(),
-                   text.isEmpty()
-                           ? QStringLiteral("empty: no value of the list")
-                           : QString(XmlDetail::quoted(text)
-                                     + QStringLiteral(" is no value of the list: left out")));
+                   text.isEmpty() ? QCoreApplication::translate("Quelvo::XmlReader",
+                                                                "empty: no value of the list")
+                                  : QString(XmlDetail::quoted(text)
+                                            + QCoreApplication::translate(
+                                                    "Quelvo::XmlReader",
+                                                    " is no value of the list: left out")));
     } else {
         static_assert(XmlDetail::NumberLeaf<L>::value, "readXMLLeaf: a leaf kind it does not know");
     }
@@ -345,7 +351,8 @@ void readXMLMember(R &r, const F &f, int index, MembersRead<count> &read, XmlIn 
     if (index < read.last) {
         in.frames.append({Field::repeated ? f.arrayKey : f.name, position});
         in.add(Finding::Kind::WrongOrder, in.path(),
-               QStringLiteral("element '%1' after '%2': read, written in schema order")
+               QCoreApplication::translate("Quelvo::XmlReader",
+                                           "element '%1' after '%2': read, written in schema order")
                        .arg(name.toString(), read.lastName()));
         in.frames.removeLast();
     }
@@ -368,7 +375,9 @@ void readXMLMember(R &r, const F &f, int index, MembersRead<count> &read, XmlIn 
         in.frames.removeLast();
     } else if (read.seen & bit) {
         in.add(Finding::Kind::Duplicate, in.childPath(name),
-               QStringLiteral("a second element '%1': dropped, the first is kept").arg(name));
+               QCoreApplication::translate("Quelvo::XmlReader",
+                                           "a second element '%1': dropped, the first is kept")
+                       .arg(name));
         in.skipElement();
     } else {
         in.frames.append({f.name, 0});
@@ -445,7 +454,9 @@ void readXMLMembers(R &r, XmlIn &in)
             if (!in.reader.text().trimmed().isEmpty()) {
                 in.add(Finding::Kind::UnexpectedText, in.path(),
                        XmlDetail::quoted(in.reader.text().toString())
-                               + QStringLiteral(": text where only elements may stand, left out"));
+                               + QCoreApplication::translate(
+                                       "Quelvo::XmlReader",
+                                       ": text where only elements may stand, left out"));
             }
             break;
         case QXmlStreamReader::Invalid:
@@ -477,13 +488,14 @@ Findings readXMLDocument(QXmlStreamReader &reader, R &root, const XmlRoot &rootI
             // Qt expands entities a document declares (bounded only by a total), and a
             // declaration has no need of any: refused before anything is expanded.
             in.refuse(Finding::Kind::DocumentType, rootPath(),
-                      QStringLiteral("line %1: a document type declaration: not read")
+                      QCoreApplication::translate("Quelvo::XmlReader",
+                                                  "line %1: a document type declaration: not read")
                               .arg(reader.lineNumber()));
             break;
         case QXmlStreamReader::StartElement: {
             if (reader.name() != rootInfo.name() || reader.namespaceUri() != in.namespaceUri) {
                 in.refuse(Finding::Kind::WrongRoot, rootPath(),
-                          QStringLiteral("the root element is %1 in namespace %2, not '%3' "
+                          QCoreApplication::translate("Quelvo::XmlReader", "the root element is %1 in namespace %2, not '%3' "
                                          "in '%4': not read")
                                   .arg(XmlDetail::quoted(reader.name()),
                                        XmlDetail::quoted(reader.namespaceUri()), rootInfo.name(),
@@ -501,15 +513,15 @@ Findings readXMLDocument(QXmlStreamReader &reader, R &root, const XmlRoot &rootI
                            != QLatin1String("http://www.w3.org/2001/XMLSchema-instance")) {
                     // Schema location hints carry nothing; any other attribute is reported.
                     in.add(Finding::Kind::UnknownKey, rootPath(),
-                           QStringLiteral("no attribute %1 here: left out")
+                           QCoreApplication::translate("Quelvo::XmlReader", "no attribute %1 here: left out")
                                    .arg(XmlDetail::quoted(a.qualifiedName())));
                 }
             }
             if (version != rootInfo.version) {
                 in.refuse(Finding::Kind::WrongRoot, rootPath(),
-                          hasVersion ? QStringLiteral("version %1, not %2: not read")
+                          hasVersion ? QCoreApplication::translate("Quelvo::XmlReader", "version %1, not %2: not read")
                                                .arg(XmlDetail::quoted(version), rootInfo.version)
-                                     : QStringLiteral("no version attribute (the version is %1): "
+                                     : QCoreApplication::translate("Quelvo::XmlReader", "no version attribute (the version is %1): "
                                                       "not read")
                                                .arg(rootInfo.version));
                 break;
@@ -530,15 +542,16 @@ Findings readXMLDocument(QXmlStreamReader &reader, R &root, const XmlRoot &rootI
         return in.findings;
     if (reader.hasError() || !rootSeen) {
         // Qt's message may quote the document (an undeclared entity's name): cut as well.
-        QString why = reader.hasError() ? reader.errorString() : QStringLiteral("no root element");
+        QString why = reader.hasError() ? reader.errorString() : QCoreApplication::translate("Quelvo::XmlReader", "no root element");
         if (why.size() > 200)
             why = why.left(200) + QStringLiteral("...");
         const QString where = in.failedAt.isEmpty() ? rootPath() : in.failedAt;
-        return {Finding {where, Finding::Kind::NotWellFormed,
-                         QStringLiteral("not read: line %1, column %2: %3")
-                                 .arg(reader.lineNumber())
-                                 .arg(reader.columnNumber())
-                                 .arg(why)}};
+        return {Finding {
+                where, Finding::Kind::NotWellFormed,
+                QCoreApplication::translate("Quelvo::XmlReader", "not read: line %1, column %2: %3")
+                        .arg(reader.lineNumber())
+                        .arg(reader.columnNumber())
+                        .arg(why)}};
     }
     root = read;
     return in.findings;

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -21,22 +22,29 @@ const QVector<OptionSpec> &optionSpecs()
     static const QVector<OptionSpec> specs {
             {OutputOption,
              {QStringLiteral("o"), QStringLiteral("output")},
-             "write to <file> instead of standard output.",
+             QT_TRANSLATE_NOOP("gstz", "write to <file> instead of standard output."),
              "file"},
-            {PrettyOption, {QStringLiteral("pretty")}, "indent the document.", nullptr},
+            {PrettyOption,
+             {QStringLiteral("pretty")},
+             QT_TRANSLATE_NOOP("gstz", "indent the document."),
+             nullptr},
             {TemplateOption,
              {QStringLiteral("template")},
-             "write the empty template, read nothing.",
+             QT_TRANSLATE_NOOP("gstz", "write the empty template, read nothing."),
              nullptr},
             {LenientOption,
              {QStringLiteral("lenient")},
-             "convert despite findings, printed as warnings.",
+             QT_TRANSLATE_NOOP("gstz", "convert despite findings, printed as warnings."),
              nullptr},
-            {JsonOption, {QStringLiteral("json")}, "print JSON.", nullptr},
+            {JsonOption,
+             {QStringLiteral("json")},
+             QT_TRANSLATE_NOOP("gstz", "print JSON."),
+             nullptr},
             {FromOption,
              {QStringLiteral("from")},
-             "read FILE as <form> (json or xml), not as its first non-blank character says "
-             "('<': xml).",
+             QT_TRANSLATE_NOOP("gstz",
+                               "read FILE as <form> (json or xml), not as its first non-blank "
+                               "character says ('<': xml)."),
              "form"},
     };
     return specs;
@@ -63,17 +71,18 @@ QStringList namesOf(const QVector<Command> &commands, unsigned option = 0)
 
 QString description(const CommandTable &table)
 {
-    QString text = QLatin1String(table.about) + QStringLiteral("\n\nCommands:\n");
+    QString text = QCoreApplication::translate("gstz", table.about)
+            + QCoreApplication::translate("gstz", "\n\nCommands:\n");
     for (const Command &c : table.commands) {
         for (const Form &form : c.forms) {
             QString call = QLatin1String(c.name);
             if (form.arguments)
                 call += QLatin1Char(' ') + QLatin1String(form.arguments);
             text += QStringLiteral("  ") + call.leftJustified(16) + QLatin1Char(' ')
-                    + QLatin1String(form.what) + QLatin1Char('\n');
+                    + QCoreApplication::translate("gstz", form.what) + QLatin1Char('\n');
         }
     }
-    return text + QLatin1Char('\n') + QLatin1String(table.notes);
+    return text + QLatin1Char('\n') + QCoreApplication::translate("gstz", table.notes);
 }
 
 /// The usage errors of a command's files: too few, too many, standard input twice.
@@ -81,19 +90,24 @@ QString filesError(const Command &command, const QStringList &files)
 {
     if (files.size() < command.files) {
         if (files.isEmpty() || command.files < 2)
-            return QStringLiteral("no input FILE given (- reads standard input)");
-        static const char *const counts[] = {"", "one", "two", "three", "four"};
-        return QStringLiteral("%1 needs %2 files, %3")
-                .arg(QLatin1String(command.name), QLatin1String(counts[qMin(command.files, 4)]),
+            return QCoreApplication::translate("gstz",
+                                               "no input FILE given (- reads standard input)");
+        static const char *const counts[] = {
+                "", QT_TRANSLATE_NOOP("gstz", "one"), QT_TRANSLATE_NOOP("gstz", "two"),
+                QT_TRANSLATE_NOOP("gstz", "three"), QT_TRANSLATE_NOOP("gstz", "four")};
+        return QCoreApplication::translate("gstz", "%1 needs %2 files, %3")
+                .arg(QLatin1String(command.name),
+                     QCoreApplication::translate("gstz", counts[qMin(command.files, 4)]),
                      listed(QString::fromLatin1(command.forms.value(0).arguments)
                                     .split(QLatin1Char(' ')),
-                            QStringLiteral("and")));
+                            QCoreApplication::translate("gstz", "and")));
     }
     if (files.count(QStringLiteral("-")) > 1)
-        return QStringLiteral("%1 reads standard input for one file only")
+        return QCoreApplication::translate("gstz", "%1 reads standard input for one file only")
                 .arg(QLatin1String(command.name));
     if (files.size() > command.files)
-        return QStringLiteral("unexpected argument \"%1\"").arg(files.at(command.files));
+        return QCoreApplication::translate("gstz", "unexpected argument \"%1\"")
+                .arg(files.at(command.files));
     return QString();
 }
 
@@ -115,7 +129,7 @@ int runCommandLine(const CommandTable &table, const QStringList &arguments)
     QVector<QCommandLineOption> options;
     for (const OptionSpec &spec : optionSpecs()) {
         const QStringList takers = namesOf(commands, spec.bit);
-        QString what = QLatin1String(spec.what);
+        QString what = QCoreApplication::translate("gstz", spec.what);
         if (takers.size() == commands.size())
             what[0] = what.at(0).toUpper();
         else
@@ -125,13 +139,16 @@ int runCommandLine(const CommandTable &table, const QStringList &arguments)
                             : QCommandLineOption(spec.names, what));
     }
     parser.addOptions(QList<QCommandLineOption>(options.cbegin(), options.cend()));
-    const QString commandList = listed(namesOf(commands), QStringLiteral("or"));
+    const QString commandList =
+            listed(namesOf(commands), QCoreApplication::translate("gstz", "or"));
     parser.addPositionalArgument(QStringLiteral("command"), commandList);
     parser.addPositionalArgument(
             QStringLiteral("FILE"),
-            QStringLiteral("The declaration in JSON or XML, or - for standard input."));
+            QCoreApplication::translate(
+                    "gstz", "The declaration in JSON or XML, or - for standard input."));
     if (!parser.parse(arguments))
-        return fail(parser.errorText() + QStringLiteral("; see --help"), Usage);
+        return fail(parser.errorText() + QCoreApplication::translate("gstz", "; see --help"),
+                    Usage);
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
         parser.showHelp(Ok);
     if (parser.isSet(version))
@@ -145,10 +162,13 @@ int runCommandLine(const CommandTable &table, const QStringList &arguments)
             command = &c;
     }
     if (!command)
-        return fail(name.isEmpty()
-                            ? QStringLiteral("no command given (%1); see --help").arg(commandList)
-                            : QStringLiteral("unknown command \"%1\"; see --help").arg(name),
-                    Usage);
+        return fail(
+                name.isEmpty()
+                        ? QCoreApplication::translate("gstz", "no command given (%1); see --help")
+                                  .arg(commandList)
+                        : QCoreApplication::translate("gstz", "unknown command \"%1\"; see --help")
+                                  .arg(name),
+                Usage);
 
     Invocation call;
     for (int i = 0; i < options.size(); ++i) {
@@ -156,16 +176,18 @@ int runCommandLine(const CommandTable &table, const QStringList &arguments)
         if (!parser.isSet(options.at(i)))
             continue;
         if (!(command->options & spec.bit))
-            return fail(QStringLiteral("--%1 applies to %2 only")
+            return fail(QCoreApplication::translate("gstz", "--%1 applies to %2 only")
                                 .arg(spec.names.constLast(),
-                                     listed(namesOf(commands, spec.bit), QStringLiteral("and"))),
+                                     listed(namesOf(commands, spec.bit),
+                                            QCoreApplication::translate("gstz", "and"))),
                         Usage);
         call.options |= spec.bit;
     }
     const QStringList files = args.mid(1);
     const QString filesWrong = call.has(TemplateOption)
             ? (files.isEmpty() ? QString()
-                               : QStringLiteral("unexpected argument \"%1\"").arg(files.at(0)))
+                               : QCoreApplication::translate("gstz", "unexpected argument \"%1\"")
+                                         .arg(files.at(0)))
             : filesError(*command, files);
     if (!filesWrong.isEmpty())
         return fail(filesWrong, Usage);
@@ -180,9 +202,9 @@ int runCommandLine(const CommandTable &table, const QStringList &arguments)
     call.output = valueOf(OutputOption);
     // An empty name would mean standard output.
     if (call.has(OutputOption) && call.output.isEmpty())
-        return fail(QStringLiteral("--output needs a file name"), Usage);
+        return fail(QCoreApplication::translate("gstz", "--output needs a file name"), Usage);
     if (call.has(FromOption) && !parseInputForm(valueOf(FromOption), &call.input.form))
-        return fail(QStringLiteral("--from takes json or xml"), Usage);
+        return fail(QCoreApplication::translate("gstz", "--from takes json or xml"), Usage);
     return command->run(call);
 }
 

@@ -10,6 +10,7 @@
 #include "gstz/Check.h"
 #include "gstz/v2020/E21_CType.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QXmlStreamWriter>
@@ -53,9 +54,9 @@ int written(const Invocation &call, const QByteArray &data, int code = Ok)
 
 /// How a command that reads one declaration treats its findings.
 enum class FindingsAre {
-    Counted,  ///< only counted, in a hint on standard error; the library's warnings are printed
-              ///< as they come
-    Shown,    ///< looked for and handed to the output
+    Counted, ///< only counted, in a hint on standard error; the library's warnings are printed
+             ///< as they come
+    Shown, ///< looked for and handed to the output
     Refusing, ///< looked for, and the declaration refused on any unless --lenient
 };
 
@@ -84,13 +85,13 @@ int converted(const Invocation &call, FindingsAre mode, Make make)
             std::fputs(findingLines(findings).constData(), stderr);
             return Found;
         }
-        std::fputs(findingLines(findings, "warning: ").constData(), stderr);
+        std::fputs(findingLines(findings, true).constData(), stderr);
     }
     const QByteArray data = make(declaration, call, findings);
     const QStringList warnings = WarningLog::take();
     if (findings.isEmpty()) {
         for (const QString &w : warnings)
-            std::fprintf(stderr, "warning: %s\n", qUtf8Printable(w));
+            std::fprintf(stderr, "%s\n", qUtf8Printable(warningLine(w)));
     }
     return written(call, data);
 }
@@ -108,9 +109,10 @@ int xmlCommand(const Invocation &call)
 int jsonCommand(const Invocation &call)
 {
     if (call.has(TemplateOption))
+        // In the form's order, for a person to fill in.
         return written(call,
-                       QJsonDocument(Quelvo::EXML::GSTZ::V2020::fillInTemplate())
-                               .toJson(QJsonDocument::Indented));
+                       Quelvo::EXML::GSTZ::V2020::formOrderJSON(
+                               Quelvo::EXML::GSTZ::V2020::fillInTemplate()));
     return converted(call, FindingsAre::Refusing,
                      [](const E21_CType &d, const Invocation &, const Quelvo::Findings &) {
                          return jsonOf(d);
@@ -150,7 +152,8 @@ int diffCommand(const Invocation &call)
     } else {
         data = changeLines(changes);
         for (const QString &note : notes)
-            std::fprintf(stderr, "note: %s\n", qUtf8Printable(note));
+            std::fprintf(stderr, "%s\n",
+                         qUtf8Printable(QCoreApplication::translate("gstz", "note: %1").arg(note)));
     }
     return written(call, data, changes.isEmpty() ? Ok : Found);
 }

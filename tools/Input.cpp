@@ -3,6 +3,7 @@
 #include "common/LeafSupport_impl.h"
 #include "record/LeafFamily.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -47,7 +48,7 @@ bool readAll(const QString &path, QByteArray *data, QString *error)
             else if (errno != EINTR)
                 code = errno;
         }
-        *error = QStringLiteral("cannot read <stdin>: %1")
+        *error = QCoreApplication::translate("gstz", "cannot read <stdin>: %1")
                          .arg(QString::fromLocal8Bit(std::strerror(code)));
         return false;
     }
@@ -63,7 +64,8 @@ bool readAll(const QString &path, QByteArray *data, QString *error)
     if (opened)
         *data = file.readAll();
     if (!opened || file.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("cannot read %1: %2").arg(displayName(path), file.errorString());
+        *error = QCoreApplication::translate("gstz", "cannot read %1: %2")
+                         .arg(displayName(path), file.errorString());
         return false;
     }
     return true;
@@ -86,7 +88,7 @@ QString jsonText(const QJsonValue &value)
     const QString text = Quelvo::Detail::jsonValueText(value);
     return text.size() <= shown
             ? text
-            : text.left(shown) + QStringLiteral("… (%1 characters)").arg(text.size());
+            : text.left(shown) + QCoreApplication::translate("gstz", "… (%1 characters)").arg(text.size());
 }
 
 } // namespace
@@ -110,14 +112,14 @@ bool readDocument(const QString &path, QJsonDocument *document, QString *error, 
     if (decodeUnicode(data, &text, &encoding)) {
         data = text.toUtf8();
     } else if (!encoding.isEmpty()) {
-        *error = QStringLiteral("%1: not %2: %3 holds no character")
+        *error = QCoreApplication::translate("gstz", "%1: not %2: %3 holds no character")
                          .arg(displayName(path), encoding, text);
         return false;
     }
     QJsonParseError parseError;
     *document = QJsonDocument::fromJson(data, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        *error = QStringLiteral("%1:%2: JSON does not parse: %3")
+        *error = QCoreApplication::translate("gstz", "%1:%2: JSON does not parse: %3")
                          .arg(displayName(path), position(data, parseError.offset),
                               parseError.errorString());
         return false;
@@ -136,26 +138,29 @@ bool readDeclaration(const QString &path, E21_CType &declaration, QString *error
     const QString name = displayName(path);
     const QJsonValue root = document.object().value(QStringLiteral("E21"));
     if (!document.isObject() || !root.isObject()) {
-        *error = QStringLiteral("%1: not a declaration: no \"E21\" object at the top level")
+        *error = QCoreApplication::translate(
+                         "gstz", "%1: not a declaration: no \"E21\" object at the top level")
                          .arg(name);
         return false;
     }
     // The library would silently read nothing from another version: say which one it is.
     const QJsonValue version = root.toObject().value(QStringLiteral("Version"));
     if (version.isUndefined()) {
-        *error = QStringLiteral("%1: \"E21\" has no \"Version\"; this program reads version %2")
+        *error = QCoreApplication::translate(
+                         "gstz", "%1: \"E21\" has no \"Version\"; this program reads version %2")
                          .arg(name)
                          .arg(E21_CType::Version);
         return false;
     }
     if (version.isString()) {
-        *error = QStringLiteral("%1: \"Version\" is the text %2; it must be the number %3")
+        *error = QCoreApplication::translate("gstz", "%1: \"Version\" is the text %2; it must be the number %3")
                          .arg(name, Quelvo::Leaf::quoted(version.toString()))
                          .arg(E21_CType::Version);
         return false;
     }
     if (version.toInt(0) != int(E21_CType::Version)) {
-        *error = QStringLiteral("%1: version %2 found; this program reads version %3 only")
+        *error = QCoreApplication::translate(
+                         "gstz", "%1: version %2 found; this program reads version %3 only")
                          .arg(name, jsonText(version))
                          .arg(E21_CType::Version);
         return false;

@@ -3,11 +3,16 @@
 // fields of the JSON form.
 
 #include "Commands.h"
+#include "Findings.h"
 #include "Input.h"
 
+#include "gstz/Translation.h"
 #include "gstz/Version.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,9 +24,28 @@ namespace {
 // The library reports limits and conversions through Qt's log only; pass them on, marked.
 void logToStderr(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    std::fprintf(stderr, "warning: %s\n", qUtf8Printable(message));
+    std::fprintf(stderr, "%s\n", qUtf8Printable(Tool::warningLine(message)));
     if (type == QtFatalMsg)
         std::abort();
+}
+
+// The user's language where there is a translation (German), else the English of the sources:
+// the library's findings, this program's messages, and Qt's own (the command line parser's).
+void installTranslations()
+{
+    Quelvo::GSTZ::installTranslation();
+    auto *tool = new QTranslator(QCoreApplication::instance());
+    if (tool->load(QLocale(), QStringLiteral("gstz"), QStringLiteral("_"),
+                   QStringLiteral(":/gstz/translations")))
+        QCoreApplication::installTranslator(tool);
+    auto *qt = new QTranslator(QCoreApplication::instance());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#else
+    const QString qtTranslations = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#endif
+    if (qt->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), qtTranslations))
+        QCoreApplication::installTranslator(qt);
 }
 
 } // namespace
@@ -33,54 +57,79 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("gstz"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(Quelvo::GSTZ::libraryVersion()));
     qInstallMessageHandler(logToStderr);
+    installTranslations();
 
     using namespace Tool;
     // Each command: its name, its FILE arguments, its options, its lines in the help, its
-    // function. The usage messages, the option checks and --help are made from this table.
+    // function. The usage messages, the option checks and --help are made from this table; its
+    // texts are translated where they are shown.
     const CommandTable table {
-            "Converts a GewSt 1 D declaration (E21, version 2020) from its JSON storage form.",
+            QT_TRANSLATE_NOOP("gstz",
+                              "Converts a GewSt 1 D declaration (E21, version 2020) from "
+                              "its JSON storage form."),
             {
                     {"xml",
                      1,
                      OutputOption | PrettyOption | LenientOption | FromOption,
-                     {{"FILE", "the ELSTER XML document (UTF-8; compact unless --pretty)"}},
+                     {{"FILE",
+                       QT_TRANSLATE_NOOP(
+                               "gstz",
+                               "the ELSTER XML document (UTF-8; compact unless --pretty)")}},
                      xmlCommand},
                     {"json",
                      1,
                      OutputOption | TemplateOption | LenientOption | FromOption,
-                     {{"FILE", "the JSON storage form as the library keeps it"},
-                      {"--template", "the full template of an empty declaration"}},
+                     {{"FILE",
+                       QT_TRANSLATE_NOOP("gstz", "the JSON storage form as the library keeps it")},
+                      {"--template",
+                       QT_TRANSLATE_NOOP("gstz", "the full template of an empty declaration")}},
                      jsonCommand},
                     {"summary",
                      1,
                      OutputOption | FromOption,
-                     {{"FILE", "a short account of the declaration for checking it"}},
+                     {{"FILE",
+                       QT_TRANSLATE_NOOP("gstz",
+                                         "a short account of the declaration for checking it")}},
                      summaryCommand},
                     {"check",
                      1,
                      OutputOption | JsonOption | FromOption,
-                     {{"FILE", "what the declaration loses or breaks, one line PATH: MESSAGE"}},
+                     {{"FILE",
+                       QT_TRANSLATE_NOOP(
+                               "gstz",
+                               "what the declaration loses or breaks, one line PATH: MESSAGE")}},
                      checkCommand},
                     {"report",
                      1,
                      OutputOption | FromOption,
-                     {{"FILE", "an HTML page of the declaration to look at or print"}},
+                     {{"FILE",
+                       QT_TRANSLATE_NOOP("gstz",
+                                         "an HTML page of the declaration to look at or print")}},
                      reportCommand},
                     {"diff",
                      2,
                      OutputOption | JsonOption | FromOption,
-                     {{"A B", "what changed from A to B, one line PATH: OLD -> NEW"}},
+                     {{"A B",
+                       QT_TRANSLATE_NOOP("gstz",
+                                         "what changed from A to B, one line PATH: OLD -> NEW")}},
                      diffCommand},
                     {"fields",
                      0,
                      OutputOption | JsonOption,
-                     {{nullptr, "every field of the JSON form with its XML element and facets"}},
+                     {{nullptr,
+                       QT_TRANSLATE_NOOP(
+                               "gstz",
+                               "every field of the JSON form with its XML element and facets")}},
                      fieldsCommand},
             },
-            "xml and json refuse a declaration with findings (printed on standard error) and\n"
-            "write nothing, unless --lenient. FILE \"-\" reads standard input.\n\n"
-            "Exit codes: 0 done (check: no findings), 1 input or output error, 2 wrong usage,\n"
-            "3 findings (diff: the declarations differ).",
+            QT_TRANSLATE_NOOP(
+                    "gstz",
+                    "xml and json refuse a declaration with findings (printed on standard error) "
+                    "and\n"
+                    "write nothing, unless --lenient. FILE \"-\" reads standard input.\n\n"
+                    "Exit codes: 0 done (check: no findings), 1 input or output error, 2 wrong "
+                    "usage,\n"
+                    "3 findings (diff: the declarations differ)."),
     };
     return runCommandLine(table, QCoreApplication::arguments());
 }
