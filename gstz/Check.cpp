@@ -31,14 +31,12 @@ void describeMembers(const QString &path, const QString &element, QVector<FieldD
                   "every member of a record carries its meaning in its header");
     std::size_t index = 0;
     Record::forEachField<R>([&](const auto &f) {
-        using F = Record::Kind<decltype(f)>;
+        using F = Record::FieldOf<decltype(f)>;
         const Detail::Meaning &m = meanings[index++];
         // The table is the headers' members in their order; a name that differs is a fault of
         // the generator, shown as a missing meaning.
         const char *meaning = f.name() == QLatin1String(m.member) ? m.text : "";
-        if constexpr (!F::walked) {
-            return;
-        } else if constexpr (F::repeated) {
+        if constexpr (F::repeated) {
             constexpr int limit = F::Type::maxCount;
             FieldDescription list;
             list.path = path + QLatin1Char('.') + f.arrayKey();
@@ -111,10 +109,8 @@ template<class R>
 void blankMembers(QJsonObject &json)
 {
     Record::forEachField<R>([&](const auto &f) {
-        using F = Record::Kind<decltype(f)>;
-        if constexpr (!F::walked) {
-            return;
-        } else if constexpr (F::repeated) {
+        using F = Record::FieldOf<decltype(f)>;
+        if constexpr (F::repeated) {
             auto it = json.find(f.arrayKey());
             if (it == json.end())
                 return;

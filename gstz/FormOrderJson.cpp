@@ -111,8 +111,8 @@ void writeRecord(const QJsonObject &object, int level, QByteArray &out, const QS
         if (written)
             writeValue(value, level + 1, out);
         Record::forEachField<R>([&](const auto &f) {
-            using F = Record::Kind<decltype(f)>;
-            if constexpr (F::walked) {
+            using F = Record::FieldOf<decltype(f)>;
+            {
                 if (written)
                     return;
                 if constexpr (F::repeated) {

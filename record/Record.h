@@ -84,7 +84,6 @@ struct Field
     /// Its type (a list's item type) offers the element operations; QUELVO_RECORD stops the
     /// build otherwise, and the walks skip it.
     static constexpr bool isElement = Element::isElement<Item>;
-    static constexpr bool walked = isElement; ///< the former name of isElement
 
     M R::*ptr;
     QString (*name)();

@@ -24,9 +24,6 @@ auto fields()
 /// What a field of the member table is, as constants: FieldOf<decltype(f)>::repeated, ::Item.
 template<class F>
 using FieldOf = std::decay_t<F>;
-/// The former name of FieldOf.
-template<class F>
-using Kind = FieldOf<F>;
 
 /// Calls @p f on each field of @p R, in schema order. A member whose type is no element class is
 /// skipped here, the one place for it: QUELVO_RECORD has already stopped the build with its one

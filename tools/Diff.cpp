@@ -135,10 +135,8 @@ public:
     void record(const R &x, const R &y, const QString &path)
     {
         Quelvo::Record::forEachField<R>([&](const auto &f) {
-            using F = Quelvo::Record::Kind<decltype(f)>;
-            if constexpr (!F::walked)
-                return;
-            else if constexpr (F::repeated)
+            using F = Quelvo::Record::FieldOf<decltype(f)>;
+            if constexpr (F::repeated)
                 list((x.*f.ptr).items(), (y.*f.ptr).items(),
                      path + QLatin1Char('.') + f.arrayKey());
             else

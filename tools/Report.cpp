@@ -302,8 +302,8 @@ template<class R>
 void fieldRows(Page &page, const R &r, const QString &at)
 {
     Quelvo::Record::forEachField<R>([&](const auto &f) {
-        using F = Quelvo::Record::Kind<decltype(f)>;
-        if constexpr (F::walked && !F::repeated) {
+        using F = Quelvo::Record::FieldOf<decltype(f)>;
+        if constexpr (!F::repeated) {
             const auto &m = r.*f.ptr;
             const QString name = f.name();
             const QString path = at + QLatin1Char('.') + name;
