@@ -6,6 +6,7 @@
 // unless something is found.
 
 #include "DatumTTpMMpJJJJBekanntBaseCType.h"
+#include "DecimalText.h"
 #include "EnumType.h"
 #include "IDNrBaseCType.h"
 #include "NumberElement.h"
@@ -233,6 +234,22 @@ constexpr unsigned long long powerOfTen(unsigned int n)
 
 // ---- text checks: what a reader can carry into a leaf ----------------------------------------
 
+/// For a number's text: names the first character that is neither a digit, a sign nor the
+/// white space a number may carry, by its code, since a blank of another kind (U+00A0) looks
+/// like a space when printed; empty when there is none.
+inline QString foreignNote(const QString &text)
+{
+    uint code = 0;
+    const int at = EXML::foreignCharacter(text, &code);
+    // A visible ASCII character ("12a") speaks for itself.
+    if (at == 0 || (code > 0x20 && code < 0x7F))
+        return QString();
+    return QStringLiteral(" (U+%1 at character %2; a number may carry only spaces, tabs and line "
+                          "breaks around its digits)")
+            .arg(QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0')))
+            .arg(at);
+}
+
 /// Text for a whole-number leaf of type @p T: decimal digits in the range of its value, and for a
 /// digit pattern (a postal code, a year) no more characters than the pattern has.
 template<class T, class Add>
@@ -242,16 +259,13 @@ void checkNumberText(const QString &text, Add &&add)
         return;
     using V = typename T::Value;
     bool ok = false;
-    V value = 0;
-    if constexpr (std::is_unsigned_v<V>)
-        value = text.toUInt(&ok, 10);
-    else
-        value = text.toInt(&ok, 10);
+    const V value = EXML::parseDecimal<V>(text, &ok);
     if (!ok) {
         add(FindingKind::BadNumber,
-            QStringLiteral("%1 is no whole number in decimal digits%2: read as empty")
+            QStringLiteral("%1 is no whole number in decimal digits%2%3: read as empty")
                     .arg(quoted(text),
-                         std::is_unsigned_v<V> ? QStringLiteral(" without a sign") : QString()));
+                         std::is_unsigned_v<V> ? QStringLiteral(" without a sign") : QString(),
+                         foreignNote(text)));
         return;
     }
     using F = Facets<T>;
@@ -352,10 +366,7 @@ void checkLeafJSON(const QJsonObject &json, Add &&add)
                 checkIdNumberText(text, add);
         } else if constexpr (family == Family::Number) {
             using V = typename T::Value;
-            const double d = v.toDouble();
-            const bool whole = v.isDouble() && std::floor(d) == d
-                    && d >= double(std::numeric_limits<V>::min())
-                    && d <= double(std::numeric_limits<V>::max());
+            const bool whole = v.isDouble() && EXML::wholeIn<V>(v.toDouble());
             if (!whole)
                 add(v.isDouble() ? FindingKind::BadNumber : FindingKind::WrongType,
                     QStringLiteral("\"value\" holds %1; expected a whole number from %2 to %3 as "

@@ -1,6 +1,7 @@
 #pragma once
 // Definitions of NumberElement, for the sources that instantiate it.
 
+#include "DecimalText.h"
 #include "LeafSupport_impl.h"
 #include "NumberElement.h"
 
@@ -69,6 +70,14 @@ void NumberElement<T>::setValue(Value value, const QVariant &alias, bool druckNu
     m_core.value = value;
     m_core.alias = alias;
     m_druckNull = druckNull;
+}
+
+template<class T>
+void NumberElement<T>::refuseBeyond(const QString &text)
+{
+    QMessageLogger().warning() << T::parseWarning() << text;
+    m_core.value = 0;
+    m_druckNull = false;
 }
 
 template<class T>
@@ -164,8 +173,7 @@ void NumberElement<T>::readJSON(const QJsonObject &json)
     }
     if (v.isDouble()) {
         const double d = v.toDouble();
-        if (std::floor(d) == d && d >= double(std::numeric_limits<Value>::min())
-            && d <= double(std::numeric_limits<Value>::max())) {
+        if (wholeIn<Value>(d)) {
             m_core.value = static_cast<Value>(d);
             m_druckNull = (m_core.value == 0);
             return;

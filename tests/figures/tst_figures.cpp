@@ -1,0 +1,188 @@
+// Figures and keys kept or reported: wide figures through every form, the white space a number
+// may carry (the same under every Qt major), duplicate JSON keys, scales, identification
+// numbers and periods, the warnings a host collects, what the XML reader changes.
+
+#include "gstz/Check.h"
+#include "gstz/XmlReader.h"
+#include "gstz/v2020/E21_CType.h"
+#include "testutil.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <limits>
+
+using namespace Quelvo::EXML::GSTZ::V2020;
+using Quelvo::Finding;
+using Quelvo::Findings;
+
+namespace {
+
+/// "Kind@path" per finding, in order.
+QStringList summary(const Findings &findings)
+{
+    QStringList out;
+    for (const Finding &f : findings)
+        out.append(kindName(f.kind) + QLatin1Char('@') + f.path);
+    return out;
+}
+
+QJsonObject parse(const QByteArray &text)
+{
+    QJsonParseError error;
+    const QJsonDocument d = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError)
+        qFatal("bad test JSON: %s", qPrintable(error.errorString()));
+    return d.object();
+}
+
+/// A document {"E21": {"Version": 2020, <content>}}.
+QByteArray doc(const QByteArray &content)
+{
+    return "{\"E21\": {\"Version\": 2020" + (content.isEmpty() ? "" : ", " + content) + "}}";
+}
+
+/// A municipality part whose scale Zerl1 carries @p value in E4101003.
+QByteArray partFigure(const QByteArray &value)
+{
+    return doc(R"("GewSt1D_BS_Array": [{"Gemeinde": {"value": "1"}, "BS": {"Zerl_MS": )"
+               R"({"Zerl_Array": [{"Zerlegungsmassstab": {"value": "Zerl1"}, )"
+               R"("E4101003": {"value": ")"
+               + value + R"("}}]}}}])");
+}
+
+/// The JSON form of @p tree.
+QJsonObject jsonOf(const E21_CType &tree)
+{
+    QJsonObject json;
+    tree.writeJSON(json, false);
+    return json;
+}
+
+/// The XML document of @p tree.
+QByteArray xmlOf(const E21_CType &tree)
+{
+    QByteArray out;
+    QXmlStreamWriter writer(&out);
+    writer.writeStartDocument();
+    tree.writeXML(writer);
+    writer.writeEndDocument();
+    return out;
+}
+
+/// The JSON check and the tree check of what @p document reads as, the library's own warnings
+/// taken as expected (their texts are tested where they matter).
+Findings checkAll(const QJsonObject &document)
+{
+    E21_CType tree;
+    {
+        TestUtil::Warnings absorbed;
+        tree.readJSON(document);
+        absorbed.take();
+    }
+    return checkJSON(document) + checkTree(tree);
+}
+
+} // namespace
+
+class TestFigures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // ---- every figure a type admits, held exactly ---------------------------------------
+
+    void wideFigures_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QStringList>("found");
+        QTest::addColumn<bool>("kept"); // the figure comes back from JSON -> tree -> XML -> tree
+        const QString figure = QStringLiteral("E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[1]"
+                                              ".E4101003");
+        const auto p12 = [](const QByteArray &v) {
+            return doc(R"("GewSt1D": {"Ang_Zerl": {"P29NR2": {"E4100920": {"value": ")" + v
+                       + R"("}}}})");
+        };
+        const auto total = [](const QByteArray &v) {
+            return doc(R"("GewSt1D": {"Ang_Zerl": {"Abweichung": {"Zerl_Array": [)"
+                       R"({"Zerlegungsmassstab": {"value": "Zerl1"}, "E4100911": {"value": ")"
+                       + v + R"("}}]}}})");
+        };
+        QTest::newRow("2^31 - 1") << partFigure("2147483647") << QStringList() << true;
+        QTest::newRow("3000000000") << partFigure("3000000000") << QStringList() << true;
+        QTest::newRow("11 digits") << partFigure("12345678901") << QStringList() << true;
+        QTest::newRow("12 digits in an 11-digit type")
+                << partFigure("123456789012") << QStringList {"Digits@" + figure} << true;
+        QTest::newRow("12 digits") << p12("123456789012") << QStringList() << true;
+        QTest::newRow("13 digits in a 12-digit type")
+                << p12("1234567890123")
+                << QStringList {"Digits@E21.GewSt1D.Ang_Zerl.P29NR2.E4100920"} << true;
+        QTest::newRow("a total of 2^63 - 1") << total("9223372036854775807") << QStringList()
+                                             << true;
+        QTest::newRow("a total beyond 64 bits")
+                << total("9223372036854775808")
+                << QStringList {"BadNumber@E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array[1].E4100911"}
+                << false;
+    }
+
+    // JSON -> tree -> XML -> tree -> JSON gives the figure's text back unchanged.
+    void wideFigures()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(QStringList, found);
+        QFETCH(bool, kept);
+        const QJsonObject json = parse(document);
+        QCOMPARE(summary(checkAll(json)), found);
+
+        E21_CType tree;
+        TestUtil::Warnings warnings;
+        tree.readJSON(json);
+        QCOMPARE(warnings.take().isEmpty(), kept);
+        E21_CType back;
+        const Findings read = readXML(xmlOf(tree), back);
+        QVERIFY2(read.isEmpty(), qPrintable(summary(read).join(QLatin1Char(' '))));
+        QCOMPARE(back, tree);
+        if (kept)
+            QCOMPARE(jsonOf(back), json);
+        else
+            QVERIFY(jsonOf(back) != json);
+    }
+
+    // A host's int keeps working; a wider integer is stored exactly where the type holds it and
+    // refused with the conversion warning where it does not, never wrapped.
+    void setValueWidths()
+    {
+        E21_CType d;
+        Zerl_821636403_CType scale;
+        scale.E4101003.setValue(1380000);
+        const int asInt = scale.E4101003.getValue();
+        QCOMPARE(asInt, 1380000);
+        scale.E4101003.setValue(3000000000LL);
+        QCOMPARE(scale.E4101003.getValue(), qint64(3000000000LL));
+        QCOMPARE(scale.E4101003.toXMLString(), QStringLiteral("3000000000"));
+        scale.E4101003.setValue(3000000000u, QStringLiteral("a"), false);
+        QCOMPARE(scale.E4101003.getValue(), qint64(3000000000LL));
+
+        TestUtil::Warnings warnings;
+        scale.E4101003.setValue(std::numeric_limits<quint64>::max());
+        QCOMPARE(scale.E4101003.getValue(), qint64(0));
+        d.Vorsatz.Zeitraum.setValue(2020);
+        d.Vorsatz.Zeitraum.setDruckNull(true);
+        d.Vorsatz.Zeitraum.setValue(3000000000LL);
+        QCOMPARE(d.Vorsatz.Zeitraum.getValue(), 0);
+        QVERIFY(!d.Vorsatz.Zeitraum.isDruckNull());
+        d.Vorsatz.Unterfallart.setValue(5000000000LL, QStringLiteral("u"), true);
+        QCOMPARE(d.Vorsatz.Unterfallart.getValue(), 0u);
+        QCOMPARE(d.Vorsatz.Unterfallart.getAlias(), QVariant(QStringLiteral("u")));
+        d.Vorsatz.Unterfallart.setValue(-1); // a negative int: the code's own refusal, as ever
+        QCOMPARE(warnings.take(),
+                 QStringList({R"("QString::toInt() failed with" "18446744073709551615")",
+                              R"("QString::toInt() failed with" "3000000000")",
+                              R"("QString::toUInt() failed with" "5000000000")",
+                              "Negative Werte nicht erlaubt. Variabel wird auf 0 und drucknull "
+                              "ggf. auf false gesetzt."}));
+    }
+};
+
+QUELVO_TEST_MAIN(TestFigures)
+#include "tst_figures.moc"
