@@ -43,9 +43,10 @@ public:
     /// Stores a value given in another integer type, exactly when the value type holds it; a
     /// value beyond it gives value 0, flag false and the conversion warning, never a wrapped
     /// number.
-    template<class I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>
-                                               && !std::is_same_v<I, Value>,
-                                       int> = 0>
+    template<class I,
+             std::enable_if_t<
+                     std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, Value>,
+                     int> = 0>
     void setValue(I value)
     {
         if (holds(value))
@@ -54,9 +55,10 @@ public:
             refuseBeyond(QString::number(value));
     }
     /// Value, alias and flag, the value given in another integer type: as above, alias kept.
-    template<class I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>
-                                               && !std::is_same_v<I, Value>,
-                                       int> = 0>
+    template<class I,
+             std::enable_if_t<
+                     std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, Value>,
+                     int> = 0>
     void setValue(I value, const QVariant &alias, bool druckNull)
     {
         if (holds(value)) {

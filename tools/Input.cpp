@@ -65,6 +65,8 @@ bool readDocument(const QString &path, QJsonDocument *document, QString *error, 
         *xml = {xml->form, true, data, displayName(path), {}};
         return true;
     }
+    if (xml)
+        xml->data = data; // for the checks of the text itself (keys given twice)
     QJsonParseError parseError;
     *document = QJsonDocument::fromJson(data, &parseError);
     if (parseError.error != QJsonParseError::NoError) {

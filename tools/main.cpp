@@ -160,7 +160,8 @@ int main(int argc, char *argv[])
             return fail(error);
         Quelvo::Findings findings;
         if (!xml.isXml)
-            findings = Tool::checkDocument(document);
+            findings = Quelvo::EXML::GSTZ::V2020::checkJSONText(xml.data)
+                    + Tool::checkDocument(document);
         else if (!Tool::checkXml(xml, &findings, &error))
             return fail(error);
         data = parser.isSet(asJson) ? Tool::findingsJSON(findings) : Tool::findingLines(findings);
@@ -181,7 +182,9 @@ int main(int argc, char *argv[])
             return fail(error);
         Quelvo::Findings findings;
         if (converts) {
-            findings = (xml.isXml ? xml.findings : Quelvo::EXML::GSTZ::V2020::checkJSON(document))
+            findings = (xml.isXml ? xml.findings
+                                  : Quelvo::EXML::GSTZ::V2020::checkJSONText(xml.data)
+                                        + Quelvo::EXML::GSTZ::V2020::checkJSON(document))
                     + Quelvo::EXML::GSTZ::V2020::checkTree(declaration);
             if (!findings.isEmpty() && !parser.isSet(lenient)) {
                 std::fputs(Tool::findingLines(findings).constData(), stderr);

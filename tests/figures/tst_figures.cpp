@@ -117,8 +117,8 @@ private slots:
         QTest::newRow("13 digits in a 12-digit type")
                 << p12("1234567890123")
                 << QStringList {"Digits@E21.GewSt1D.Ang_Zerl.P29NR2.E4100920"} << true;
-        QTest::newRow("a total of 2^63 - 1") << total("9223372036854775807") << QStringList()
-                                             << true;
+        QTest::newRow("a total of 2^63 - 1")
+                << total("9223372036854775807") << QStringList() << true;
         QTest::newRow("a total beyond 64 bits")
                 << total("9223372036854775808")
                 << QStringList {"BadNumber@E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array[1].E4100911"}
@@ -181,6 +181,77 @@ private slots:
                               R"("QString::toUInt() failed with" "5000000000")",
                               "Negative Werte nicht erlaubt. Variabel wird auf 0 und drucknull "
                               "ggf. auf false gesetzt."}));
+    }
+
+    // ---- keys given twice in one JSON object --------------------------------------------
+
+    void duplicateKeys_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("found");
+        const QString zerl = QStringLiteral("E21.GewSt1D_BS_Array[%1].BS.Zerl_MS.Zerl_Array[1]");
+        const QByteArray figures = R"({"Zerl_MS": {"Zerl_Array": [{"E4101003": {"value": "1"},)"
+                                   R"( "E4101003": {"value": "2"}}]}})";
+        QTest::newRow("a figure twice") << doc(R"("GewSt1D_BS_Array": [{"BS": )" + figures + "}]")
+                                        << QStringList {"Duplicate@" + zerl.arg(1) + ".E4101003"};
+        QTest::newRow("in the second item")
+                << doc(R"("GewSt1D_BS_Array": [{}, {"BS": )" + figures + "}]")
+                << QStringList {"Duplicate@" + zerl.arg(2) + ".E4101003"};
+        QTest::newRow("a record twice")
+                << doc(R"("GewSt1D": {"Mitwirk": {}, "Allg": {}, "Mitwirk": {}})")
+                << QStringList {"Duplicate@E21.GewSt1D.Mitwirk"};
+        QTest::newRow("the root twice")
+                << QByteArray(R"({"E21": {"Version": 2020}, "E21": {"Version": 2020}})")
+                << QStringList {"Duplicate@E21"};
+        QTest::newRow("a leaf's value twice")
+                << doc(R"("Vorsatz": {"StNr": {"value": "1", "alias": "a", "value": "2"}})")
+                << QStringList {"Duplicate@E21.Vorsatz.StNr"};
+        QTest::newRow("three times")
+                << doc(R"("Vorsatz": {"AbsOrt": {}, "AbsOrt": {}, "AbsOrt": {}})")
+                << QStringList {"Duplicate@E21.Vorsatz.AbsOrt", "Duplicate@E21.Vorsatz.AbsOrt"};
+        QTest::newRow("the same key escaped") << doc(R"("Vorsatz": {"AbsOrt": {}, "AbsOrt": {}})")
+                                              << QStringList {"Duplicate@E21.Vorsatz.AbsOrt"};
+        QTest::newRow("the same key in sibling objects") << doc(
+                R"("GewSt1D_BS_Array": [{"Gemeinde": {"value": "1"}}, {"Gemeinde": {"value": "2"}}])")
+                                                         << QStringList();
+        QTest::newRow("a key and a text alike")
+                << doc(R"("Vorsatz": {"AbsOrt": {"value": "AbsOrt"}})") << QStringList();
+        QByteArray many;
+        for (int i = 0; i < 40; ++i)
+            many += "\"k" + QByteArray::number(i) + "\": 0, ";
+        QTest::newRow("among many keys") << doc(R"("Vorsatz": {)" + many + R"("k7": 1})")
+                                         << QStringList {"Duplicate@E21.Vorsatz.k7"};
+        QTest::newRow("not JSON") << QByteArray(R"({"E21": {"Version": 2020,}})")
+                                  << QStringList {"NotWellFormed@E21"};
+        QTest::newRow("nested beyond the parser's depth") << QByteArray(2000, '[')
+                        + QByteArray(2000, ']') << QStringList {"NotWellFormed@E21"};
+    }
+
+    // The text check finds what the parsed object cannot show; the object keeps the last.
+    void duplicateKeys()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, found);
+        const Findings findings = checkJSONText(text);
+        QCOMPARE(summary(findings), found);
+        for (const Finding &f : findings)
+            QVERIFY2(!f.message.isEmpty(), qPrintable(f.path));
+    }
+
+    void duplicateKeyMessage()
+    {
+        const QByteArray text = "{\"E21\": {\"Version\": 2020,\n  \"GewSt1D_BS_Array\": [{\"BS\": "
+                                "{\"Zerl_MS\": {\"Zerl_Array\": [\n    {\"E4101003\": {\"value\": "
+                                "\"300000\"},\n     \"E4101003\": {\"value\": \"600000\"}}]}}}]}}";
+        const Findings findings = checkJSONText(text);
+        QCOMPARE(findings.size(), 1);
+        QCOMPARE(findings.first().message,
+                 QStringLiteral("line 4, column 6: the key \"E4101003\" again in this object "
+                                "(first at line 3, column 6): only the last of them is read"));
+        // What the reader takes, under either Qt major: the last.
+        E21_CType tree;
+        tree.readJSON(parse(text));
+        QCOMPARE(tree.GewSt1D_BS.at(0).BS.Zerl_MS.Zerl.at(0).E4101003.getValue(), qint64(600000));
     }
 };
 

@@ -380,8 +380,7 @@ private slots:
         QTest::newRow("text 2^63") << QJsonValue(QStringLiteral("9223372036854775808"))
                                    << QStringLiteral("9223372036854775808") << false << false;
         QTest::newRow("text 20 digits") << QJsonValue(QStringLiteral("99999999999999999999"))
-                                        << QStringLiteral("99999999999999999999") << false
-                                        << false;
+                                        << QStringLiteral("99999999999999999999") << false << false;
         QTest::newRow("number 2^31")
                 << QJsonValue(2147483648.0) << QStringLiteral("2147483648") << true << true;
         QTest::newRow("number -2^31-1")

@@ -912,6 +912,82 @@ private slots:
         for (const char *word : {"check FILE", "fields", "--lenient", "--json", "3 findings"})
             QVERIFY2(help.out.contains(word), word);
     }
+
+    // ---- figures and keys: nothing lost or changed without its finding ----------------------
+
+    // Each row: the findings gstz check --json reports (kind@path), its exit code, that of the
+    // strict gstz xml, and a text the lenient conversion writes (empty: none asked for).
+    void figuresAndKeys_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QStringList>("found");
+        QTest::addColumn<int>("checkCode");
+        QTest::addColumn<int>("xmlCode");
+        QTest::addColumn<QByteArray>("written");
+
+        const auto doc = [](const QByteArray &content) {
+            return "{\"E21\": {\"Version\": 2020, " + content + "}}";
+        };
+        const auto figure = [&](const QByteArray &value) {
+            return doc(R"("GewSt1D_BS_Array": [{"Gemeinde": {"value": "1"}, "BS": {"Zerl_MS": )"
+                       R"({"Zerl_Array": [{"Zerlegungsmassstab": {"value": "Zerl1"}, )"
+                       R"("E4101003": {"value": ")"
+                       + value + R"("}}]}}}])");
+        };
+        const QString zerl = QStringLiteral("E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[1]");
+        QTest::newRow("3000000000") << figure("3000000000") << QStringList() << 0 << 0
+                                    << QByteArray("<E4101003>3000000000</E4101003>");
+        QTest::newRow("12 digits in an 11-digit figure")
+                << figure("123456789012") << QStringList {"Digits@" + zerl + ".E4101003"} << 3 << 3
+                << QByteArray("<E4101003>123456789012</E4101003>");
+        QTest::newRow("12 digits in a 12-digit figure")
+                << doc(R"("GewSt1D": {"Ang_Zerl": {"P29NR2": {"E4100921": {"value": )"
+                       R"("123456789012"}}}})")
+                << QStringList() << 0 << 0 << QByteArray("<E4100921>123456789012</E4100921>");
+        QTest::newRow("a figure twice")
+                << doc(R"("GewSt1D_BS_Array": [{"BS": {"Zerl_MS": {"Zerl_Array": [{)"
+                       R"("Zerlegungsmassstab": {"value": "Zerl1"}, "E4101003": {"value": "1"}, )"
+                       R"("E4101003": {"value": "2"}}]}}}])")
+                << QStringList {"Duplicate@" + zerl + ".E4101003"} << 3 << 3
+                << QByteArray("<E4101003>2</E4101003>");
+        QTest::newRow("the root twice")
+                << QByteArray(R"({"E21": {"Version": 2020, "Vorsatz": {"StNr": {"value": "1"}}},)"
+                              R"( "E21": {"Version": 2020}})")
+                << QStringList {"Duplicate@E21"} << 3 << 3 << QByteArray();
+    }
+
+    void figuresAndKeys()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(QStringList, found);
+        QFETCH(int, checkCode);
+        QFETCH(int, xmlCode);
+        QFETCH(QByteArray, written);
+
+        const Run check = gstz(
+                {QStringLiteral("check"), QStringLiteral("--json"), QStringLiteral("-")}, input);
+        QCOMPARE(check.code, checkCode);
+        QStringList printed;
+        const QJsonArray findings = QJsonDocument::fromJson(check.out)
+                                            .object()
+                                            .value(QStringLiteral("findings"))
+                                            .toArray();
+        for (const QJsonValue &f : findings)
+            printed.append(f[QStringLiteral("kind")].toString() + QLatin1Char('@')
+                           + f[QStringLiteral("path")].toString());
+        QCOMPARE(printed, found);
+
+        const Run xml = gstz({QStringLiteral("xml"), QStringLiteral("-")}, input);
+        QCOMPARE(xml.code, xmlCode);
+        QCOMPARE(xml.err.count('\n'), xmlCode == 3 ? findings.size() : 0);
+        const Run lenient = gstz(
+                {QStringLiteral("xml"), QStringLiteral("--lenient"), QStringLiteral("-")}, input);
+        QCOMPARE(lenient.code, 0);
+        QCOMPARE(lenient.err.count('\n'), findings.size());
+        QVERIFY2(lenient.out.contains(written), lenient.out.constData());
+        const Run json = gstz({QStringLiteral("json"), QStringLiteral("-")}, input);
+        QCOMPARE(json.code, xmlCode);
+    }
 };
 
 QUELVO_TEST_MAIN(TestGstz)
