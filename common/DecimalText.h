@@ -90,4 +90,20 @@ inline int foreignCharacter(const QString &text, uint *code)
     return 0;
 }
 
+/// For a message about a number's text: names the first character that is neither a digit, a
+/// sign nor the white space a number may carry, by its code, since a blank of another kind
+/// (U+00A0) looks like a space when printed; empty when there is none, or when it is a visible
+/// ASCII character, which speaks for itself ("12a").
+inline QString foreignNote(const QString &text)
+{
+    uint code = 0;
+    const int at = foreignCharacter(text, &code);
+    if (at == 0 || (code > 0x20 && code < 0x7F))
+        return QString();
+    return QStringLiteral(" (U+%1 at character %2; a number may carry only spaces, tabs and line "
+                          "breaks around its digits)")
+            .arg(QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0')))
+            .arg(at);
+}
+
 } // namespace Quelvo::EXML

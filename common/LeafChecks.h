@@ -234,22 +234,6 @@ constexpr unsigned long long powerOfTen(unsigned int n)
 
 // ---- text checks: what a reader can carry into a leaf ----------------------------------------
 
-/// For a number's text: names the first character that is neither a digit, a sign nor the
-/// white space a number may carry, by its code, since a blank of another kind (U+00A0) looks
-/// like a space when printed; empty when there is none.
-inline QString foreignNote(const QString &text)
-{
-    uint code = 0;
-    const int at = EXML::foreignCharacter(text, &code);
-    // A visible ASCII character ("12a") speaks for itself.
-    if (at == 0 || (code > 0x20 && code < 0x7F))
-        return QString();
-    return QStringLiteral(" (U+%1 at character %2; a number may carry only spaces, tabs and line "
-                          "breaks around its digits)")
-            .arg(QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0')))
-            .arg(at);
-}
-
 /// Text for a whole-number leaf of type @p T: decimal digits in the range of its value, and for a
 /// digit pattern (a postal code, a year) no more characters than the pattern has.
 template<class T, class Add>
@@ -265,7 +249,7 @@ void checkNumberText(const QString &text, Add &&add)
             QStringLiteral("%1 is no whole number in decimal digits%2%3: read as empty")
                     .arg(quoted(text),
                          std::is_unsigned_v<V> ? QStringLiteral(" without a sign") : QString(),
-                         foreignNote(text)));
+                         EXML::foreignNote(text)));
         return;
     }
     using F = Facets<T>;

@@ -9,6 +9,7 @@
 // (not well-formed, a document type declaration, nesting beyond maxXmlDepth, another root or
 // version) is refused: the root is left unchanged and the one finding says why.
 
+#include "common/DecimalText.h"
 #include "common/NumberElement.h"
 #include "common/ValueElement.h"
 #include "record/Finding.h"
@@ -283,8 +284,8 @@ void readXMLLeaf(L &leaf, XmlIn &in)
             leaf.setDruckNull(true);
         else
             in.add(Finding::Kind::BadNumber, in.path(),
-                   XmlDetail::quoted(text)
-                           + QStringLiteral(" is no number of this type: read as 0"));
+                   XmlDetail::quoted(text) + QStringLiteral(" is no number of this type")
+                           + EXML::foreignNote(text) + QStringLiteral(": read as 0"));
     } else if constexpr (XmlDetail::ValueLeaf<L>::value) {
         leaf.fromString(text);
         using V = typename L::Value;

@@ -183,6 +183,86 @@ private slots:
                               "ggf. auf false gesetzt."}));
     }
 
+    // ---- the white space a number may carry: the same rule under every Qt major ----------
+
+    void numberSpace_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value"); // -1: refused
+        QTest::addColumn<QString>("named"); // the character the finding names
+        QTest::newRow("plain") << "17" << 17 << QString();
+        QTest::newRow("spaces") << " 17 " << 17 << QString();
+        QTest::newRow("tab and line breaks") << "\t17\r\n" << 17 << QString();
+        QTest::newRow("sign and zeros") << "+0017" << 17 << QString();
+        const QList<QPair<const char *, char16_t>> foreign = {
+                {"no-break space", 0x00A0},  {"figure space", 0x2007},
+                {"narrow no-break", 0x202F}, {"ideographic space", 0x3000},
+                {"em space", 0x2003},        {"next line", 0x0085},
+                {"line separator", 0x2028},  {"vertical tab", 0x000B},
+                {"form feed", 0x000C},       {"Arabic-Indic digit", 0x0661}};
+        for (const auto &f : foreign) {
+            const QString c = QString(QChar(f.second));
+            const QString code = QStringLiteral("U+%1 at character 1")
+                                         .arg(QString::number(f.second, 16)
+                                                      .toUpper()
+                                                      .rightJustified(4, QLatin1Char('0')));
+            QTest::newRow(f.first) << c + QStringLiteral("17") << -1 << code;
+            QTest::newRow(QByteArray(f.first) + " after") << QStringLiteral("17")
+                            + c << -1 << QString(code).replace("character 1", "character 3");
+        }
+        QTest::newRow("a blank inside") << "1 7" << -1 << QString();
+    }
+
+    // The text of a number, through fromString, the JSON check and the XML reader: the same
+    // value and the same finding under Qt 5 and Qt 6.
+    void numberSpace()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QFETCH(QString, named);
+        TestUtil::Warnings warnings;
+        Zerl_821636403_CType leaf;
+        leaf.E4101003.fromString(text);
+        QCOMPARE(leaf.E4101003.getValue(), qint64(value < 0 ? 0 : value));
+        QCOMPARE(warnings.take().size(), value < 0 ? 1 : 0);
+
+        QJsonObject part {
+                {QStringLiteral("Gemeinde"), QJsonObject {{QStringLiteral("value"), text}}}};
+        const QJsonObject document {
+                {QStringLiteral("E21"),
+                 QJsonObject {{QStringLiteral("Version"), 2020},
+                              {QStringLiteral("GewSt1D_BS_Array"), QJsonArray {part}}}}};
+        const Findings json = checkJSON(document);
+        QCOMPARE(summary(json),
+                 value < 0 ? QStringList {"BadNumber@E21.GewSt1D_BS_Array[1].Gemeinde"}
+                           : QStringList());
+        if (!named.isEmpty())
+            QVERIFY2(json.first().message.contains(named), qPrintable(json.first().message));
+
+        // XML 1.0 carries no vertical tab or form feed: those end with the JSON form.
+        if (text.contains(QChar(0x0B)) || text.contains(QChar(0x0C)))
+            return;
+        QByteArray xml;
+        QXmlStreamWriter writer(&xml);
+        writer.writeStartDocument();
+        writer.writeStartElement(QStringLiteral("E21"));
+        writer.writeDefaultNamespace(QLatin1String(E21_CType::Namespace));
+        writer.writeAttribute(QStringLiteral("version"), QStringLiteral("2020"));
+        writer.writeStartElement(QStringLiteral("GewSt1D_BS"));
+        writer.writeTextElement(QStringLiteral("Gemeinde"), text);
+        writer.writeEndDocument();
+        E21_CType tree;
+        const Findings read = readXML(xml, tree);
+        QCOMPARE(summary(read),
+                 value < 0 ? QStringList {"BadNumber@E21.GewSt1D_BS_Array[1].Gemeinde"}
+                           : QStringList());
+        if (!named.isEmpty())
+            QVERIFY2(read.first().message.contains(named), qPrintable(read.first().message));
+        if (value > 0)
+            QCOMPARE(tree.GewSt1D_BS.at(0).Gemeinde.getValue(), qint64(value));
+        warnings.take();
+    }
+
     // ---- keys given twice in one JSON object --------------------------------------------
 
     void duplicateKeys_data()
