@@ -37,6 +37,9 @@ struct Finding
         WrongOrder,       ///< an element before one that precedes it in schema order: read
         Duplicate,        ///< a second element of a member that occurs once: dropped
         UnexpectedText,   ///< character data where only elements may stand: left out
+        // Rules between fields and plausibility.
+        Missing,          ///< a field another one needs is empty (a figure without its scale)
+        Implausible,      ///< a value its type takes that cannot be right (a wrong check digit)
     };
 
     QString path;

@@ -96,8 +96,8 @@ private slots:
         QTest::newRow("fraction") << QByteArray(R"({"value":5.5})") << 0 << false
                                   << QStringLiteral(R"("QString::toInt() failed with" "5.5")");
         QTest::newRow("number out of range")
-                << QByteArray(R"({"value":1e19})") << 0 << false
-                << QStringLiteral(R"("QString::toInt() failed with" "10000000000000000000")");
+                << QByteArray(R"({"value":9007199254740992})") << 0 << false
+                << QStringLiteral(R"("QString::toInt() failed with" "9007199254740992")");
         QTest::newRow("bool") << QByteArray(R"({"value":true})") << 0 << false
                               << QStringLiteral(R"("QString::toInt() failed with" "true")");
         QTest::newRow("null") << QByteArray(R"({"value":null})") << 0 << false

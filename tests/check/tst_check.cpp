@@ -250,9 +250,8 @@ private slots:
         QTest::newRow("too many digits") << doc(
                 R"("GewSt1D": {"Ang_Zerl": {"P29NR2": {"E4100920": {"value": "1234567890"}},)"
                 R"( "Abweichung": {}}}, "GewSt1D_BS_Array": [{"BS": {"Zerl_MS": {"Zerl_Array": )"
-                R"([{"E4101003": {"value": "2147483647"}}]}}}])")
-                                         << QStringList(); // 10 digits: within 11 and 12, and no
-                                                           // int holds more
+                R"([{"Zerlegungsmassstab": {"value": "Zerl1"}, "E4101003": {"value": )"
+                R"("2147483647"}}]}}}])") << QStringList(); // 10 digits: within 11 and 12
         QTest::newRow("municipality number zero, printed")
                 << doc(R"("GewSt1D_BS_Array": [{"Gemeinde": {"value": "0"}}])")
                 << l({"Range@E21.GewSt1D_BS_Array[1].Gemeinde"});

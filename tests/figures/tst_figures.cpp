@@ -263,6 +263,117 @@ private slots:
         warnings.take();
     }
 
+    // ---- rules between fields: scales, identification numbers, periods --------------------
+
+    void rules_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QStringList>("found");
+        const auto scales = [](const QByteArray &items) {
+            return doc(R"("GewSt1D_BS_Array": [{"Gemeinde": {"value": "1"}, "BS": {"Zerl_MS": )"
+                       R"({"Zerl_Array": [)"
+                       + items + "]}}}]");
+        };
+        const auto totals = [](const QByteArray &items) {
+            return doc(R"("GewSt1D": {"Ang_Zerl": {"Abweichung": {"Zerl_Array": [)" + items
+                       + "]}}}");
+        };
+        const QByteArray zerl1 = R"({"Zerlegungsmassstab": {"value": "Zerl1"}, )"
+                                 R"("E4101003": {"value": "600000"}})";
+        const QByteArray zerl2 = R"({"Zerlegungsmassstab": {"value": "Zerl2"}, )"
+                                 R"("E4101003": {"value": "5"}})";
+        const QString part = QStringLiteral("E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[%1]"
+                                            ".Zerlegungsmassstab");
+        const QString total = QStringLiteral("E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array[%1]"
+                                             ".Zerlegungsmassstab");
+        QTest::newRow("two scales") << scales(zerl1 + ", " + zerl2) << QStringList();
+        QTest::newRow("a figure, scale None")
+                << scales(zerl1
+                          + R"(, {"Zerlegungsmassstab": {"value": "None"}, )"
+                            R"("E4101003": {"value": "300000"}})")
+                << QStringList {"Missing@" + part.arg(2)};
+        QTest::newRow("a figure, scale empty")
+                << scales(R"({"Zerlegungsmassstab": {"value": ""}, "E4101003": {"value": "3"}})")
+                << QStringList {"Missing@" + part.arg(1)};
+        QTest::newRow("a figure, no scale key") << scales(R"({"E4101003": {"value": "3"}})")
+                                                << QStringList {"Missing@" + part.arg(1)};
+        QTest::newRow("a printed zero, no scale") << scales(R"({"E4101003": {"value": "0"}})")
+                                                  << QStringList {"Missing@" + part.arg(1)};
+        QTest::newRow("no figure, no scale") << scales("{}") << QStringList();
+        QTest::newRow("a scale twice") << scales(zerl1 + ", " + zerl2 + ", " + zerl1)
+                                       << QStringList {"Duplicate@" + part.arg(3)};
+        QTest::newRow("a scale three times")
+                << scales(zerl1 + ", " + zerl1 + ", " + zerl1)
+                << QStringList {"Duplicate@" + part.arg(2), "Duplicate@" + part.arg(3)};
+        QTest::newRow("a total without its scale")
+                << totals(R"({"E4101601": {"value": "Löhne"}, "E4100911": {"value": "900000"}})")
+                << QStringList {"Missing@" + total.arg(1)};
+        QTest::newRow("a total's scale twice")
+                << totals(R"({"Zerlegungsmassstab": {"value": "Zerl1"}}, )"
+                          R"({"Zerlegungsmassstab": {"value": "Zerl1"}})")
+                << QStringList {"Duplicate@" + total.arg(2)};
+
+        const auto id = [](const char *key, const QByteArray &v) {
+            return doc(R"("Vorsatz": {")" + QByteArray(key) + R"(": {"value": ")" + v + R"("}})");
+        };
+        QTest::newRow("ID valid") << id("ID", "86095742719") << QStringList();
+        QTest::newRow("IDEhefrau valid") << id("IDEhefrau", "12345678995") << QStringList();
+        for (const QByteArray &valid : {QByteArray("86095742719"), QByteArray("12345678995")}) {
+            for (int at = 0; at < 11; ++at) {
+                // Every single-digit change is caught by the check digit, or starts with 0.
+                QByteArray changed = valid;
+                changed[at] = char('0' + (valid.at(at) - '0' + 1) % 10);
+                QTest::addRow("%s, digit %d changed", valid.constData(), at + 1)
+                        << id("ID", changed)
+                        << QStringList {QString::fromLatin1(
+                                   changed.startsWith('0') ? "Digits@E21.Vorsatz.ID"
+                                                           : "Implausible@E21.Vorsatz.ID")};
+            }
+        }
+        QTest::newRow("ID of ten digits")
+                << id("ID", "1234567890") << QStringList {"Digits@E21.Vorsatz.ID"};
+        QTest::newRow("ID with a leading zero")
+                << id("ID", "01234567890") << QStringList {"Digits@E21.Vorsatz.ID"};
+        QTest::newRow("IDEhefrau of twelve digits")
+                << id("IDEhefrau", "860957427190") << QStringList {"Digits@E21.Vorsatz.IDEhefrau"};
+        QTest::newRow("period 2020") << id("Zeitraum", "2020") << QStringList();
+        QTest::newRow("period 1000") << id("Zeitraum", "1000") << QStringList();
+        QTest::newRow("period 20")
+                << id("Zeitraum", "20") << QStringList {"Range@E21.Vorsatz.Zeitraum"};
+        QTest::newRow("period 999")
+                << id("Zeitraum", "999") << QStringList {"Range@E21.Vorsatz.Zeitraum"};
+        QTest::newRow("postal code 1067 stays") << id("AbsPlz", "1067") << QStringList();
+    }
+
+    void rules()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(QStringList, found);
+        const Findings findings = checkAll(parse(document));
+        QCOMPARE(summary(findings), found);
+        for (const Finding &f : findings)
+            QVERIFY2(!f.message.isEmpty(), qPrintable(f.path));
+    }
+
+    void ruleMessages()
+    {
+        const auto one = [](const QByteArray &document) {
+            const Findings f = checkAll(parse(document));
+            return f.size() == 1 ? f.first().message : QStringLiteral("%1 findings").arg(f.size());
+        };
+        QCOMPARE(one(doc(R"("Vorsatz": {"ID": {"value": "86095742718"}})")),
+                 QStringLiteral("86095742718 ends in 8; the check digit of its first ten digits "
+                                "is 9 (ISO 7064, MOD 11,10): a digit is wrong"));
+        QCOMPARE(one(doc(R"("Vorsatz": {"Zeitraum": {"value": "20"}})")),
+                 QStringLiteral("the period 20 is written as 0020; a period is a year from 1000 "
+                                "to 9999"));
+        QCOMPARE(one(doc(R"("GewSt1D_BS_Array": [{"BS": {"Zerl_MS": {"Zerl_Array": [)"
+                         R"({"Zerlegungsmassstab": {"value": "Zerl1"}}, )"
+                         R"({"Zerlegungsmassstab": {"value": "Zerl1"}}]}}}])")),
+                 QStringLiteral("the scale Zerl1 again, named by Zerl_Array[1] already: both are "
+                                "sent; name each scale once in a list"));
+    }
+
     // ---- keys given twice in one JSON object --------------------------------------------
 
     void duplicateKeys_data()

@@ -686,7 +686,8 @@ private slots:
                                                                  "E4101002></BS></GewSt1D_BS>");
         QByteArray six;
         for (int i = 1; i <= 6; ++i)
-            six += QByteArray(i > 1 ? "," : "") + "{\"E4100911\": {\"value\": \""
+            six += QByteArray(i > 1 ? "," : "") + "{\"Zerlegungsmassstab\": {\"value\": \"Zerl"
+                    + QByteArray::number((i - 1) % 5 + 1) + "\"}, \"E4100911\": {\"value\": \""
                     + QByteArray::number(i) + "\"}}";
         QTest::newRow("more scales than the limit")
                 << QByteArray(R"({"E21": {"Version": 2020, "GewSt1D": {"Ang_Zerl": {"Abweichung": )"
@@ -695,7 +696,8 @@ private slots:
                 << QStringLiteral(
                            "warning: E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array[6]: 6 items; "
                            "at most 5 are kept: item 6 is dropped")
-                << QByteArray("<Zerl><E4100911>5</E4100911></Zerl></Abweichung>");
+                << QByteArray("<Zerlegungsmassstab>Zerl5</Zerlegungsmassstab><E4100911>5</"
+                              "E4100911></Zerl></Abweichung>");
     }
 
     // With --lenient, what is lost is reported once, by its finding, in place of the library's
@@ -954,6 +956,67 @@ private slots:
                 << QByteArray(R"({"E21": {"Version": 2020, "Vorsatz": {"StNr": {"value": "1"}}},)"
                               R"( "E21": {"Version": 2020}})")
                 << QStringList {"Duplicate@E21"} << 3 << 3 << QByteArray();
+        QTest::newRow("a figure padded with a no-break space")
+                << figure("\xc2\xa0"
+                          "3000000000")
+                << QStringList {"BadNumber@" + zerl + ".E4101003"} << 3 << 3 << QByteArray();
+        QTest::newRow("a figure without its scale") << doc(
+                R"("GewSt1D_BS_Array": [{"BS": {"Zerl_MS": {"Zerl_Array": [{)"
+                R"("Zerlegungsmassstab": {"value": "None"}, "E4101003": {"value": "9"}}]}}}])")
+                                                    << QStringList {"Missing@" + zerl
+                                                                    + ".Zerlegungsmassstab"}
+                                                    << 3 << 3
+                                                    << QByteArray("<Zerl><E4101003>9</E4101003></"
+                                                                  "Zerl>");
+        QTest::newRow("a scale twice")
+                << doc(R"("GewSt1D_BS_Array": [{"BS": {"Zerl_MS": {"Zerl_Array": [)"
+                       R"({"Zerlegungsmassstab": {"value": "Zerl1"}}, )"
+                       R"({"Zerlegungsmassstab": {"value": "Zerl1"}}]}}}])")
+                << QStringList {"Duplicate@E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[2]"
+                                ".Zerlegungsmassstab"}
+                << 3 << 3 << QByteArray();
+        QTest::newRow("an identification number, one digit wrong")
+                << doc(R"("Vorsatz": {"ID": {"value": "86095742718"}})")
+                << QStringList {"Implausible@E21.Vorsatz.ID"} << 3 << 3
+                << QByteArray("<ID>86095742718</ID>");
+        QTest::newRow("an identification number of ten digits")
+                << doc(R"("Vorsatz": {"IDEhefrau": {"value": "1234567890"}})")
+                << QStringList {"Digits@E21.Vorsatz.IDEhefrau"} << 3 << 3
+                << QByteArray("<IDEhefrau>01234567890</IDEhefrau>");
+        QTest::newRow("a valid identification number")
+                << doc(R"("Vorsatz": {"ID": {"value": "12345678995"}})") << QStringList() << 0 << 0
+                << QByteArray("<ID>12345678995</ID>");
+        QTest::newRow("a period of two digits")
+                << doc(R"("Vorsatz": {"Zeitraum": {"value": "20"}})")
+                << QStringList {"Range@E21.Vorsatz.Zeitraum"} << 3 << 3
+                << QByteArray("<Zeitraum>0020</Zeitraum>");
+    }
+
+    // The summary shows every figure the XML carries: one without its scale in a column of its
+    // own, a scale named twice with both figures, each counted in the total.
+    void summaryShowsEveryFigure()
+    {
+        const QByteArray input =
+                R"({"E21": {"Version": 2020, "GewSt1D_BS_Array": [)"
+                R"({"Gemeinde": {"value": "1"}, "BS": {"Zerl_MS": {"Zerl_Array": [)"
+                R"({"Zerlegungsmassstab": {"value": "Zerl1"}, "E4101003": {"value": "600000"}},)"
+                R"({"Zerlegungsmassstab": {"value": ""}, "E4101003": {"value": "300000"}}]}}},)"
+                R"({"Gemeinde": {"value": "2"}, "BS": {"Zerl_MS": {"Zerl_Array": [)"
+                R"({"Zerlegungsmassstab": {"value": "Zerl1"}, "E4101003": {"value": "3000000000"}},)"
+                R"({"Zerlegungsmassstab": {"value": "Zerl1"}, "E4101003": {"value": "5"}}]}}}]}})";
+        const Run run = gstz({QStringLiteral("summary"), QStringLiteral("-")}, input);
+        QCOMPARE(run.code, 0);
+        const QByteArray table = run.out.mid(run.out.indexOf("Municipality parts"));
+        QCOMPARE(table,
+                 QByteArray("Municipality parts (GewSt1D_BS): 2\n"
+                            "  Gemeinde  E4101009  E4101002  E4101102  E4101103           Zerl1  "
+                            "no scale\n"
+                            "         1  -         -         -         -                 600000    "
+                            "300000\n"
+                            "         2  -         -         -         -         3000000000 + 5    "
+                            "     -\n"
+                            "     Total                                              3000600005    "
+                            "300000\n"));
     }
 
     void figuresAndKeys()
