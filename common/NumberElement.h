@@ -106,6 +106,7 @@ private:
         }
     }
     void refuseBeyond(const QString &text);
+    void warnBadText(const QString &text);
 
     LeafCore<Value> m_core;
     bool m_druckNull = false;

@@ -4,6 +4,8 @@
 #include "DecimalText.h"
 #include "LeafSupport_impl.h"
 #include "NumberElement.h"
+#include "core/Warnings.h"
+#include "record/Finding.h"
 
 #include <QDebug>
 
@@ -73,9 +75,19 @@ void NumberElement<T>::setValue(Value value, const QVariant &alias, bool druckNu
 }
 
 template<class T>
+void NumberElement<T>::warnBadText(const QString &text)
+{
+    ::Quelvo::libraryWarning(
+            int(Finding::Kind::BadNumber), Detail::leafTypeName<T>(),
+            Detail::debugText(T::parseWarning(), text),
+            Detail::quotedText(text)
+                    + QStringLiteral(" is no whole number this type holds: read as 0"));
+}
+
+template<class T>
 void NumberElement<T>::refuseBeyond(const QString &text)
 {
-    QMessageLogger().warning() << T::parseWarning() << text;
+    warnBadText(text);
     m_core.value = 0;
     m_druckNull = false;
 }
@@ -139,7 +151,7 @@ bool NumberElement<T>::convert(const QString &text)
     bool ok = false;
     m_core.value = T::parse(text, &ok);
     if (!ok)
-        QMessageLogger().warning() << T::parseWarning() << text;
+        warnBadText(text);
     return ok;
 }
 
@@ -181,7 +193,7 @@ void NumberElement<T>::readJSON(const QJsonObject &json)
     }
     m_core.value = 0;
     m_druckNull = false;
-    QMessageLogger().warning() << T::parseWarning() << Detail::jsonText(v);
+    warnBadText(Detail::jsonText(v));
 }
 
 template<class T>

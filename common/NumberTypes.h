@@ -31,7 +31,9 @@ struct IntTraits
 // (0: no padding).
 #define QUELVO_NUMBER_TYPE(Name, Value, PadTo, ...) \
     struct Name##_Traits : IntTraits<__VA_ARGS__, PadTo, Value> \
-    { }; \
+    { \
+        static constexpr const char *typeName() { return #Name; } \
+    }; \
     using Name = NumberElement<Name##_Traits>; \
     extern template class QUELVO_COMMON_EXPORT NumberElement<Name##_Traits>;
 

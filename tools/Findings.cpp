@@ -6,43 +6,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include <cstdio>
-#include <cstdlib>
-
 using namespace Quelvo::EXML::GSTZ::V2020;
 
 namespace Quelvo::GSTZ::Tool {
-
-namespace {
-
-QStringList &held()
-{
-    static QStringList warnings;
-    return warnings;
-}
-
-void holdBack(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "warning: %s\n", qUtf8Printable(message));
-        std::abort();
-    }
-    held().append(message);
-}
-
-} // namespace
-
-void WarningLog::install()
-{
-    qInstallMessageHandler(holdBack);
-}
-
-QStringList WarningLog::take()
-{
-    QStringList out;
-    out.swap(held());
-    return out;
-}
 
 Quelvo::Findings checkDocument(const QJsonDocument &document)
 {

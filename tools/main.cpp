@@ -8,6 +8,7 @@
 
 #include "gstz/Check.h"
 #include "gstz/Version.h"
+#include "gstz/WarningCollector.h"
 #include "gstz/v2020/E21_CType.h"
 
 #include <QCommandLineParser>
@@ -17,7 +18,6 @@
 #include <QXmlStreamWriter>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace Tool = Quelvo::GSTZ::Tool;
 using Quelvo::EXML::GSTZ::V2020::E21_CType;
@@ -26,12 +26,15 @@ namespace {
 
 enum Exit { Ok = 0, Failed = 1, Usage = 2, Found = 3 };
 
-// The library reports limits and conversions through Qt's log only; pass them on, marked.
-void logToStderr(QtMsgType type, const QMessageLogContext &, const QString &message)
+// The library's own warnings gathered, printed as "warning: <message>"; past the ones kept,
+// their number.
+void printWarnings(const Quelvo::GSTZ::WarningCollector &warnings)
 {
-    std::fprintf(stderr, "warning: %s\n", qUtf8Printable(message));
-    if (type == QtFatalMsg)
-        std::abort();
+    for (const QString &w : warnings.messages())
+        std::fprintf(stderr, "warning: %s\n", qUtf8Printable(w));
+    if (warnings.dropped() > 0)
+        std::fprintf(stderr, "warning: %d more warnings of the library not shown\n",
+                     warnings.dropped());
 }
 
 int fail(const QString &message, int code = Failed)
@@ -68,7 +71,9 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("gstz"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(Quelvo::GSTZ::libraryVersion()));
-    qInstallMessageHandler(logToStderr);
+    // What the library warns about goes to this collector, on this thread, not to Qt's log; it
+    // keeps a bounded number, so a flood of warnings costs no memory.
+    Quelvo::GSTZ::WarningCollector warnings;
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -154,7 +159,6 @@ int main(int argc, char *argv[])
         data = parser.isSet(asJson) ? Tool::fieldsJSON() : Tool::fieldsText();
     } else if (check) {
         // What reading would warn about is a finding already.
-        Tool::WarningLog::install();
         QJsonDocument document;
         if (!Tool::readDocument(args.at(1), &document, &error, &xml))
             return fail(error);
@@ -174,8 +178,6 @@ int main(int argc, char *argv[])
     } else {
         // Each thing lost is reported once: by its finding, or, if no finding covers it, by
         // the library's own warning.
-        if (converts)
-            Tool::WarningLog::install();
         E21_CType declaration;
         QJsonObject document;
         if (!Tool::readDeclaration(args.at(1), declaration, &error, &document, &xml))
@@ -198,11 +200,8 @@ int main(int argc, char *argv[])
             data = jsonOf(declaration, false);
         else
             data = Tool::summaryOf(declaration).toUtf8();
-        const QStringList warnings = Tool::WarningLog::take();
-        if (findings.isEmpty()) {
-            for (const QString &w : warnings)
-                std::fprintf(stderr, "warning: %s\n", qUtf8Printable(w));
-        }
+        if (findings.isEmpty())
+            printWarnings(warnings);
     }
 
     if (!Tool::writeOutput(parser.value(output), data, &error))

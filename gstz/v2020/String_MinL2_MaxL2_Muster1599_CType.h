@@ -10,6 +10,7 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 struct String_MinL2_MaxL2_Muster1599_CType_Traits
 {
     using Value = unsigned int;
+    static constexpr const char *typeName() { return "String_MinL2_MaxL2_Muster1599_CType"; }
     using Facets = LengthFacets<2, 2>;
     /// A value with the highest bit set is what a negative int becomes: refused.
     static bool accepts(unsigned int v) { return (v & 0x80000000u) == 0; }

@@ -3,12 +3,14 @@
 // numbers and periods, the warnings a host collects, what the XML reader changes.
 
 #include "gstz/Check.h"
+#include "gstz/WarningCollector.h"
 #include "gstz/XmlReader.h"
 #include "gstz/v2020/E21_CType.h"
 #include "testutil.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QThread>
 
 #include <limits>
 
@@ -372,6 +374,110 @@ private slots:
                          R"({"Zerlegungsmassstab": {"value": "Zerl1"}}]}}}])")),
                  QStringLiteral("the scale Zerl1 again, named by Zerl_Array[1] already: both are "
                                 "sent; name each scale once in a list"));
+    }
+
+    // ---- the library's warnings, collected as findings on this thread ----------------------
+
+    void collector_data()
+    {
+        QTest::addColumn<int>("what");
+        QTest::addColumn<QString>("found");
+        QTest::addColumn<QString>("message"); // what Qt's log shows without a collector
+        QTest::newRow("number text") << 0 << "BadNumber@String_MinL5_MaxL5_Muster676297287_CType"
+                                     << R"("QString::toInt() failed with" "8O802")";
+        QTest::newRow("a wider integer")
+                << 1 << "BadNumber@String_MinL4_MaxL4_Musterm1643987249_CType"
+                << R"("QString::toInt() failed with" "3000000000")";
+        QTest::newRow("a negative code") << 2 << "Range@String_MinL2_MaxL2_Muster1599_CType"
+                                         << "Negative Werte nicht erlaubt. Variabel wird auf 0 und "
+                                            "drucknull ggf. auf false gesetzt.";
+        QTest::newRow("a list full")
+                << 3
+                << "OverLimit@Quelvo::SafeArray<class "
+                   "Quelvo::EXML::GSTZ::V2020::Zerl_821636403_CType,5>"
+                << R"("Arraygrenze überschritten! Neues Item wird nicht angehaengt." Quelvo::SafeArray<class Quelvo::EXML::GSTZ::V2020::Zerl_821636403_CType,5>::append 138)";
+        QTest::newRow("an unknown name (a notice)")
+                << 4 << "BadEnumeration@Enum_RECHTSFORM_GEWERBESTEUER_5_BaseCType" << QString();
+        QTest::newRow("a date text (a notice)")
+                << 5 << "BadDate@DatumTTpMMpJJJJBekanntBaseCType" << QString();
+    }
+
+    // Inside a collector's scope the warning is a finding and Qt's log stays silent; outside,
+    // the log gets the same text as ever.
+    void collector()
+    {
+        QFETCH(int, what);
+        QFETCH(QString, found);
+        QFETCH(QString, message);
+        const auto act = [what] {
+            E21_CType d;
+            Zerl_MS_m1774989455_CType scales;
+            switch (what) {
+            case 0:
+                d.Vorsatz.AbsPlz.fromString(QStringLiteral("8O802"));
+                break;
+            case 1:
+                d.Vorsatz.Zeitraum.setValue(3000000000LL);
+                break;
+            case 2:
+                d.Vorsatz.Unterfallart.setValue(-1);
+                break;
+            case 3:
+                for (int i = 0; i < 6; ++i)
+                    scales.Zerl.append(Zerl_821636403_CType());
+                break;
+            case 4:
+                d.GewSt1D.Allg.Rechtsf.E4100810.setValue(QStringLiteral("Kapitalgeselschaft"));
+                break;
+            case 5:
+                d.GewSt1D.Mitwirk.E4103519.fromString(QStringLiteral("31.02.2021"));
+                break;
+            }
+        };
+        {
+            TestUtil::Warnings log;
+            Quelvo::GSTZ::WarningCollector collector;
+            act();
+            QCOMPARE(summary(collector.findings()), QStringList {found});
+            QVERIFY(!collector.findings().first().message.isEmpty());
+            QCOMPARE(collector.messages(),
+                     message.isEmpty() ? QStringList() : QStringList {message});
+            QCOMPARE(log.list(), QStringList());
+        }
+        TestUtil::Warnings log;
+        act();
+        QCOMPARE(log.take(), message.isEmpty() ? QStringList() : QStringList {message});
+    }
+
+    // Bounded, nested, per thread.
+    void collectorScope()
+    {
+        Quelvo::GSTZ::WarningCollector outer(2);
+        E21_CType d;
+        for (int i = 0; i < 5; ++i)
+            d.Vorsatz.AbsPlz.fromString(QStringLiteral("x"));
+        QCOMPARE(outer.findings().size(), 2);
+        QCOMPARE(outer.count(), 5);
+        QCOMPARE(outer.dropped(), 3);
+        {
+            Quelvo::GSTZ::WarningCollector inner;
+            d.Vorsatz.AbsPlz.fromString(QStringLiteral("y"));
+            QCOMPARE(inner.count(), 1);
+        }
+        QCOMPARE(outer.count(), 5);
+        // Another thread's warnings are that thread's: they reach Qt's log there.
+        TestUtil::Warnings log;
+        QThread *thread = QThread::create([] {
+            E21_CType other;
+            other.Vorsatz.AbsPlz.fromString(QStringLiteral("z"));
+        });
+        thread->start();
+        thread->wait();
+        delete thread;
+        QCOMPARE(outer.count(), 5);
+        QCOMPARE(log.take(), QStringList {R"("QString::toInt() failed with" "z")"});
+        outer.clear();
+        QCOMPARE(outer.count(), 0);
     }
 
     // ---- keys given twice in one JSON object --------------------------------------------
