@@ -16,6 +16,7 @@
 #include "record/RecordEngine.h"
 
 #include <QDate>
+#include <QStringList>
 #include <QVarLengthArray>
 #include <QXmlStreamReader>
 
@@ -121,6 +122,8 @@ public:
     bool refused = false;
     /// Where the reader failed.
     QString failedAt;
+    /// xml:space="preserve" is in effect: leaf texts are taken exactly, indentation included.
+    bool preserve = false;
 
     struct Frame
     {
@@ -220,10 +223,29 @@ public:
                 alias = XmlDetail::exactCopy(a.value());
                 continue;
             }
+            if (space(a))
+                continue;
             add(Finding::Kind::UnknownKey, path(),
                 QStringLiteral("no attribute '%1' here: left out").arg(a.qualifiedName()));
         }
         return alias;
+    }
+
+    /// XML's own xml:space on the current element: "preserve" or "default" set how leaf texts
+    /// below it are read, as XML defines it; another value is reported. False for any other
+    /// attribute.
+    bool space(const QXmlStreamAttribute &a)
+    {
+        if (a.namespaceUri() != QLatin1String("http://www.w3.org/XML/1998/namespace")
+            || a.name() != QLatin1String("space"))
+            return false;
+        if (a.value() == QLatin1String("preserve") || a.value() == QLatin1String("default"))
+            preserve = a.value() == QLatin1String("preserve");
+        else
+            add(Finding::Kind::UnknownKey, path(),
+                QStringLiteral("xml:space '%1' is neither 'preserve' nor 'default': left out")
+                        .arg(a.value()));
+        return true;
     }
 
     /// The text of the leaf element whose start was just read, up to its end: character data,
@@ -258,14 +280,65 @@ public:
 template<class R>
 void readXMLMembers(R &r, XmlIn &in);
 
+namespace XmlDetail {
+
+inline bool holdsLineBreak(const QString &text, int from, int to)
+{
+    for (int i = from; i < to; ++i) {
+        if (text.at(i) == QLatin1Char('\n') || text.at(i) == QLatin1Char('\r'))
+            return true;
+    }
+    return false;
+}
+
+inline bool isXmlSpace(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n')
+            || c == QLatin1Char('\r');
+}
+
+} // namespace XmlDetail
+
+/// A leaf's text without the indentation a pretty-printer puts around it: white space holding
+/// a line break at its start or its end. No writer of the declaration puts it inside a leaf,
+/// and a text of the schema carries no line break there; the change is reported.
+/// xml:space="preserve" keeps the text as it stands.
+inline QString withoutIndentation(const QString &text, XmlIn &in)
+{
+    if (in.preserve)
+        return text;
+    const int n = int(text.size());
+    int begin = 0;
+    while (begin < n && XmlDetail::isXmlSpace(text.at(begin)))
+        ++begin;
+    int end = n;
+    while (end > begin && XmlDetail::isXmlSpace(text.at(end - 1)))
+        --end;
+    const bool lead = XmlDetail::holdsLineBreak(text, 0, begin);
+    const bool trail = XmlDetail::holdsLineBreak(text, end, n);
+    if (!lead && !trail)
+        return text;
+    const QString kept = text.mid(lead ? begin : 0, (trail ? end : n) - (lead ? begin : 0));
+    // The text itself is not quoted: its line breaks would break a finding's line.
+    in.add(Finding::Kind::UnexpectedText, in.path(),
+           QStringLiteral("line breaks and indentation around the text, left out: read as ")
+                   + XmlDetail::quoted(kept)
+                   + QStringLiteral(" (xml:space=\"preserve\" keeps them)"));
+    return kept;
+}
+
 /// Reads the leaf whose start element was just read, through its own setters.
 template<class L>
 void readXMLLeaf(L &leaf, XmlIn &in)
 {
+    const bool preserve = in.preserve;
     const QString alias = in.attributes(true);
     if (!alias.isEmpty())
         leaf.setAlias(QVariant(alias));
-    const QString text = in.leafText();
+    QString text = in.leafText();
+    if constexpr (!XmlDetail::NumberLeaf<L>::value)
+        text = withoutIndentation(text, in);
+    in.preserve = preserve;
     if (in.stopped)
         return;
     if constexpr (XmlDetail::NumberLeaf<L>::value) {
@@ -309,10 +382,25 @@ void readXMLLeaf(L &leaf, XmlIn &in)
             auto it = codes.constBegin();
             while (it != codes.constEnd() && it.value() != text)
                 ++it;
-            if (it != codes.constEnd())
+            if (it != codes.constEnd()) {
                 leaf.setValue(it.key());
-            else
+            } else {
                 leaf.fromXMLString(text);
+                // The element carries the code: a name or a number in its place is read as the
+                // code it stands for, and said.
+                const QString code = leaf.isValueDefault() ? QString() : leaf.toXMLString();
+                if (!code.isEmpty() && code.compare(text, Qt::CaseInsensitive) != 0) {
+                    QStringList all;
+                    for (auto c = codes.constBegin(); c != codes.constEnd(); ++c) {
+                        if (c.key() != 0)
+                            all.append(c.value());
+                    }
+                    in.add(Finding::Kind::BadEnumeration, in.path(),
+                           XmlDetail::quoted(text) + QStringLiteral(" is none of the codes ")
+                                   + all.join(QStringLiteral(", "))
+                                   + QStringLiteral(": read as its code ") + code);
+                }
+            }
         } else {
             leaf.setValue(text); // no code table: the XML text is the enumerator name
         }
@@ -332,8 +420,10 @@ template<class M>
 void readXMLElement(M &m, XmlIn &in)
 {
     if constexpr (IsRecord<M>::value) {
+        const bool preserve = in.preserve;
         in.attributes(false);
         readXMLMembers(m, in);
+        in.preserve = preserve;
     } else {
         readXMLLeaf(m, in);
     }
@@ -504,6 +594,8 @@ Findings readXMLDocument(QXmlStreamReader &reader, R &root, const XmlRoot &rootI
                 if (a.namespaceUri().isEmpty() && a.name() == QLatin1String("version")) {
                     version = a.value().toString();
                     hasVersion = true;
+                } else if (in.space(a)) {
+                    continue;
                 } else if (a.namespaceUri()
                            != QLatin1String("http://www.w3.org/2001/XMLSchema-instance")) {
                     // Schema location hints carry nothing; any other attribute is reported.

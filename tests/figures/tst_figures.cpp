@@ -480,6 +480,100 @@ private slots:
         QCOMPARE(outer.count(), 0);
     }
 
+    // ---- what the XML reader changes, each change a finding ------------------------------
+
+    void xmlChanges_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // inside E21
+        QTest::addColumn<QByteArray>("rootAttributes");
+        QTest::addColumn<QStringList>("found");
+        QTest::addColumn<QString>("json"); // the JSON "value" read, at the leaf of the row
+        const QByteArray bs = "<GewSt1D_BS><BS><E4101002%1>%2</E4101002></BS></GewSt1D_BS>";
+        const auto town = [&](const char *attributes, const char *text) {
+            return QByteArray(bs).replace("%1", attributes).replace("%2", text);
+        };
+        const QString e4101002 = QStringLiteral("E21.GewSt1D_BS_Array[1].BS.E4101002");
+        QTest::newRow("the code") << QByteArray("<Vorsatz><Vorgang>01</Vorgang></Vorsatz>")
+                                  << QByteArray() << QStringList() << "Veranlagung";
+        QTest::newRow("the name for the code")
+                << QByteArray("<Vorsatz><Vorgang>Veranlagung</Vorgang></Vorsatz>") << QByteArray()
+                << QStringList {"BadEnumeration@E21.Vorsatz.Vorgang"} << "Veranlagung";
+        QTest::newRow("the number for the code")
+                << QByteArray("<Vorsatz><Vorgang>4</Vorgang></Vorsatz>") << QByteArray()
+                << QStringList {"BadEnumeration@E21.Vorsatz.Vorgang"}
+                << "Veranlagung_und_Festsetzung_von_Vorauszahlungen";
+        QTest::newRow("a text over indented lines")
+                << town("", "\n        Dresden\n      ") << QByteArray()
+                << QStringList {"UnexpectedText@" + e4101002} << "Dresden";
+        QTest::newRow("indentation at the end only")
+                << town("", "Dresden\r\n  ") << QByteArray()
+                << QStringList {"UnexpectedText@" + e4101002} << "Dresden";
+        QTest::newRow("an indented code")
+                << QByteArray("<Vorsatz><Vorgang>\n  01\n</Vorgang></Vorsatz>") << QByteArray()
+                << QStringList {"UnexpectedText@E21.Vorsatz.Vorgang"} << "Veranlagung";
+        QTest::newRow("blanks without a line break are data")
+                << town("", "  Dresden ") << QByteArray() << QStringList() << "  Dresden ";
+        QTest::newRow("a line break inside is data")
+                << town("", "Dres\nden") << QByteArray() << QStringList() << "Dres\nden";
+        QTest::newRow("xml:space preserve on the leaf")
+                << town(" xml:space=\"preserve\"", "\n  Dresden\n") << QByteArray() << QStringList()
+                << "\n  Dresden\n";
+        QTest::newRow("xml:space preserve on the root")
+                << town("", "\n  Dresden\n") << QByteArray(" xml:space=\"preserve\"")
+                << QStringList() << "\n  Dresden\n";
+        QTest::newRow("xml:space default below preserve")
+                << town(" xml:space=\"default\"", "\n  Dresden\n")
+                << QByteArray(" xml:space=\"preserve\"")
+                << QStringList {"UnexpectedText@" + e4101002} << "Dresden";
+        QTest::newRow("xml:space of another value")
+                << town(" xml:space=\"keep\"", "Dresden") << QByteArray()
+                << QStringList {"UnknownKey@" + e4101002} << "Dresden";
+        QTest::newRow("an indented number")
+                << QByteArray("<GewSt1D_BS><Gemeinde>\n  7\n</Gemeinde></GewSt1D_BS>")
+                << QByteArray() << QStringList() << "7";
+    }
+
+    void xmlChanges()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, rootAttributes);
+        QFETCH(QStringList, found);
+        QFETCH(QString, json);
+        const QByteArray document = "<E21 version=\"2020\" xmlns=\""
+                + QByteArray(E21_CType::Namespace) + "\"" + rootAttributes + ">" + content
+                + "</E21>";
+        E21_CType tree;
+        const Findings findings = readXML(document, tree);
+        QCOMPARE(summary(findings), found);
+        for (const Finding &f : findings)
+            QVERIFY2(!f.message.isEmpty(), qPrintable(f.path));
+        // The value the leaf holds, as its JSON form has it.
+        const QString text =
+                QString::fromUtf8(QJsonDocument(jsonOf(tree)).toJson(QJsonDocument::Compact));
+        const QString value =
+                QString::fromUtf8(QJsonDocument(QJsonArray {json}).toJson(QJsonDocument::Compact))
+                        .mid(1)
+                        .chopped(1);
+        QVERIFY2(text.contains("\"value\":" + value), qPrintable(text));
+    }
+
+    void xmlChangeMessages()
+    {
+        const auto one = [](const QByteArray &content) {
+            E21_CType tree;
+            const Findings f =
+                    readXML("<E21 version=\"2020\" xmlns=\"" + QByteArray(E21_CType::Namespace)
+                                    + "\">" + content + "</E21>",
+                            tree);
+            return f.size() == 1 ? f.first().message : QStringLiteral("%1 findings").arg(f.size());
+        };
+        QCOMPARE(one("<Vorsatz><Vorgang>Veranlagung</Vorgang></Vorsatz>"),
+                 QStringLiteral("'Veranlagung' is none of the codes 01, 04: read as its code 01"));
+        QCOMPARE(one("<GewSt1D_BS><BS><E4101002>\n  Dresden\n</E4101002></BS></GewSt1D_BS>"),
+                 QStringLiteral("line breaks and indentation around the text, left out: read as "
+                                "'Dresden' (xml:space=\"preserve\" keeps them)"));
+    }
+
     // ---- keys given twice in one JSON object --------------------------------------------
 
     void duplicateKeys_data()

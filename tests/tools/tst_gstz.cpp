@@ -990,6 +990,30 @@ private slots:
                 << doc(R"("Vorsatz": {"Zeitraum": {"value": "20"}})")
                 << QStringList {"Range@E21.Vorsatz.Zeitraum"} << 3 << 3
                 << QByteArray("<Zeitraum>0020</Zeitraum>");
+        const auto xml = [](const QByteArray &content) {
+            return "<E21 version=\"2020\" xmlns=\"http://finkonsens.de/elster/elstererklaerung/"
+                   "gewstz/e21/v2020\">"
+                    + content + "</E21>";
+        };
+        QTest::newRow("XML: the name for a code")
+                << xml("<Vorsatz><Vorgang>Veranlagung</Vorgang></Vorsatz>")
+                << QStringList {"BadEnumeration@E21.Vorsatz.Vorgang"} << 3 << 3
+                << QByteArray("<Vorgang>01</Vorgang>");
+        QTest::newRow("XML: a text over indented lines")
+                << xml("<GewSt1D_BS><BS><E4101002>\n        Dresden\n      </E4101002></BS>"
+                       "</GewSt1D_BS>")
+                << QStringList {"UnexpectedText@E21.GewSt1D_BS_Array[1].BS.E4101002"} << 3 << 3
+                << QByteArray("<E4101002>Dresden</E4101002>");
+        QTest::newRow("XML: xml:space preserve")
+                << xml("<GewSt1D_BS><BS><E4101002 xml:space=\"preserve\"> Dresden</E4101002></BS>"
+                       "</GewSt1D_BS>")
+                << QStringList() << 0 << 0 << QByteArray("<E4101002> Dresden</E4101002>");
+        QTest::newRow("XML: a figure of 12 digits in an 11-digit type")
+                << xml("<GewSt1D_BS><BS><Zerl_MS><Zerl><Zerlegungsmassstab>Zerl1</"
+                       "Zerlegungsmassstab>"
+                       "<E4101003>123456789012</E4101003></Zerl></Zerl_MS></BS></GewSt1D_BS>")
+                << QStringList {"Digits@E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[1].E4101003"}
+                << 3 << 3 << QByteArray("<E4101003>123456789012</E4101003>");
     }
 
     // The summary shows every figure the XML carries: one without its scale in a column of its
