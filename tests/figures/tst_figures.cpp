@@ -631,14 +631,18 @@ private slots:
 
     void duplicateKeyMessage()
     {
+        // A repeated key holding a text: Qt 5's parser leaks the earlier value when it is an
+        // object, which the sanitizer build would report.
         const QByteArray text = "{\"E21\": {\"Version\": 2020,\n  \"GewSt1D_BS_Array\": [{\"BS\": "
                                 "{\"Zerl_MS\": {\"Zerl_Array\": [\n    {\"E4101003\": {\"value\": "
-                                "\"300000\"},\n     \"E4101003\": {\"value\": \"600000\"}}]}}}]}}";
+                                "\"300000\",\n     \"value\": \"600000\"}}]}}}]}}";
         const Findings findings = checkJSONText(text);
         QCOMPARE(findings.size(), 1);
         QCOMPARE(findings.first().message,
-                 QStringLiteral("line 4, column 6: the key \"E4101003\" again in this object "
-                                "(first at line 3, column 6): only the last of them is read"));
+                 QStringLiteral("line 4, column 6: the key \"value\" again in this object "
+                                "(first at line 3, column 19): only the last of them is read"));
+        QCOMPARE(findings.first().path,
+                 QStringLiteral("E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[1].E4101003"));
         // What the reader takes, under either Qt major: the last.
         E21_CType tree;
         tree.readJSON(parse(text));
