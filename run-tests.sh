@@ -4,7 +4,7 @@
 # CMakePresets.json (default: build/, sanitize: build-sanitize/).
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/deps.sh
+scripts/deps.sh --tests
 # The presets leave the parallelism to the machine: ninja takes every core, ctest as many.
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 

@@ -1,9 +1,11 @@
 // gstz: converts a GewSt 1 D declaration from its JSON storage form to ELSTER XML, back to
 // JSON, or to a summary for a person to check; checks it; lists the fields of the JSON form.
 
+#include "Diff.h"
 #include "Findings.h"
 #include "Input.h"
 #include "Output.h"
+#include "Report.h"
 #include "Summary.h"
 
 #include "gstz/Check.h"
@@ -84,11 +86,13 @@ int main(int argc, char *argv[])
             "  json --template  the full template of an empty declaration\n"
             "  summary FILE     a short account of the declaration for checking it\n"
             "  check FILE       what the declaration loses or breaks, one line PATH: MESSAGE\n"
+            "  report FILE      an HTML page of the declaration to look at or print\n"
+            "  diff A B         what changed from A to B, one line PATH: OLD -> NEW\n"
             "  fields           every field of the JSON form with its XML element and facets\n\n"
             "xml and json refuse a declaration with findings (printed on standard error) and\n"
             "write nothing, unless --lenient. FILE \"-\" reads standard input.\n\n"
             "Exit codes: 0 done (check: no findings), 1 input or output error, 2 wrong usage,\n"
-            "3 findings."));
+            "3 findings (diff: the declarations differ)."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
@@ -102,14 +106,15 @@ int main(int argc, char *argv[])
             QStringLiteral("lenient"),
             QStringLiteral("xml, json: convert despite findings, printed as warnings."));
     const QCommandLineOption asJson(QStringLiteral("json"),
-                                    QStringLiteral("check, fields: print JSON."));
+                                    QStringLiteral("check, fields, diff: print JSON."));
     const QCommandLineOption from(QStringLiteral("from"),
                                   QStringLiteral("Read FILE as <form> (json or xml), not as its "
                                                  "first non-blank character says ('<': xml)."),
                                   QStringLiteral("form"));
     parser.addOptions({output, pretty, templ, lenient, asJson, from});
-    parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("xml, json, summary, check or fields"));
+    parser.addPositionalArgument(
+            QStringLiteral("command"),
+            QStringLiteral("xml, json, summary, check, report, diff or fields"));
     parser.addPositionalArgument(
             QStringLiteral("FILE"),
             QStringLiteral("The declaration in JSON or XML, or - for standard input."));
@@ -124,8 +129,10 @@ int main(int argc, char *argv[])
     const QString command = args.value(0);
     const bool check = command == QLatin1String("check");
     const bool fields = command == QLatin1String("fields");
+    const bool report = command == QLatin1String("report");
+    const bool diff = command == QLatin1String("diff");
     if (command != QLatin1String("xml") && command != QLatin1String("json")
-        && command != QLatin1String("summary") && !check && !fields)
+        && command != QLatin1String("summary") && !check && !fields && !report && !diff)
         return fail(command.isEmpty()
                             ? QStringLiteral("no command given (xml, json or summary); see --help")
                             : QStringLiteral("unknown command \"%1\"; see --help").arg(command),
@@ -138,11 +145,15 @@ int main(int argc, char *argv[])
     const bool converts = command == QLatin1String("xml") || command == QLatin1String("json");
     if (parser.isSet(lenient) && !converts)
         return fail(QStringLiteral("--lenient applies to xml and json only"), Usage);
-    if (parser.isSet(asJson) && !check && !fields)
-        return fail(QStringLiteral("--json applies to check and fields only"), Usage);
-    const int wanted = makeTemplate || fields ? 1 : 2;
+    if (parser.isSet(asJson) && !check && !fields && !diff)
+        return fail(QStringLiteral("--json applies to check, fields and diff only"), Usage);
+    const int wanted = makeTemplate || fields ? 1 : diff ? 3 : 2;
+    if (diff && args.size() == 2)
+        return fail(QStringLiteral("diff needs two files, A and B"), Usage);
     if (args.size() < wanted)
         return fail(QStringLiteral("no input FILE given (- reads standard input)"), Usage);
+    if (diff && args.at(1) == QLatin1String("-") && args.value(2) == QLatin1String("-"))
+        return fail(QStringLiteral("diff reads standard input for one file only"), Usage);
     if (args.size() > wanted)
         return fail(QStringLiteral("unexpected argument \"%1\"").arg(args.at(wanted)), Usage);
     // An empty name would mean standard output below.
@@ -172,6 +183,26 @@ int main(int argc, char *argv[])
         if (!Tool::writeOutput(parser.value(output), data, &error))
             return fail(error);
         return findings.isEmpty() ? Ok : Found;
+    } else if (diff) {
+        E21_CType a, b;
+        Tool::XmlSource xmlB = xml;
+        if (!Tool::readDeclaration(args.at(1), a, &error, nullptr, &xml)
+            || !Tool::readDeclaration(args.at(2), b, &error, nullptr, &xmlB))
+            return fail(error);
+        // What reading the two lost is said as it was, before the changes.
+        printWarnings(warnings);
+        QStringList notes;
+        const QVector<Tool::Change> changes = Tool::diffOf(a, b, &notes);
+        if (parser.isSet(asJson)) {
+            data = Tool::changesJSON(changes, notes);
+        } else {
+            data = Tool::changeLines(changes);
+            for (const QString &note : notes)
+                std::fprintf(stderr, "note: %s\n", qUtf8Printable(note));
+        }
+        if (!Tool::writeOutput(parser.value(output), data, &error))
+            return fail(error);
+        return changes.isEmpty() ? Ok : Found;
     } else if (makeTemplate) {
         data = QJsonDocument(Quelvo::EXML::GSTZ::V2020::fillInTemplate())
                        .toJson(QJsonDocument::Indented);
@@ -183,11 +214,12 @@ int main(int argc, char *argv[])
         if (!Tool::readDeclaration(args.at(1), declaration, &error, &document, &xml))
             return fail(error);
         Quelvo::Findings findings;
-        if (converts) {
+        if (converts || report)
             findings = (xml.isXml ? xml.findings
                                   : Quelvo::EXML::GSTZ::V2020::checkJSONText(xml.data)
                                         + Quelvo::EXML::GSTZ::V2020::checkJSON(document))
                     + Quelvo::EXML::GSTZ::V2020::checkTree(declaration);
+        if (converts) {
             if (!findings.isEmpty() && !parser.isSet(lenient)) {
                 std::fputs(Tool::findingLines(findings).constData(), stderr);
                 return Found;
@@ -198,6 +230,8 @@ int main(int argc, char *argv[])
             data = xmlOf(declaration, parser.isSet(pretty));
         else if (command == QLatin1String("json"))
             data = jsonOf(declaration, false);
+        else if (report)
+            data = Tool::reportOf(declaration, findings);
         else
             data = Tool::summaryOf(declaration).toUtf8();
         if (findings.isEmpty())

@@ -16,9 +16,10 @@ cmake --workflow --preset qt6-side-by-side
 
 # The shipped example converts to the same bytes under both majors, warnings included.
 example=examples/declaration.json
+build/tools/gstz xml "$example" -o build/declaration.xml
 status=0
 for command in "xml $example" "xml --pretty $example" "json $example" "json --template" \
-               "summary $example"; do
+               "summary $example" "report $example" "diff $example build/declaration.xml"; do
     # shellcheck disable=SC2086 # the command is split into its words on purpose
     if ! cmp -s <(build/tools/gstz $command 2>&1) <(build-qt6/tools/gstz-qt6 $command 2>&1); then
         echo "gstz $command: Qt 6 output differs from Qt 5"

@@ -1,0 +1,137 @@
+#pragma once
+// What the report and diff tests share: running gstz, and declarations made from the example by
+// a few edits.
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringList>
+
+namespace ReportTest {
+
+struct Result
+{
+    int code = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+/// gstz with @p args, as a user runs it; code -1 when it crashed or hung.
+inline Result runGstz(const QStringList &args)
+{
+    QProcess process;
+    process.start(QStringLiteral(GSTZ_PROGRAM), args);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return {-1, process.readAllStandardOutput(), process.readAllStandardError()};
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+/// Why @p r is not a failure with exit code @p code and one line "gstz: …@p message…" on
+/// standard error, nothing on standard output; empty when it is.
+inline QString notTheError(const Result &r, int code, const QString &message)
+{
+    if (r.code != code)
+        return QStringLiteral("exit code %1, expected %2").arg(r.code).arg(code);
+    if (!r.out.isEmpty() || !r.err.startsWith("gstz: ") || !r.err.contains(message.toUtf8())
+        || r.err.count('\n') != 1)
+        return QStringLiteral("output: %1, errors: %2")
+                .arg(QString::fromUtf8(r.out), QString::fromUtf8(r.err));
+    return QString();
+}
+
+inline QJsonObject example()
+{
+    QFile file(QStringLiteral(QUELVO_SOURCE_DIR "/examples/declaration.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+/// @p node with @p change applied at @p path, its keys and array positions (from 0) in order;
+/// an empty path is the node itself.
+template<class Change>
+QJsonValue edited(const QJsonValue &node, QStringList path, const Change &change)
+{
+    if (path.isEmpty())
+        return change(node);
+    const QString step = path.takeFirst();
+    if (node.isArray()) {
+        QJsonArray array = node.toArray();
+        const int i = step.toInt();
+        array[i] = edited(array.at(i), path, change);
+        return array;
+    }
+    QJsonObject object = node.toObject();
+    object[step] = edited(object.value(step), path, change);
+    return object;
+}
+
+/// One edit of a document: "set PATH VALUE" (a JSON object or string, else the text), "remove PATH" (a key or
+/// an array item), "swap PATH I J" (two items of the array at PATH), "append PATH JSON".
+/// PATH is dotted: E21.GewSt1D_BS_Array.0.BS.E4101002.value.
+inline QJsonObject apply(QJsonObject document, const QString &edit)
+{
+    const QStringList words = edit.split(QLatin1Char(' '));
+    const QString op = words.value(0);
+    QStringList path = words.value(1).split(QLatin1Char('.'));
+    const QString rest = edit.section(QLatin1Char(' '), 2);
+    // An object or a quoted string is JSON; anything else is the text itself.
+    const auto json = [](const QString &text) {
+        if (!text.startsWith(QLatin1Char('{')) && !text.startsWith(QLatin1Char('"')))
+            return QJsonValue(text);
+        const QJsonDocument d = QJsonDocument::fromJson("[" + text.toUtf8() + "]");
+        return d.isArray() ? d.array().at(0) : QJsonValue(text);
+    };
+    QJsonValue root = document;
+    if (op == QLatin1String("set")) {
+        root = edited(root, path, [&](const QJsonValue &) { return json(rest); });
+    } else if (op == QLatin1String("remove")) {
+        const QString last = path.takeLast();
+        root = edited(root, path, [&](const QJsonValue &v) -> QJsonValue {
+            if (v.isArray()) {
+                QJsonArray a = v.toArray();
+                a.removeAt(last.toInt());
+                return a;
+            }
+            QJsonObject o = v.toObject();
+            o.remove(last);
+            return o;
+        });
+    } else if (op == QLatin1String("swap")) {
+        root = edited(root, path, [&](const QJsonValue &v) -> QJsonValue {
+            QJsonArray a = v.toArray();
+            const int i = words.value(2).toInt();
+            const int j = words.value(3).toInt();
+            const QJsonValue t = a.at(i);
+            a[i] = a.at(j);
+            a[j] = t;
+            return a;
+        });
+    } else if (op == QLatin1String("append")) {
+        root = edited(root, path, [&](const QJsonValue &v) -> QJsonValue {
+            QJsonArray a = v.toArray();
+            a.append(json(rest));
+            return a;
+        });
+    }
+    return root.toObject();
+}
+
+inline QJsonObject applied(QJsonObject document, const QStringList &edits)
+{
+    for (const QString &e : edits)
+        document = apply(document, e);
+    return document;
+}
+
+/// Writes @p document to @p path; false when it cannot.
+inline bool save(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+} // namespace ReportTest
