@@ -154,35 +154,33 @@ template<class List, class FigureOf>
 void checkScales(const List &list, FigureOf figureOf, Record::CheckContext &c)
 {
     const auto &items = list.items();
+    const auto atScale = [&](int item, Finding::Kind kind, const QString &message) {
+        c.path.push(&zerlArrayKey, item + 1);
+        c.path.push(&scaleKey);
+        c.add(kind, message);
+        c.path.pop();
+        c.path.pop();
+    };
     for (int i = 0; i < items.size(); ++i) {
         const auto &scale = items.at(i).Zerlegungsmassstab;
         const auto &figure = figureOf(items.at(i));
         if (scale.isEmptyXML()) {
-            if (figure.isEmptyXML())
-                continue;
-            c.path.push(&zerlArrayKey, i + 1);
-            c.path.push(&scaleKey);
-            c.add(Finding::Kind::Missing,
-                  QStringLiteral("no scale named for the figure %1: it is sent without saying "
-                                 "what it apportions")
-                          .arg(figure.toXMLString()));
-            c.path.pop();
-            c.path.pop();
+            if (!figure.isEmptyXML())
+                atScale(i, Finding::Kind::Missing,
+                        QStringLiteral("no scale named for the figure %1: it is sent without "
+                                       "saying what it apportions")
+                                .arg(figure.toXMLString()));
             continue;
         }
         for (int j = 0; j < i; ++j) {
-            if (items.at(j).Zerlegungsmassstab.getValue() != scale.getValue())
-                continue;
-            c.path.push(&zerlArrayKey, i + 1);
-            c.path.push(&scaleKey);
-            c.add(Finding::Kind::Duplicate,
-                  QStringLiteral("the scale %1 again, named by Zerl_Array[%2] already: both "
-                                 "are sent; name each scale once in a list")
-                          .arg(scale.toXMLString())
-                          .arg(j + 1));
-            c.path.pop();
-            c.path.pop();
-            break;
+            if (items.at(j).Zerlegungsmassstab.getValue() == scale.getValue()) {
+                atScale(i, Finding::Kind::Duplicate,
+                        QStringLiteral("the scale %1 again, named by Zerl_Array[%2] already: "
+                                       "both are sent; name each scale once in a list")
+                                .arg(scale.toXMLString())
+                                .arg(j + 1));
+                break;
+            }
         }
     }
 }
@@ -193,14 +191,14 @@ void checkScales(const List &list, FigureOf figureOf, Record::CheckContext &c)
 // does not see.
 static void checkRecordRules(const Zerl_MS_m1774989455_CType &r, Record::CheckContext &c)
 {
-    checkScales(r.Zerl, [](const Zerl_821636403_CType &z) -> const auto & { return z.E4101003; },
-                c);
+    checkScales(
+            r.Zerl, [](const Zerl_821636403_CType &z) -> const auto & { return z.E4101003; }, c);
 }
 
 static void checkRecordRules(const Abweichung_1183934400_CType &r, Record::CheckContext &c)
 {
-    checkScales(r.Zerl, [](const Zerl_m1497392813_CType &z) -> const auto & { return z.E4100911; },
-                c);
+    checkScales(
+            r.Zerl, [](const Zerl_m1497392813_CType &z) -> const auto & { return z.E4100911; }, c);
 }
 
 static void checkRecordRules(const Vorsatz_67939_CType &r, Record::CheckContext &c)

@@ -3,6 +3,7 @@
 // tree that passes the tree check passes the JSON check, the fill-in template, and hostile
 // sizes reported once per list.
 
+#include "checking.h"
 #include "common/LeafChecks.h"
 #include "gstz/Check.h"
 #include "record/RecordEngine.h"
@@ -14,47 +15,9 @@
 using namespace Quelvo::EXML::GSTZ::V2020;
 using Quelvo::Finding;
 using Quelvo::Findings;
+using namespace Checking;
 
 namespace {
-
-/// "Kind@path" per finding, in order: what the rows compare.
-QStringList summary(const Findings &findings)
-{
-    QStringList out;
-    for (const Finding &f : findings)
-        out.append(kindName(f.kind) + QLatin1Char('@') + f.path);
-    return out;
-}
-
-QJsonObject parse(const QByteArray &text)
-{
-    QJsonParseError error;
-    const QJsonDocument d = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError)
-        qFatal("bad test JSON: %s", qPrintable(error.errorString()));
-    return d.object();
-}
-
-/// A document {"E21": {"Version": 2020, <content>}}.
-QByteArray doc(const QByteArray &content)
-{
-    return "{\"E21\": {\"Version\": 2020" + (content.isEmpty() ? "" : ", " + content) + "}}";
-}
-
-/// Everything a check and the tree read from the document say: JSON findings, then the tree's.
-Findings checkAll(const QJsonObject &document)
-{
-    Findings findings = checkJSON(document);
-    E21_CType tree;
-    {
-        // The library's own warnings for these documents are tested elsewhere; here only the
-        // findings are, so the warnings are taken as expected.
-        TestUtil::Warnings absorbed;
-        tree.readJSON(document);
-        absorbed.take();
-    }
-    return findings + checkTree(tree);
-}
 
 // ---- a random tree, built over the member table ---------------------------------------------
 

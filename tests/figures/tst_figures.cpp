@@ -2,6 +2,7 @@
 // may carry (the same under every Qt major), duplicate JSON keys, scales, identification
 // numbers and periods, the warnings a host collects, what the XML reader changes.
 
+#include "checking.h"
 #include "gstz/Check.h"
 #include "gstz/WarningCollector.h"
 #include "gstz/XmlReader.h"
@@ -17,32 +18,11 @@
 using namespace Quelvo::EXML::GSTZ::V2020;
 using Quelvo::Finding;
 using Quelvo::Findings;
+using namespace Checking;
+using TestUtil::documentOf;
+using TestUtil::jsonOf;
 
 namespace {
-
-/// "Kind@path" per finding, in order.
-QStringList summary(const Findings &findings)
-{
-    QStringList out;
-    for (const Finding &f : findings)
-        out.append(kindName(f.kind) + QLatin1Char('@') + f.path);
-    return out;
-}
-
-QJsonObject parse(const QByteArray &text)
-{
-    QJsonParseError error;
-    const QJsonDocument d = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError)
-        qFatal("bad test JSON: %s", qPrintable(error.errorString()));
-    return d.object();
-}
-
-/// A document {"E21": {"Version": 2020, <content>}}.
-QByteArray doc(const QByteArray &content)
-{
-    return "{\"E21\": {\"Version\": 2020" + (content.isEmpty() ? "" : ", " + content) + "}}";
-}
 
 /// A municipality part whose scale Zerl1 carries @p value in E4101003.
 QByteArray partFigure(const QByteArray &value)
@@ -51,38 +31,6 @@ QByteArray partFigure(const QByteArray &value)
                R"({"Zerl_Array": [{"Zerlegungsmassstab": {"value": "Zerl1"}, )"
                R"("E4101003": {"value": ")"
                + value + R"("}}]}}}])");
-}
-
-/// The JSON form of @p tree.
-QJsonObject jsonOf(const E21_CType &tree)
-{
-    QJsonObject json;
-    tree.writeJSON(json, false);
-    return json;
-}
-
-/// The XML document of @p tree.
-QByteArray xmlOf(const E21_CType &tree)
-{
-    QByteArray out;
-    QXmlStreamWriter writer(&out);
-    writer.writeStartDocument();
-    tree.writeXML(writer);
-    writer.writeEndDocument();
-    return out;
-}
-
-/// The JSON check and the tree check of what @p document reads as, the library's own warnings
-/// taken as expected (their texts are tested where they matter).
-Findings checkAll(const QJsonObject &document)
-{
-    E21_CType tree;
-    {
-        TestUtil::Warnings absorbed;
-        tree.readJSON(document);
-        absorbed.take();
-    }
-    return checkJSON(document) + checkTree(tree);
 }
 
 } // namespace
@@ -141,7 +89,7 @@ private slots:
         tree.readJSON(json);
         QCOMPARE(warnings.take().isEmpty(), kept);
         E21_CType back;
-        const Findings read = readXML(xmlOf(tree), back);
+        const Findings read = readXML(documentOf(tree), back);
         QVERIFY2(read.isEmpty(), qPrintable(summary(read).join(QLatin1Char(' '))));
         QCOMPARE(back, tree);
         if (kept)
