@@ -55,4 +55,13 @@ inline Findings checkAll(const QJsonObject &document)
     return findings + checkTree(tree);
 }
 
+/// The findings of @p document are @p found, each with a message: a row of a table.
+inline void compareChecked(const QByteArray &document, const QStringList &found)
+{
+    const Findings findings = checkAll(parse(document));
+    QCOMPARE(summary(findings), found);
+    for (const Finding &f : findings)
+        QVERIFY2(!f.message.isEmpty(), qPrintable(f.path));
+}
+
 } // namespace Checking

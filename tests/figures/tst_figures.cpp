@@ -299,10 +299,7 @@ private slots:
     {
         QFETCH(QByteArray, document);
         QFETCH(QStringList, found);
-        const Findings findings = checkAll(parse(document));
-        QCOMPARE(summary(findings), found);
-        for (const Finding &f : findings)
-            QVERIFY2(!f.message.isEmpty(), qPrintable(f.path));
+        compareChecked(document, found);
     }
 
     void ruleMessages()
