@@ -3,6 +3,13 @@
 namespace Quelvo {
 
 WarningReceiver::~WarningReceiver() = default;
+WarningPlace::~WarningPlace() = default;
+
+const WarningPlace *&threadWarningPlace()
+{
+    thread_local const WarningPlace *place = nullptr;
+    return place;
+}
 
 WarningReceiver *&threadWarningReceiver()
 {
@@ -14,7 +21,8 @@ WarningReceiver *&threadWarningReceiver()
 void libraryWarning(int kind, const QString &where, const QString &message, const QString &detail)
 {
     if (WarningReceiver *r = threadWarningReceiver()) {
-        r->receive(kind, where, message, detail);
+        const WarningPlace *place = threadWarningPlace();
+        r->receive(kind, place ? place->path() : where, message, detail);
         return;
     }
     QMessageLogger().warning().noquote() << message;
@@ -22,8 +30,10 @@ void libraryWarning(int kind, const QString &where, const QString &message, cons
 
 void libraryNotice(int kind, const QString &where, const QString &detail)
 {
-    if (WarningReceiver *r = threadWarningReceiver())
-        r->receive(kind, where, QString(), detail);
+    if (WarningReceiver *r = threadWarningReceiver()) {
+        const WarningPlace *place = threadWarningPlace();
+        r->receive(kind, place ? place->path() : where, QString(), detail);
+    }
 }
 
 } // namespace Quelvo

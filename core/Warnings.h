@@ -21,6 +21,19 @@ public:
                          const QString &detail) = 0;
 };
 
+/// Where an operation that walks a document is, for the warnings its leaves raise meanwhile:
+/// their findings get this path in place of the leaf's type.
+class QUELVO_CORE_EXPORT WarningPlace
+{
+public:
+    virtual ~WarningPlace();
+    /// The path of the place, built only when a warning is received.
+    virtual QString path() const = 0;
+};
+
+/// The place of the current thread, or null. Set and reset by a reader around each leaf.
+QUELVO_CORE_EXPORT const WarningPlace *&threadWarningPlace();
+
 /// The receiver of the current thread, or null: Qt's log. Set and reset by a collector
 /// (Quelvo::GSTZ::WarningCollector), which restores the one before it.
 QUELVO_CORE_EXPORT WarningReceiver *&threadWarningReceiver();

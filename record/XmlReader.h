@@ -12,6 +12,7 @@
 #include "common/DecimalText.h"
 #include "common/NumberElement.h"
 #include "common/ValueElement.h"
+#include "core/Warnings.h"
 #include "record/Finding.h"
 #include "record/RecordEngine.h"
 
@@ -280,6 +281,25 @@ public:
 template<class R>
 void readXMLMembers(R &r, XmlIn &in);
 
+/// While it lives, the warnings the library raises on this thread carry the path of the
+/// element being read (for a collector; nothing changes in Qt's log).
+class XmlWarningPlace : public WarningPlace
+{
+public:
+    explicit XmlWarningPlace(const XmlIn &in) : m_in(in), m_previous(threadWarningPlace())
+    {
+        threadWarningPlace() = this;
+    }
+    ~XmlWarningPlace() override { threadWarningPlace() = m_previous; }
+    XmlWarningPlace(const XmlWarningPlace &) = delete;
+    XmlWarningPlace &operator=(const XmlWarningPlace &) = delete;
+    QString path() const override { return m_in.path(); }
+
+private:
+    const XmlIn &m_in;
+    const WarningPlace *m_previous;
+};
+
 namespace XmlDetail {
 
 inline bool holdsLineBreak(const QString &text, int from, int to)
@@ -425,6 +445,7 @@ void readXMLElement(M &m, XmlIn &in)
         readXMLMembers(m, in);
         in.preserve = preserve;
     } else {
+        const XmlWarningPlace place(in);
         readXMLLeaf(m, in);
     }
 }
@@ -490,6 +511,7 @@ void readXMLMembers(R &r, XmlIn &in)
                         }
                         in.skipElement();
                         // The list's own limit warning, as for any item it refuses.
+                        const XmlWarningPlace place(in);
                         list.append(typename Kind<decltype(f)>::Item());
                     }
                     in.frames.removeLast();

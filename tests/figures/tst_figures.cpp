@@ -394,6 +394,25 @@ private slots:
         QCOMPARE(log.take(), message.isEmpty() ? QStringList() : QStringList {message});
     }
 
+    // Reading XML, the warnings carry the path of the element read.
+    void collectorReadingXML()
+    {
+        QByteArray scales;
+        for (int i = 1; i <= 6; ++i)
+            scales += "<Zerl><Zerlegungsmassstab>Zerl" + QByteArray::number((i - 1) % 5 + 1)
+                    + "</Zerlegungsmassstab></Zerl>";
+        const QByteArray document = "<E21 version=\"2020\" xmlns=\""
+                + QByteArray(E21_CType::Namespace) + "\"><GewSt1D><Ang_Zerl><Abweichung>" + scales
+                + "</Abweichung></Ang_Zerl></GewSt1D><Vorsatz><AbsPlz>8O802</AbsPlz></Vorsatz></"
+                  "E21>";
+        Quelvo::GSTZ::WarningCollector collector;
+        E21_CType tree;
+        readXML(document, tree);
+        QCOMPARE(summary(collector.findings()),
+                 QStringList({"OverLimit@E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array[6]",
+                              "BadNumber@E21.Vorsatz.AbsPlz"}));
+    }
+
     // Bounded, nested, per thread.
     void collectorScope()
     {
