@@ -329,6 +329,8 @@ QString kindName(Quelvo::Finding::Kind kind)
         return QStringLiteral("Duplicate");
     case Finding::Kind::UnexpectedText:
         return QStringLiteral("UnexpectedText");
+    case Finding::Kind::TooManyAttributes:
+        return QStringLiteral("TooManyAttributes");
     case Finding::Kind::Missing:
         return QStringLiteral("Missing");
     case Finding::Kind::Implausible:

@@ -1,5 +1,6 @@
 #include "XmlReader.h"
 #include "gstz/RootNames_p.h"
+#include "record/XmlGuard.h"
 #include "record/XmlReader.h"
 
 namespace Quelvo::EXML::GSTZ::V2020 {
@@ -15,6 +16,10 @@ Quelvo::Findings readXML(QXmlStreamReader &reader, E21_CType &root)
 
 Quelvo::Findings readXML(const QByteArray &document, E21_CType &root)
 {
+    // Before Qt's reader, which spends more than the document's size on some of what it holds.
+    Quelvo::Findings refused = Quelvo::Record::guardXml(document, rootName());
+    if (!refused.isEmpty())
+        return refused;
     QXmlStreamReader reader(document);
     return readXML(reader, root);
 }
@@ -27,6 +32,7 @@ bool isRefused(const Quelvo::Findings &findings)
     case Quelvo::Finding::Kind::NotWellFormed:
     case Quelvo::Finding::Kind::DocumentType:
     case Quelvo::Finding::Kind::TooDeep:
+    case Quelvo::Finding::Kind::TooManyAttributes:
     case Quelvo::Finding::Kind::WrongRoot:
         return true;
     default:

@@ -26,6 +26,10 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 QUELVO_GSTZ_EXPORT Quelvo::Findings readXML(QXmlStreamReader &reader, E21_CType &root);
 
 /// The same, for a document in memory (its encoding as its XML declaration says, else UTF-8).
+/// Before Qt's reader sees it, the document is refused, with line and column, when it holds a
+/// document type declaration (DocumentType), a start tag with more than 16 attributes or more
+/// than 32 namespace declarations in scope (TooManyAttributes): no element of the declaration
+/// carries as many, and Qt's reader would spend time growing with their square.
 QUELVO_GSTZ_EXPORT Quelvo::Findings readXML(const QByteArray &document, E21_CType &root);
 
 /// True when @p findings say that readXML() refused the document and left the root unchanged.

@@ -37,6 +37,8 @@ struct Finding
         WrongOrder,       ///< an element before one that precedes it in schema order: read
         Duplicate,        ///< a second element of a member that occurs once: dropped
         UnexpectedText,   ///< character data where only elements may stand: left out
+        TooManyAttributes, ///< a start tag with more attributes, or more namespace declarations
+                           ///< in scope, than any element carries: the document is not read
         // Rules between fields and plausibility.
         Missing,          ///< a field another one needs is empty (a figure without its scale)
         Implausible,      ///< a value its type takes that cannot be right (a wrong check digit)

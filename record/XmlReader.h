@@ -93,14 +93,22 @@ inline QString exactCopy(const XmlText &ref)
     return QString(reinterpret_cast<const QChar *>(ref.data()), int(ref.size()));
 }
 
-// Offending text in a message, cut so that a huge text gives a short message.
-inline QString quoted(const QString &text)
+// Text of the document in a message, cut so that a huge text gives a short message: only the
+// characters shown are copied, and a character of two UTF-16 units stays whole.
+template<class Text>
+QString quoted(const Text &text)
 {
     constexpr int shown = 40;
-    if (text.size() <= shown)
-        return QLatin1Char('\'') + text + QLatin1Char('\'');
-    return QLatin1Char('\'') + text.left(shown) + QStringLiteral("...' (")
-            + QString::number(text.size()) + QStringLiteral(" characters)");
+    QString out(1, QLatin1Char('\''));
+    if (text.size() <= shown) {
+        out += text;
+        out += QLatin1Char('\'');
+        return out;
+    }
+    out += text.left(text.at(shown - 1).isHighSurrogate() ? shown - 1 : shown);
+    out += QStringLiteral("...' (") + QString::number(text.size())
+            + QStringLiteral(" characters)");
+    return out;
 }
 
 } // namespace XmlDetail
@@ -204,11 +212,12 @@ public:
         const XmlText name = reader.name();
         if (reader.namespaceUri() != namespaceUri) {
             add(Finding::Kind::WrongNamespace, childPath(name),
-                QStringLiteral("element '%1' in namespace '%2', not the declaration's: left out")
-                        .arg(reader.qualifiedName(), reader.namespaceUri()));
+                QStringLiteral("element %1 in namespace %2, not the declaration's: left out")
+                        .arg(XmlDetail::quoted(reader.qualifiedName()),
+                             XmlDetail::quoted(reader.namespaceUri())));
         } else {
             add(Finding::Kind::UnknownKey, childPath(name),
-                QStringLiteral("no element '%1' here: left out").arg(name));
+                QStringLiteral("no element %1 here: left out").arg(XmlDetail::quoted(name)));
         }
         skipElement();
     }
@@ -227,7 +236,8 @@ public:
             if (space(a))
                 continue;
             add(Finding::Kind::UnknownKey, path(),
-                QStringLiteral("no attribute '%1' here: left out").arg(a.qualifiedName()));
+                QStringLiteral("no attribute %1 here: left out")
+                        .arg(XmlDetail::quoted(a.qualifiedName())));
         }
         return alias;
     }
@@ -603,9 +613,10 @@ Findings readXMLDocument(QXmlStreamReader &reader, R &root, const XmlRoot &rootI
         case QXmlStreamReader::StartElement: {
             if (reader.name() != rootInfo.name() || reader.namespaceUri() != in.namespaceUri) {
                 in.refuse(Finding::Kind::WrongRoot, rootPath(),
-                          QStringLiteral("the root element is '%1' in namespace '%2', not '%3' "
+                          QStringLiteral("the root element is %1 in namespace %2, not '%3' "
                                          "in '%4': not read")
-                                  .arg(reader.name(), reader.namespaceUri(), rootInfo.name(),
+                                  .arg(XmlDetail::quoted(reader.name()),
+                                       XmlDetail::quoted(reader.namespaceUri()), rootInfo.name(),
                                        in.namespaceUri));
                 break;
             }
@@ -622,14 +633,14 @@ Findings readXMLDocument(QXmlStreamReader &reader, R &root, const XmlRoot &rootI
                            != QLatin1String("http://www.w3.org/2001/XMLSchema-instance")) {
                     // Schema location hints carry nothing; any other attribute is reported.
                     in.add(Finding::Kind::UnknownKey, rootPath(),
-                           QStringLiteral("no attribute '%1' here: left out")
-                                   .arg(a.qualifiedName()));
+                           QStringLiteral("no attribute %1 here: left out")
+                                   .arg(XmlDetail::quoted(a.qualifiedName())));
                 }
             }
             if (version != rootInfo.version) {
                 in.refuse(Finding::Kind::WrongRoot, rootPath(),
-                          hasVersion ? QStringLiteral("version '%1', not %2: not read")
-                                               .arg(version, rootInfo.version)
+                          hasVersion ? QStringLiteral("version %1, not %2: not read")
+                                               .arg(XmlDetail::quoted(version), rootInfo.version)
                                      : QStringLiteral("no version attribute (the version is %1): "
                                                       "not read")
                                                .arg(rootInfo.version));
@@ -650,8 +661,10 @@ Findings readXMLDocument(QXmlStreamReader &reader, R &root, const XmlRoot &rootI
     if (in.refused)
         return in.findings;
     if (reader.hasError() || !rootSeen) {
-        const QString why =
-                reader.hasError() ? reader.errorString() : QStringLiteral("no root element");
+        // Qt's message may quote the document (an undeclared entity's name): cut as well.
+        QString why = reader.hasError() ? reader.errorString() : QStringLiteral("no root element");
+        if (why.size() > 200)
+            why = why.left(200) + QStringLiteral("...");
         const QString where = in.failedAt.isEmpty() ? rootPath() : in.failedAt;
         return {Finding {where, Finding::Kind::NotWellFormed,
                          QStringLiteral("not read: line %1, column %2: %3")

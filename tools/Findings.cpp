@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <cstdio>
+
 using namespace Quelvo::EXML::GSTZ::V2020;
 
 namespace Quelvo::GSTZ::Tool {
@@ -44,6 +46,34 @@ QByteArray findingsJSON(const Quelvo::Findings &findings)
                                   {QStringLiteral("message"), f.message}});
     return QJsonDocument(QJsonObject {{QStringLiteral("findings"), array}})
             .toJson(QJsonDocument::Indented);
+}
+
+QByteArray failureJSON(const QString &error, bool unreadable, const XmlSource &xml)
+{
+    if (xml.isXml && xml.findings.size() == 1)
+        return findingsJSON(xml.findings);
+    QJsonObject finding {{QStringLiteral("path"), QString()},
+                         {QStringLiteral("kind"),
+                          unreadable ? QStringLiteral("Unreadable")
+                                     : kindName(Quelvo::Finding::Kind::NotWellFormed)},
+                         {QStringLiteral("message"), error}};
+    return QJsonDocument(QJsonObject {{QStringLiteral("findings"), QJsonArray {finding}}})
+            .toJson(QJsonDocument::Indented);
+}
+
+void hintFindings(const QString &path, const E21_CType &declaration, const QJsonObject &document,
+                  const XmlSource &xml)
+{
+    const int count =
+            int((xml.isXml ? xml.findings : checkJSONText(xml.data) + checkJSON(document)).size()
+                + checkTree(declaration).size());
+    if (count > 0)
+        std::fprintf(stderr,
+                     "gstz: %s has %d finding%s, which the summary does not show; see %s with: "
+                     "gstz check %s\n",
+                     qUtf8Printable(path == QLatin1String("-") ? QStringLiteral("<stdin>") : path),
+                     count, count == 1 ? "" : "s", count == 1 ? "it" : "them",
+                     qUtf8Printable(path));
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "XmlInput.h"
 #include "record/Finding.h"
 
 #include <QByteArray>
@@ -17,6 +18,15 @@ QByteArray findingLines(const Quelvo::Findings &findings, const char *prefix = "
 
 /// {"findings": [{"path": …, "kind": …, "message": …}]}, indented.
 QByteArray findingsJSON(const Quelvo::Findings &findings);
+
+/// The shape of findingsJSON() for an input that check could not read (kind "Unreadable") or
+/// parse (the reader's NotWellFormed finding for XML, else one with @p error, at no path).
+QByteArray failureJSON(const QString &error, bool unreadable, const XmlSource &xml);
+
+/// For summary, which does not check: when the declaration read from @p path has findings,
+/// says on standard error how many, and how to see them.
+void hintFindings(const QString &path, const Quelvo::EXML::GSTZ::V2020::E21_CType &declaration,
+                  const QJsonObject &document, const XmlSource &xml);
 
 /// Every field of the JSON form, one per line, or as JSON.
 QByteArray fieldsText();

@@ -1,5 +1,7 @@
 #include "Input.h"
 
+#include "common/LeafChecks.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -7,11 +9,21 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 using Quelvo::EXML::GSTZ::V2020::E21_CType;
 
 namespace Quelvo::GSTZ::Tool {
 
 namespace {
+
+bool closedAtStart[3] = {};
 
 QString displayName(const QString &path)
 {
@@ -20,6 +32,25 @@ QString displayName(const QString &path)
 
 bool readAll(const QString &path, QByteArray *data, QString *error)
 {
+#ifdef Q_OS_UNIX
+    if (path == QLatin1String("-")) {
+        // Read by the system's calls, so that a failure gives the system's reason.
+        int code = standardStreamClosed(STDIN_FILENO) ? EBADF : 0;
+        char buffer[65536];
+        while (code == 0) {
+            const ssize_t size = ::read(STDIN_FILENO, buffer, sizeof buffer);
+            if (size > 0)
+                data->append(buffer, int(size));
+            else if (size == 0)
+                return true;
+            else if (errno != EINTR)
+                code = errno;
+        }
+        *error = QStringLiteral("cannot read <stdin>: %1")
+                         .arg(QString::fromLocal8Bit(std::strerror(code)));
+        return false;
+    }
+#endif
     QFile file;
     bool opened = false;
     if (path == QLatin1String("-")) {
@@ -47,23 +78,41 @@ QString position(const QByteArray &data, int offset)
     return QStringLiteral("%1:%2").arg(line).arg(column);
 }
 
-/// A JSON value as JSON text, for messages.
+/// A JSON value as JSON text, for messages; cut as a quoted text is.
 QString jsonText(const QJsonValue &value)
 {
+    constexpr int shown = 40;
     const QByteArray array = QJsonDocument(QJsonArray {value}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
+    const QString text = QString::fromUtf8(array.mid(1, array.size() - 2));
+    return text.size() <= shown
+            ? text
+            : text.left(shown) + QStringLiteral("… (%1 characters)").arg(text.size());
 }
 
 } // namespace
 
-bool readDocument(const QString &path, QJsonDocument *document, QString *error, XmlSource *xml)
+bool readDocument(const QString &path, QJsonDocument *document, QString *error, XmlSource *xml,
+                  bool *unreadable)
 {
     QByteArray data;
-    if (!readAll(path, &data, error))
+    if (!readAll(path, &data, error)) {
+        if (unreadable)
+            *unreadable = true;
         return false;
+    }
     if (xml && (xml->isXml = isXmlInput(data, xml->form))) {
         *xml = {xml->form, true, data, displayName(path), {}};
         return true;
+    }
+    // JSON is UTF-8; a file saved as UTF-16 or UTF-32 with its byte order mark is read as the
+    // same text.
+    QString text, encoding;
+    if (decodeUnicode(data, &text, &encoding)) {
+        data = text.toUtf8();
+    } else if (!encoding.isEmpty()) {
+        *error = QStringLiteral("%1: not %2: %3 holds no character")
+                         .arg(displayName(path), encoding, text);
+        return false;
     }
     if (xml)
         xml->data = data; // for the checks of the text itself (keys given twice)
@@ -101,6 +150,12 @@ bool readDeclaration(const QString &path, E21_CType &declaration, QString *error
                          .arg(E21_CType::Version);
         return false;
     }
+    if (version.isString()) {
+        *error = QStringLiteral("%1: \"Version\" is the text %2; it must be the number %3")
+                         .arg(name, Quelvo::Check::quoted(version.toString()))
+                         .arg(E21_CType::Version);
+        return false;
+    }
     if (version.toInt(0) != int(E21_CType::Version)) {
         *error = QStringLiteral("%1: version %2 found; this program reads version %3 only")
                          .arg(name, jsonText(version))
@@ -111,6 +166,26 @@ bool readDeclaration(const QString &path, E21_CType &declaration, QString *error
     if (read)
         *read = document.object();
     return true;
+}
+
+void holdStandardStreams()
+{
+#ifdef Q_OS_UNIX
+    for (int fd = 0; fd < 3; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        closedAtStart[fd] = true;
+        // The lowest free number is fd itself, as every lower one is open.
+        const int held = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (held >= 0 && held != fd)
+            ::close(held);
+    }
+#endif
+}
+
+bool standardStreamClosed(int fd)
+{
+    return fd >= 0 && fd < 3 && closedAtStart[fd];
 }
 
 } // namespace Quelvo::GSTZ::Tool

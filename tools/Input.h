@@ -19,7 +19,16 @@ bool readDeclaration(const QString &path, Quelvo::EXML::GSTZ::V2020::E21_CType &
 /// returns false with a one-line message in @p error.
 /// With @p xml, an XML input (isXmlInput) is not parsed but kept in @p xml, and readDeclaration
 /// reads it with readXmlDeclaration.
+/// With @p unreadable, tells whether a failure was reading the input, not parsing it.
 bool readDocument(const QString &path, QJsonDocument *document, QString *error,
-                  XmlSource *xml = nullptr);
+                  XmlSource *xml = nullptr, bool *unreadable = nullptr);
+
+/// Notes which of standard input, output and error were closed when the program started, and
+/// puts /dev/null in their place, so that no file opened later takes their number and receives
+/// what was meant for the stream. Call first thing in main().
+void holdStandardStreams();
+
+/// True when the standard stream @p fd (0, 1 or 2) was closed at the start.
+bool standardStreamClosed(int fd);
 
 } // namespace Quelvo::GSTZ::Tool

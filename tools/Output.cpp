@@ -1,4 +1,5 @@
 #include "Output.h"
+#include "Input.h"
 
 // qsavefile.h must come before any header that defines open.
 #include <QFile>
@@ -26,18 +27,6 @@ namespace {
 QString failure(const QString &path, const QString &reason)
 {
     return QStringLiteral("cannot write %1: %2").arg(path, reason);
-}
-
-/// Replaces the regular file at @p target (or creates it) only once all of @p data is written.
-/// On failure, @p opened tells whether the temporary file beside @p target was made.
-bool replaceFile(const QString &target, const QByteArray &data, QString *reason, bool *opened)
-{
-    QSaveFile file(target);
-    *opened = file.open(QIODevice::WriteOnly);
-    if (*opened && file.write(data) == data.size() && file.commit())
-        return true;
-    *reason = file.errorString();
-    return false;
 }
 
 #ifdef Q_OS_UNIX
@@ -134,48 +123,146 @@ int connectTo(const QByteArray &path)
     return fd;
 }
 
+/// While alive, a write past a file-size limit or to a reader that went away fails with its
+/// error number (EFBIG, EPIPE) instead of killing the process before it can say so.
+class WriteSignalsIgnored
+{
+public:
+    WriteSignalsIgnored()
+    {
+        struct sigaction ignore = {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        ::sigaction(SIGPIPE, &ignore, &m_pipe);
+        ::sigaction(SIGXFSZ, &ignore, &m_size);
+    }
+    ~WriteSignalsIgnored()
+    {
+        ::sigaction(SIGPIPE, &m_pipe, nullptr);
+        ::sigaction(SIGXFSZ, &m_size, nullptr);
+    }
+    WriteSignalsIgnored(const WriteSignalsIgnored &) = delete;
+    WriteSignalsIgnored &operator=(const WriteSignalsIgnored &) = delete;
+
+private:
+    struct sigaction m_pipe = {};
+    struct sigaction m_size = {};
+};
+
+/// Writes all of @p data to @p fd. Returns 0 or the error number.
+int writeAll(int fd, const QByteArray &data)
+{
+    const WriteSignalsIgnored ignored;
+    for (qint64 done = 0; done < data.size();) {
+        const ssize_t written = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (written > 0)
+            done += written;
+        else if (written == 0)
+            return EIO; // a write that takes nothing would never end
+        else if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+/// Closes @p fd. Returns 0 or the error number; EINTR counts as closed, as on Linux the
+/// descriptor is gone then.
+int closeChecked(int fd)
+{
+    return ::close(fd) == 0 || errno == EINTR ? 0 : errno;
+}
+
 /// Writes @p data into the device, pipe or socket at @p path as it stands. Returns 0 or the
 /// error number.
 int writeInPlace(const QByteArray &path, bool socket, const QByteArray &data)
 {
-    const int fd = socket ? connectTo(path) : ::open(path.constData(), O_WRONLY | O_NOCTTY);
+    const int fd = socket ? connectTo(path)
+                          : ::open(path.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return errno;
-    // A reader that goes away ends in a message, not in a silent death by SIGPIPE.
-    struct sigaction ignore = {};
-    struct sigaction previous = {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGPIPE, &ignore, &previous);
-    int error = 0;
-    for (qint64 done = 0; done < data.size() && error == 0;) {
-        const ssize_t written = ::write(fd, data.constData() + done, size_t(data.size() - done));
-        if (written >= 0)
-            done += written;
-        else if (errno != EINTR)
-            error = errno;
-    }
-    if (::close(fd) != 0 && error == 0 && errno != EINTR)
-        error = errno;
-    ::sigaction(SIGPIPE, &previous, nullptr);
+    const int error = writeAll(fd, data);
+    const int closed = closeChecked(fd);
+    return error != 0 ? error : closed;
+}
+
+/// The permission bits a new file gets: 0666 less the process's umask.
+mode_t newFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+/// Flushes the folder @p folder, so that a rename in it survives a crash. Returns 0 or the
+/// error number; a file system that cannot flush folders (EINVAL) has nothing to lose.
+int syncFolder(const QByteArray &folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return 0; // a folder one may write into but not read: the rename stands all the same
+    const int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+    ::close(fd);
     return error;
 }
 
-/// replaceFile() on the resolved @p target, with a message for @p path.
+/// Replaces the regular file @p target (or creates it) by a new file holding @p data, made
+/// beside it and renamed over it once every byte is on the disk: a failure at any step leaves
+/// the old file as it was. A replaced file keeps its owner, group and mode, set-id and sticky
+/// bits included, as far as the process may set them. @p path names the target in messages.
 bool replaceOnUnix(const QString &path, const QByteArray &target, const QByteArray &data,
                    QString *error)
 {
-    QString reason;
-    bool opened = false;
-    if (replaceFile(QFile::decodeName(target), data, &reason, &opened))
-        return true;
-    // The target was found writable (or, when new, its folder): what failed to open is the
-    // temporary file beside it. A folder such as /proc takes none, even from root.
-    if (!opened)
-        reason = QStringLiteral("cannot create a temporary file in %1: %2")
-                         .arg(QFile::decodeName(folderOf(target)), reason);
-    *error = failure(path, reason);
-    return false;
+    const QByteArray folder = folderOf(target);
+    struct stat old;
+    const bool replacing = ::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode);
+
+    QByteArray temporary = target + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        // The target was found writable (or, when new, its folder): what failed is the
+        // temporary file beside it. A folder such as /proc takes none, even from root.
+        *error = failure(path,
+                         QStringLiteral("cannot create a temporary file in %1: %2")
+                                 .arg(QFile::decodeName(folder), reasonOf(errno)));
+        return false;
+    }
+    int code = writeAll(fd, data);
+    // After the data: a write clears the set-id bits, and so does a change of owner, which
+    // therefore comes before the mode. Only root may give a file away; anyone else's new file
+    // stays theirs.
+    if (code == 0 && replacing) {
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+            if (errno != EPERM)
+                code = errno;
+            else if (::fchown(fd, uid_t(-1), old.st_gid) != 0 && errno != EPERM)
+                code = errno; // the group alone, where the process is a member of it
+        }
+        if (code == 0 && ::fchmod(fd, old.st_mode & 07777) != 0)
+            code = errno;
+    } else if (code == 0 && ::fchmod(fd, newFileMode()) != 0) {
+        code = errno;
+    }
+    // The data must be on the disk before the name points at it: a full disk may refuse it
+    // only now, when the written pages are flushed.
+    // EINVAL: a file system that cannot flush; close() still reports what it knows.
+    if (code == 0 && ::fsync(fd) != 0 && errno != EINVAL)
+        code = errno;
+    const int closed = closeChecked(fd);
+    if (code == 0)
+        code = closed;
+    if (code == 0 && ::rename(temporary.constData(), target.constData()) != 0)
+        code = errno;
+    if (code != 0) {
+        ::unlink(temporary.constData());
+        *error = failure(path, reasonOf(code));
+        return false;
+    }
+    code = syncFolder(folder);
+    if (code != 0) {
+        *error = failure(path, reasonOf(code));
+        return false;
+    }
+    return true;
 }
 
 bool writeFile(const QString &path, const QByteArray &data, QString *error)
@@ -234,11 +321,11 @@ bool writeFile(const QString &path, const QByteArray &data, QString *error)
 
 bool writeFile(const QString &path, const QByteArray &data, QString *error)
 {
-    QString reason;
-    bool opened = false;
-    if (replaceFile(path, data, &reason, &opened))
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush()
+        && file.commit())
         return true;
-    *error = failure(path, reason);
+    *error = failure(path, file.errorString());
     return false;
 }
 
@@ -249,11 +336,24 @@ bool writeFile(const QString &path, const QByteArray &data, QString *error)
 bool writeOutput(const QString &path, const QByteArray &data, QString *error)
 {
     if (path.isEmpty()) {
+#ifdef Q_OS_UNIX
+        int code = standardStreamClosed(STDOUT_FILENO) ? EBADF : writeAll(STDOUT_FILENO, data);
+        // A file behind the redirection may refuse the data only when it is flushed.
+        struct stat status;
+        if (code == 0 && ::fstat(STDOUT_FILENO, &status) == 0 && S_ISREG(status.st_mode)
+            && ::fsync(STDOUT_FILENO) != 0 && errno != EINVAL)
+            code = errno;
+        if (code == 0)
+            return true;
+        *error = QStringLiteral("cannot write to standard output: %1").arg(reasonOf(code));
+        return false;
+#else
         QFile out;
         if (out.open(stdout, QIODevice::WriteOnly) && out.write(data) == data.size() && out.flush())
             return true;
         *error = QStringLiteral("cannot write to standard output: %1").arg(out.errorString());
         return false;
+#endif
     }
     return writeFile(path, data, error);
 }

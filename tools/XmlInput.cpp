@@ -3,6 +3,8 @@
 #include "gstz/Check.h"
 #include "gstz/XmlReader.h"
 
+#include <algorithm>
+
 namespace Quelvo::GSTZ::Tool {
 
 bool parseInputForm(const QString &name, InputForm *form)
@@ -16,13 +18,57 @@ bool parseInputForm(const QString &name, InputForm *form)
     return true;
 }
 
+bool decodeUnicode(const QByteArray &data, QString *text, QString *encoding, int limit)
+{
+    const auto starts = [&](const char *mark, int size) {
+        return data.size() >= size && std::equal(mark, mark + size, data.constData());
+    };
+    int width = 0;
+    bool little = false;
+    if (starts("\x00\x00\xfe\xff", 4))
+        width = 4, *encoding = QStringLiteral("UTF-32BE");
+    else if (starts("\xff\xfe\x00\x00", 4))
+        width = 4, little = true, *encoding = QStringLiteral("UTF-32LE");
+    else if (starts("\xfe\xff", 2))
+        width = 2, *encoding = QStringLiteral("UTF-16BE");
+    else if (starts("\xff\xfe", 2))
+        width = 2, little = true, *encoding = QStringLiteral("UTF-16LE");
+    else
+        return encoding->clear(), false;
+    const qsizetype size = limit < 0 ? data.size() : std::min<qsizetype>(data.size(), limit);
+    const auto *p = reinterpret_cast<const unsigned char *>(data.constData());
+    text->clear();
+    text->reserve((size - width) / width);
+    for (qsizetype i = width; i + width <= size; i += width) {
+        char32_t unit = 0;
+        for (int b = 0; b < width; ++b)
+            unit = (unit << 8) | p[little ? i + width - 1 - b : i + b];
+        if (width == 2) {
+            text->append(QChar(char16_t(unit)));
+        } else if (unit > 0x10ffff || (unit >= 0xd800 && unit <= 0xdfff)) {
+            *text = QStringLiteral("byte %1").arg(i);
+            return false;
+        } else if (QChar::requiresSurrogates(unit)) {
+            text->append(QChar(QChar::highSurrogate(unit)));
+            text->append(QChar(QChar::lowSurrogate(unit)));
+        } else {
+            text->append(QChar(char16_t(unit)));
+        }
+    }
+    return true;
+}
+
 bool isXmlInput(const QByteArray &data, InputForm form)
 {
     if (form != InputForm::Auto)
         return form == InputForm::Xml;
-    // JSON is UTF-8 only; a UTF-16 byte order mark can start an XML document alone.
-    if (data.startsWith("\xff\xfe") || data.startsWith("\xfe\xff"))
-        return true;
+    // A document of UTF-16 or UTF-32 may be either: its first character says.
+    QString text, encoding;
+    if (decodeUnicode(data, &text, &encoding, 4096)) {
+        if (text.trimmed().isEmpty())
+            decodeUnicode(data, &text, &encoding); // blanks only so far: look at all of it
+        return text.trimmed().startsWith(QLatin1Char('<'));
+    }
     int i = data.startsWith("\xef\xbb\xbf") ? 3 : 0;
     while (i < data.size()
            && (data[i] == ' ' || data[i] == '\t' || data[i] == '\n' || data[i] == '\r'))
@@ -58,6 +104,7 @@ bool checkXml(XmlSource &source, Quelvo::Findings *findings, QString *error)
         // document type, too deep, not an "E21" of 2020) is what the check found, as for JSON.
         if (found.first().kind == Quelvo::Finding::Kind::NotWellFormed) {
             *error = findingLine(source.name, found.first());
+            source.findings = found;
             return false;
         }
         source.findings = found;

@@ -15,8 +15,14 @@ enum class InputForm { Auto, Json, Xml };
 bool parseInputForm(const QString &name, InputForm *form);
 
 /// True when @p data is to be read as XML: forced, or (Auto) its first character after a byte
-/// order mark and white space is '<', or it starts with a UTF-16 byte order mark.
+/// order mark and white space is '<'.
 bool isXmlInput(const QByteArray &data, InputForm form);
+
+/// When @p data starts with the byte order mark of UTF-16 or UTF-32, its name ("UTF-16LE", ...)
+/// in @p encoding and the text after the mark, of at most @p limit bytes of @p data (-1: all),
+/// in @p text; false with @p text set to the position of a unit that is no character, or
+/// without a mark, with @p encoding empty.
+bool decodeUnicode(const QByteArray &data, QString *text, QString *encoding, int limit = -1);
 
 /// Reads the XML document @p data (from @p name, for messages) into @p declaration. A refused
 /// document gives false, one line in @p error, and leaves @p declaration unchanged; otherwise

@@ -70,6 +70,7 @@ QByteArray jsonOf(const E21_CType &declaration, bool writeEmpty)
 
 int main(int argc, char *argv[])
 {
+    Tool::holdStandardStreams();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("gstz"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(Quelvo::GSTZ::libraryVersion()));
@@ -171,14 +172,22 @@ int main(int argc, char *argv[])
     } else if (check) {
         // What reading would warn about is a finding already.
         QJsonDocument document;
-        if (!Tool::readDocument(args.at(1), &document, &error, &xml))
-            return fail(error);
+        bool unreadable = false;
+        bool parsed = Tool::readDocument(args.at(1), &document, &error, &xml, &unreadable);
         Quelvo::Findings findings;
-        if (!xml.isXml)
+        if (parsed && !xml.isXml)
             findings = Quelvo::EXML::GSTZ::V2020::checkJSONText(xml.data)
                     + Tool::checkDocument(document);
-        else if (!Tool::checkXml(xml, &findings, &error))
+        else if (parsed)
+            parsed = Tool::checkXml(xml, &findings, &error);
+        if (!parsed) {
+            // Machines get the same shape for every outcome; the exit code tells this one.
+            QString ignored;
+            if (parser.isSet(asJson))
+                Tool::writeOutput(parser.value(output), Tool::failureJSON(error, unreadable, xml),
+                                  &ignored);
             return fail(error);
+        }
         data = parser.isSet(asJson) ? Tool::findingsJSON(findings) : Tool::findingLines(findings);
         if (!Tool::writeOutput(parser.value(output), data, &error))
             return fail(error);
@@ -214,6 +223,8 @@ int main(int argc, char *argv[])
         if (!Tool::readDeclaration(args.at(1), declaration, &error, &document, &xml))
             return fail(error);
         Quelvo::Findings findings;
+        if (command == QLatin1String("summary"))
+            Tool::hintFindings(args.at(1), declaration, document, xml);
         if (converts || report)
             findings = (xml.isXml ? xml.findings
                                   : Quelvo::EXML::GSTZ::V2020::checkJSONText(xml.data)

@@ -41,12 +41,14 @@ struct Run
 };
 
 /// Runs gstz with @p args, @p input on its standard input; in @p dir when given.
-Run gstz(const QStringList &args, const QByteArray &input = {}, const QString &dir = {})
+/// With @p program, runs that program in its place, with @p args.
+Run gstz(const QStringList &args, const QByteArray &input = {}, const QString &dir = {},
+         const QString &program = QStringLiteral(GSTZ_PROGRAM))
 {
     QProcess process;
     if (!dir.isEmpty())
         process.setWorkingDirectory(dir);
-    process.start(QStringLiteral(GSTZ_PROGRAM), args);
+    process.start(program, args);
     process.write(input);
     process.closeWriteChannel();
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
@@ -128,6 +130,68 @@ bool runAsRoot()
 {
     return ::geteuid() == 0;
 }
+
+/// The example with @p parts municipality parts (numbered 1, 2, ...): an input whose output
+/// has a chosen size, about 110 bytes of XML per part.
+QByteArray exampleWithParts(int parts)
+{
+    QJsonObject doc = QJsonDocument::fromJson(contents(example)).object();
+    QJsonObject root = doc.value(QStringLiteral("E21")).toObject();
+    const QJsonObject part =
+            root.value(QStringLiteral("GewSt1D_BS_Array")).toArray().at(0).toObject();
+    QJsonArray list;
+    for (int i = 1; i <= parts; ++i) {
+        QJsonObject item = part;
+        item.insert(QStringLiteral("Gemeinde"),
+                    QJsonObject {{QStringLiteral("value"), QString::number(i)}});
+        list.append(item);
+    }
+    root.insert(QStringLiteral("GewSt1D_BS_Array"), list);
+    doc.insert(QStringLiteral("E21"), root);
+    return QJsonDocument(doc).toJson();
+}
+
+/// A file system of 64 KiB mounted at a fresh folder, for as long as it lives (root only).
+class SmallDisk
+{
+public:
+    SmallDisk() : m_path(m_dir.filePath(QStringLiteral("disk")))
+    {
+        QDir().mkpath(m_path);
+        const QByteArray target = QFile::encodeName(m_path);
+        m_mounted = QProcess::execute(QStringLiteral("mount"),
+                                      {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                       QStringLiteral("-o"), QStringLiteral("size=64k"),
+                                       QStringLiteral("tmpfs"), m_path})
+                == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {m_path});
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool mounted() const { return m_mounted; }
+    QString path() const { return m_path; }
+    /// Fills the disk until @p free bytes are left.
+    bool leave(qint64 free) const
+    {
+        struct statvfs status;
+        if (::statvfs(QFile::encodeName(m_path).constData(), &status) != 0)
+            return false;
+        const qint64 filler = qint64(status.f_bavail) * qint64(status.f_frsize) - free;
+        QFile file(m_path + QStringLiteral("/filler"));
+        return filler >= 0 && file.open(QIODevice::WriteOnly)
+                && file.write(QByteArray(int(filler), 'x')) == filler && file.flush();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    bool m_mounted = false;
+};
 #endif
 
 } // namespace
@@ -283,8 +347,12 @@ private slots:
         QTest::newRow("version as text")
                 << xml << QByteArray("{\"E21\": {\"Version\": \"2020\"}}") << 1
                 << QStringLiteral(
-                           "^gstz: .*: version \"2020\" found; this program reads version 2020 "
-                           "only$");
+                           "^gstz: .*: \"Version\" is the text \"2020\"; it must be the number "
+                           "2020$");
+        QTest::newRow("UTF-32 with a unit beyond Unicode")
+                << xml << QByteArray("\xff\xfe\x00\x00{\x00\x00\x00\x00\x00\x11\x00", 12) << 1
+                << QStringLiteral("^gstz: .*in\\.json: not UTF-32LE: byte 8 holds no "
+                                  "character$");
         QTest::newRow("no version") << xml << QByteArray("{\"E21\": {\"Vorsatz\": {}}}") << 1
                                     << QStringLiteral("^gstz: .*in\\.json: \"E21\" has no "
                                                       "\"Version\"; this program reads version "
@@ -460,6 +528,196 @@ private slots:
         QVERIFY2(QRegularExpression(expected).match(QString::fromUtf8(run.err)).hasMatch(),
                  run.err.constData());
         QCOMPARE(contents(version), before);
+    }
+#endif
+
+#ifdef Q_OS_UNIX
+    // A disk that fills up, as a small file system mounted by root and as a preloaded write
+    // that fails for anyone: each row exits 1 with the system's reason and leaves the old file.
+    void fullDisk_data()
+    {
+        QTest::addColumn<bool>("mount"); // a real small file system, else the preloaded one
+        QTest::addColumn<int>("parts"); // of the input, for the output's size
+        QTest::addColumn<int>("free"); // bytes the disk takes; -1 for all
+        QTest::addColumn<QString>("refuses"); // fsync or close: the step that fails instead
+        QTest::addColumn<bool>("toStdout"); // the output redirected onto the disk, not -o
+        for (const bool mount : {true, false}) {
+            const char *how = mount ? "small file system, " : "preloaded, ";
+            const auto row = [&](const char *name) {
+                return &QTest::newRow(qPrintable(QLatin1String(how) + QLatin1String(name)));
+            };
+            *row("no page free") << mount << 3 << 0 << QString() << false;
+            *row("one page free") << mount << 100 << 4096 << QString() << false;
+            *row("output larger than the free space")
+                    << mount << 1000 << 16384 << QString() << false;
+            *row("standard output, one page free") << mount << 100 << 4096 << QString() << true;
+        }
+        QTest::newRow("preloaded, the flush refuses")
+                << false << 3 << -1 << QStringLiteral("fsync") << false;
+        QTest::newRow("preloaded, the close refuses")
+                << false << 3 << -1 << QStringLiteral("close") << false;
+        QTest::newRow("preloaded, standard output, the flush refuses")
+                << false << 3 << -1 << QStringLiteral("fsync") << true;
+    }
+    void fullDisk()
+    {
+        QFETCH(bool, mount);
+        QFETCH(int, parts);
+        QFETCH(int, free);
+        QFETCH(QString, refuses);
+        QFETCH(bool, toStdout);
+
+        QTemporaryDir inputs;
+        const QString in = inputs.filePath(QStringLiteral("in.json"));
+        write(in, exampleWithParts(parts));
+        SmallDisk disk;
+        QTemporaryDir plain;
+        QString folder = plain.path();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (mount) {
+            if (!runAsRoot())
+                QSKIP("mounting a file system needs root; the preloaded rows test the same");
+            if (!disk.mounted())
+                QSKIP("mount -t tmpfs refused (a container without CAP_SYS_ADMIN?); the "
+                      "preloaded rows test the same");
+            folder = disk.path();
+        } else {
+            env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FULLDISK_LIBRARY));
+            // The sanitizer's run time need not come first for this preload.
+            env.insert(QStringLiteral("ASAN_OPTIONS"),
+                       env.value(QStringLiteral("ASAN_OPTIONS"))
+                               + QStringLiteral(":verify_asan_link_order=0"));
+            if (free >= 0)
+                env.insert(QStringLiteral("QUELVO_DISK_FREE"), QString::number(free));
+            if (!refuses.isEmpty())
+                env.insert(QStringLiteral("QUELVO_DISK_REFUSES"), refuses);
+        }
+        const QString out = folder + QStringLiteral("/out.xml");
+        const QByteArray old = QByteArray("old ").repeated(100);
+        write(out, old);
+        if (mount)
+            QVERIFY(disk.leave(free));
+        const QStringList before = entries(folder);
+
+        QProcess process;
+        process.setProcessEnvironment(env);
+        QStringList args {QStringLiteral("xml"), in};
+        if (toStdout)
+            process.setStandardOutputFile(out, QIODevice::Append);
+        else
+            args << QStringLiteral("-o") << out;
+        process.start(QStringLiteral(GSTZ_PROGRAM), args);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(err,
+                 QStringLiteral("gstz: cannot write %1: No space left on device\n")
+                         .arg(toStdout ? QStringLiteral("to standard output") : out));
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(entries(folder), before);
+        // Appended to, the old bytes stand before what fitted.
+        if (toStdout)
+            QVERIFY(contents(out).startsWith(old));
+        else
+            QCOMPARE(contents(out), old);
+    }
+
+    // Beyond a file-size limit the system refuses the write and would kill the process.
+    void fileSizeLimit()
+    {
+        QTemporaryDir dir;
+        const QString in = dir.filePath(QStringLiteral("in.json"));
+        write(in, exampleWithParts(100));
+        const QString out = dir.filePath(QStringLiteral("out.xml"));
+        write(out, "old");
+        const QStringList before = entries(dir.path());
+        // ulimit -f counts blocks of 512 bytes: 4096 bytes, the output is about 11000.
+        const Run run = gstz({QStringLiteral("-c"), QStringLiteral("ulimit -f 8 && exec \"$@\""),
+                              QStringLiteral("sh"), QStringLiteral(GSTZ_PROGRAM),
+                              QStringLiteral("xml"), in, QStringLiteral("-o"), out},
+                             {}, {}, QStringLiteral("/bin/sh"));
+        QCOMPARE(QString::fromUtf8(run.err),
+                 QStringLiteral("gstz: cannot write %1: File too large\n").arg(out));
+        QCOMPARE(run.code, 1);
+        QCOMPARE(entries(dir.path()), before);
+        QCOMPARE(contents(out), QByteArray("old"));
+    }
+    // A replaced file keeps its mode, set-id and sticky bits included, and (as root, who may
+    // give a file away) its owner and group; a new file gets what the umask leaves of 0666.
+    void replacedKeepsModeAndOwner_data()
+    {
+        QTest::addColumn<int>("mode"); // -1: no file there yet
+        QTest::addColumn<bool>("givenAway"); // owned by nobody:nogroup (root only)
+        QTest::newRow("0644") << 0644 << false;
+        QTest::newRow("0600") << 0600 << false;
+        QTest::newRow("set-user-id 4755") << 04755 << false;
+        QTest::newRow("set-group-id 2755") << 02755 << false;
+        QTest::newRow("sticky 1644") << 01644 << false;
+        QTest::newRow("read-only 0444, as root") << 0444 << false;
+        QTest::newRow("nobody's 0600, as root") << 0600 << true;
+        QTest::newRow("nobody's set-id 6750, as root") << 06750 << true;
+        QTest::newRow("new file") << -1 << false;
+    }
+    void replacedKeepsModeAndOwner()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, givenAway);
+        if ((givenAway || mode == 0444) && !runAsRoot())
+            QSKIP("only root may write a read-only file or one given away");
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("out.xml"));
+        const QByteArray name = QFile::encodeName(out);
+        struct stat status;
+        if (mode >= 0) {
+            write(out, "old");
+            if (givenAway)
+                QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+            QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0); // after chown, which clears
+            QCOMPARE(::stat(name.constData(), &status), 0);
+            QCOMPARE(int(status.st_mode & 07777), mode);
+        } else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = int(0666 & ~mask);
+        }
+        const uid_t owner = givenAway ? 65534 : ::geteuid();
+        const gid_t group = givenAway ? 65534 : ::getegid();
+
+        const Run run = gstz({QStringLiteral("xml"), example, QStringLiteral("-o"), out});
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.code, 0);
+        QCOMPARE(contents(out), gstz({QStringLiteral("xml"), example}).out);
+        QCOMPARE(::stat(name.constData(), &status), 0);
+        QCOMPARE(QString::number(status.st_mode & 07777, 8), QString::number(mode, 8));
+        QCOMPARE(status.st_uid, owner);
+        QCOMPARE(status.st_gid, group);
+    }
+
+    // A standard stream closed by the caller gives the system's reason, and no file opened
+    // later takes its place.
+    void closedStandardStream_data()
+    {
+        QTest::addColumn<QString>("redirection");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("output closed")
+                << QStringLiteral(">&-") << example
+                << QStringLiteral("gstz: cannot write to standard output: Bad file descriptor\n");
+        QTest::newRow("input closed") << QStringLiteral("<&-") << QStringLiteral("-")
+                                      << QStringLiteral("gstz: cannot read <stdin>: Bad file "
+                                                        "descriptor\n");
+    }
+    void closedStandardStream()
+    {
+        QFETCH(QString, redirection);
+        QFETCH(QString, input);
+        QFETCH(QString, message);
+        const Run run = gstz({QStringLiteral("-c"), QStringLiteral("exec \"$@\" ") + redirection,
+                              QStringLiteral("sh"), QStringLiteral(GSTZ_PROGRAM),
+                              QStringLiteral("xml"), input},
+                             {}, {}, QStringLiteral("/bin/sh"));
+        QCOMPARE(QString::fromUtf8(run.err), message);
+        QCOMPARE(run.code, 1);
     }
 #endif
 
@@ -815,6 +1073,105 @@ private slots:
             }
             QCOMPARE(lenient.err, expected);
         }
+    }
+
+    // A JSON file saved as UTF-16 or UTF-32 with its byte order mark reads as its text.
+    void unicodeJson_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("little");
+        QTest::newRow("UTF-16LE") << 2 << true;
+        QTest::newRow("UTF-16BE") << 2 << false;
+        QTest::newRow("UTF-32LE") << 4 << true;
+        QTest::newRow("UTF-32BE") << 4 << false;
+    }
+    void unicodeJson()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, little);
+        const QString text = QChar(0xfeff) + QString::fromUtf8(contents(example));
+        QByteArray encoded;
+        const auto put = [&](uint unit) {
+            for (int b = 0; b < width; ++b)
+                encoded += char(unit >> (8 * (little ? b : width - 1 - b)));
+        };
+        if (width == 2) {
+            for (const QChar c : text)
+                put(c.unicode());
+        } else {
+            for (const uint c : text.toUcs4())
+                put(c);
+        }
+        QTemporaryDir dir;
+        const QString in = dir.filePath(QStringLiteral("in.json"));
+        write(in, encoded);
+        const Run run = gstz({QStringLiteral("xml"), in});
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.out, gstz({QStringLiteral("xml"), example}).out);
+    }
+
+    // check --json prints the shape of its findings whatever the outcome; the exit code tells.
+    void checkAsJsonWhenUnreadable_data()
+    {
+        QTest::addColumn<QString>("file"); // "-" reads the input below
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("JSON that does not parse")
+                << QStringLiteral("-") << QByteArray("{\"E21\":") << QStringLiteral("NotWellFormed")
+                << QString();
+        QTest::newRow("XML that does not parse")
+                << QStringLiteral("-")
+                << QByteArray("<E21 version=\"2020\" xmlns=\"http://finkonsens.de/elster/"
+                              "elstererklaerung/gewstz/e21/v2020\"><Vorsatz></E21>")
+                << QStringLiteral("NotWellFormed") << QStringLiteral("E21.Vorsatz");
+        QTest::newRow("no such file") << QStringLiteral("/nonexistent/in.json") << QByteArray()
+                                      << QStringLiteral("Unreadable") << QString();
+    }
+    void checkAsJsonWhenUnreadable()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, input);
+        QFETCH(QString, kind);
+        QFETCH(QString, path);
+        const Run run = gstz({QStringLiteral("check"), QStringLiteral("--json"), file}, input);
+        QCOMPARE(run.code, 1);
+        QCOMPARE(run.err.count('\n'), 1);
+        const QJsonArray findings =
+                QJsonDocument::fromJson(run.out).object().value("findings").toArray();
+        QCOMPARE(findings.size(), 1);
+        QCOMPARE(findings[0]["kind"].toString(), kind);
+        QCOMPARE(findings[0]["path"].toString(), path);
+        // The message is what the one line of standard error says.
+        const QByteArray message = findings[0]["message"].toString().toUtf8();
+        QVERIFY2(!message.isEmpty() && run.err.endsWith(message + '\n'), run.err.constData());
+    }
+
+    // summary does not check, but says that there are findings and where to see them.
+    void summaryHintsAtFindings_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("hint");
+        QTest::newRow("a misspelt top-level key")
+                << QByteArray("{\"E21\": {\"Version\": 2020, \"Vorsatzz\": {}}}")
+                << QByteArray("gstz: <stdin> has 1 finding, which the summary does not show; see "
+                              "it with: gstz check -\n");
+        QTest::newRow("findings of the reading and of the tree")
+                << QByteArray("{\"E21\": {\"Version\": 2020, \"X\": 1, \"Vorsatz\": {\"AbsPlz\":"
+                              " {\"value\": \"123456\"}}}}")
+                << QByteArray("gstz: <stdin> has 2 findings, which the summary does not show; see "
+                              "them with: gstz check -\n");
+        QTest::newRow("none") << QByteArray("{\"E21\": {\"Version\": 2020}}") << QByteArray();
+    }
+    void summaryHintsAtFindings()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, hint);
+        const Run run = gstz({QStringLiteral("summary"), QStringLiteral("-")}, input);
+        QCOMPARE(run.err, hint);
+        QCOMPARE(run.code, 0);
+        QVERIFY(!run.out.isEmpty());
     }
 
     void checkAsJson()

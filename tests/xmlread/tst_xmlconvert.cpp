@@ -119,7 +119,7 @@ private slots:
         QTest::addColumn<QByteArray>("out");
         QTest::newRow("document type declaration")
                 << "<!DOCTYPE E21 [<!ENTITY e \"x\">]>" + open + "</E21>" << 3
-                << QByteArray("E21: line 1: a document type declaration: not read\n");
+                << QByteArray("E21: line 1, column 1: a document type declaration: not read\n");
         QTest::newRow("another version")
                 << QByteArray("<E21 version=\"2019\" xmlns=\"http://finkonsens.de/elster/"
                               "elstererklaerung/gewstz/e21/v2020\"/>")
