@@ -31,16 +31,10 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${QUELVO_PACKAGE_NAME}Config.cmake
     ${CMAKE_CURRENT_BINARY_DIR}/${QUELVO_PACKAGE_NAME}ConfigVersion.cmake
     DESTINATION ${QUELVO_CMAKE_INSTALL_DIR})
 
-# The .pc file finds the prefix from its own place (${pcfiledir}), so that it stays right for
-# `cmake --install --prefix <dir>` and when the installed tree is moved.
+# The .pc file names the prefix it is installed into, known only at install time
+# (`cmake --install --prefix <dir>`): its libdir is then a plain path that a host can pass to
+# -Wl,-rpath as it stands.
 set(QUELVO_PC_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
-if(IS_ABSOLUTE "${QUELVO_PC_INSTALL_DIR}")
-    set(QUELVO_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
-else()
-    file(RELATIVE_PATH QUELVO_PC_UP /quelvo_prefix/${QUELVO_PC_INSTALL_DIR} /quelvo_prefix)
-    string(REGEX REPLACE "/$" "" QUELVO_PC_UP "${QUELVO_PC_UP}")
-    set(QUELVO_PC_PREFIX "\${pcfiledir}/${QUELVO_PC_UP}")
-endif()
 foreach(dir LIBDIR INCLUDEDIR)
     if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
         set(QUELVO_PC_${dir} "${CMAKE_INSTALL_${dir}}")
@@ -51,6 +45,11 @@ endforeach()
 # Qt's own pkg-config module for the major built against: Qt5Core or Qt6Core.
 set(QUELVO_PC_NAME quelvo_gstz${QUELVO_QT_SUFFIX})
 set(QUELVO_PC_QT_CORE "Qt${QUELVO_QT_MAJOR}Core >= ${QUELVO_QT_MIN_VERSION}")
-configure_file(${CMAKE_CURRENT_LIST_DIR}/quelvo_gstz.pc.in
-    ${CMAKE_CURRENT_BINARY_DIR}/${QUELVO_PC_NAME}.pc @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${QUELVO_PC_NAME}.pc DESTINATION ${QUELVO_PC_INSTALL_DIR})
+# Filled in now but for the prefix, which the install step writes in.
+set(QUELVO_PC_PREFIX "@QUELVO_PC_PREFIX@")
+set(pc_template ${CMAKE_CURRENT_BINARY_DIR}/${QUELVO_PC_NAME}.pc.in)
+set(pc_file ${CMAKE_CURRENT_BINARY_DIR}/pc/${QUELVO_PC_NAME}.pc)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/quelvo_gstz.pc.in ${pc_template} @ONLY)
+install(CODE "set(QUELVO_PC_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
+    configure_file(\"${pc_template}\" \"${pc_file}\" @ONLY)")
+install(FILES ${pc_file} DESTINATION ${QUELVO_PC_INSTALL_DIR})

@@ -11,6 +11,9 @@ set(CMAKE_CXX_COMPILER i686-linux-gnu-g++)
 
 # Find the i386 Qt, never the amd64 one.
 set(Qt5_DIR /usr/lib/i386-linux-gnu/cmake/Qt5 CACHE PATH "32-bit Qt5 CMake package")
+# lrelease runs on the build machine, as moc does: the amd64 LinguistTools package.
+set(Qt5LinguistTools_DIR /usr/lib/x86_64-linux-gnu/cmake/Qt5LinguistTools
+    CACHE PATH "Qt 5 LinguistTools of the build machine")
 set(CMAKE_FIND_ROOT_PATH /usr/lib/i386-linux-gnu /usr/i686-linux-gnu)
 set(CMAKE_PREFIX_PATH /usr/lib/i386-linux-gnu/cmake)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

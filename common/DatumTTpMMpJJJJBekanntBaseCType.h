@@ -21,6 +21,7 @@ struct DatumTTpMMpJJJJBekanntBaseCType_Traits
     static QString toXMLText(const QDate &v) { return toText(v); }
 };
 
+/// A date leaf: a QDate, written and stored as "dd.MM.yyyy"; a null date is empty.
 using DatumTTpMMpJJJJBekanntBaseCType = ValueElement<DatumTTpMMpJJJJBekanntBaseCType_Traits>;
 extern template class QUELVO_COMMON_EXPORT ValueElement<DatumTTpMMpJJJJBekanntBaseCType_Traits>;
 

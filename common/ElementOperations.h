@@ -12,19 +12,34 @@
 class QJsonObject;
 class QXmlStreamWriter;
 
+// The comments are what the reference shows on each leaf class page (the docs expand the macro);
+// the leaf family's class comment says what each operation means for its value.
 #define QUELVO_ELEMENT_OPERATIONS(Class) \
 public: \
+    /** An empty leaf: the default value, no alias (and for a number the print-zero flag off). */ \
     Class(); \
+    /** A copy of value and alias (and print-zero flag). */ \
     Class(const Class &other); \
+    /** Destroys the leaf. */ \
     ~Class(); \
+    /** Takes value and alias (and print-zero flag) of @p other; returns this leaf. */ \
     Class &operator=(const Class &other); \
+    /** The same value and alias (and, for numbers, print-zero flag) as @p other. */ \
     bool operator==(const Class &other) const; \
+    /** Not operator==(). */ \
     bool operator!=(const Class &other) const; \
+    /** Back to the state of a default-constructed leaf, alias included. */ \
     void clear(); \
+    /** Equal to a default-constructed leaf: an alias alone makes it non-empty. */ \
     bool isEmpty() const; \
+    /** writeXML() through a record would write no element: the value decides, not the alias. */ \
     bool isEmptyXML() const; \
+    /** Reads "value" and "alias" from @p json where present; absent keys change nothing. */ \
     void readJSON(const QJsonObject &json); \
+    /** Stores "value" and "alias" in @p json: those not empty, or both with @p writeEmpty. */ \
     void writeJSON(QJsonObject &json, bool writeEmpty) const; \
+    /** Writes the "alias" attribute and the value's text into the element the caller has
+        started. */ \
     void writeXML(QXmlStreamWriter &writer) const;
 
 // The same list, numbered as missingOperation() counts, for messages: X(number, text).

@@ -27,20 +27,34 @@
 //   writeJSON(json, writeEmpty)     "alias" (valid and not empty, or writeEmpty), "value": name
 //   readJSON(json)                  "alias" when present; "value" by name or number, else None
 //   writeXML(writer)                the "alias" attribute and toXMLString() as text
+// The comments are what the reference shows on each enumeration class page.
 #define QUELVO_ENUM_ELEMENT(Class) \
     QUELVO_ELEMENT_OPERATIONS(Class) \
+    /** The value held: an enumerator of Type, None when not set. */ \
     using Value = ::Quelvo::EnumType<Type>; \
+    /** The value is None (the alias does not count). */ \
     bool isValueDefault() const; \
+    /** The value held. */ \
     const Value &getValue() const; \
+    /** The alias; invalid when none was set. */ \
     const QVariant &getAlias() const; \
+    /** Stores the alias; the value stays. */ \
     void setAlias(const QVariant &alias); \
+    /** Stores @p value unchecked; the alias stays. */ \
     void setValue(const Value &value); \
+    /** Stores @p value unchecked and @p alias. */ \
     void setValue(const Value &value, const QVariant &alias); \
+    /** The enumerator named @p text, else the one with that decimal number, else None. */ \
     void setValue(const QString &text); \
+    /** As setValue(const QString &), and stores @p alias. */ \
     void setValue(const QString &text, const QVariant &alias); \
+    /** The enumerator with number @p value, else None. */ \
     void setValue(int value); \
+    /** As setValue(int), and stores @p alias. */ \
     void setValue(int value, const QVariant &alias); \
+    /** The enumerator's name, as JSON stores it; null when the value names none. */ \
     QString toString() const; \
+    /** The XML code writeXML() writes (the name for a class without code table). */ \
     QString toXMLString() const; \
 \
 private: \
@@ -49,9 +63,9 @@ private: \
 public:
 
 // For a class with an XML code table:
-//   fromXMLString(text)  None for blank text; else the first code equal to the text regardless
-//                        of case, else by name or number; the alias stays
-//   xmlCodes()           the code table, built once when the library is loaded
 #define QUELVO_ENUM_ELEMENT_XML_CODES() \
+    /** Reads an XML code: None for blank text, else the first code equal to @p text regardless
+        of case, else by name or number; the alias stays. */ \
     void fromXMLString(const QString &text); \
+    /** The code of each enumerator, by its number. */ \
     static const QMap<int, QString> &xmlCodes();

@@ -20,6 +20,8 @@ struct IDNrBaseCType_Traits
     static QString toXMLText(const SteuerIdNr &v) { return toText(v); }
 };
 
+/// An identification number leaf (the 11-digit tax identification number, SteuerIdNr); 0 is
+/// empty.
 using IDNrBaseCType = ValueElement<IDNrBaseCType_Traits>;
 extern template class QUELVO_COMMON_EXPORT ValueElement<IDNrBaseCType_Traits>;
 

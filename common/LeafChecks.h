@@ -15,6 +15,7 @@
 #include "core/StringHelper.h"
 #include "record/Finding.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -26,6 +27,7 @@
 
 namespace Quelvo::Check {
 
+/// The kinds a leaf check reports.
 using FindingKind = Finding::Kind;
 
 // ---- facets and families --------------------------------------------------------------------
@@ -87,12 +89,12 @@ struct IsEnumElement<T, std::void_t<typename T::Value>> : IsEnumValue<typename T
 template<class T>
 struct Facets
 {
-    static constexpr bool hasMinLength = Detail::MinLength<T>::has;
-    static constexpr unsigned int minLength = Detail::MinLength<T>::value;
-    static constexpr bool hasMaxLength = Detail::MaxLength<T>::has;
-    static constexpr unsigned int maxLength = Detail::MaxLength<T>::value;
-    static constexpr bool hasMaxDigits = Detail::MaxDigits<T>::has;
-    static constexpr unsigned int maxDigits = Detail::MaxDigits<T>::value;
+    static constexpr bool hasMinLength = Detail::MinLength<T>::has; ///< T publishes m_minLength
+    static constexpr unsigned int minLength = Detail::MinLength<T>::value; ///< fewest characters
+    static constexpr bool hasMaxLength = Detail::MaxLength<T>::has; ///< T publishes m_maxLength
+    static constexpr unsigned int maxLength = Detail::MaxLength<T>::value; ///< most characters
+    static constexpr bool hasMaxDigits = Detail::MaxDigits<T>::has; ///< T publishes m_maxDigits
+    static constexpr unsigned int maxDigits = Detail::MaxDigits<T>::value; ///< most digits
 };
 
 /// The smallest value a whole-number type allows: every whole number of the vocabulary is
@@ -100,7 +102,7 @@ struct Facets
 template<class Traits>
 struct NumberMinimum
 {
-    static constexpr long long value = 0;
+    static constexpr long long value = 0; ///< the smallest value XML may carry
 };
 template<>
 struct NumberMinimum<EXML::GanzzahlPos_Muster1432008049_CType_Traits>
@@ -147,7 +149,21 @@ inline QString quoted(const QString &text)
     if (text.size() <= limit)
         return QLatin1Char('"') + text + QLatin1Char('"');
     return QLatin1Char('"') + text.left(limit)
-            + QStringLiteral("…\" (%1 characters)").arg(text.size());
+            + QCoreApplication::translate("Quelvo::Check", "…\" (%1 characters)").arg(text.size());
+}
+
+/// The message of the finding at the first item beyond a list's limit: @p n items where at
+/// most @p limit are kept. The JSON check and the XML reader say it alike.
+inline QString overLimitMessage(int n, int limit)
+{
+    return (n == limit + 1 ? QCoreApplication::translate(
+                    "Quelvo::Check", "%1 items; at most %2 are kept: item %3 is dropped")
+                           : QCoreApplication::translate(
+                                   "Quelvo::Check",
+                                   "%1 items; at most %2 are kept: items %3 to %1 are dropped"))
+            .arg(n)
+            .arg(limit)
+            .arg(limit + 1);
 }
 
 /// What a JSON value is, for messages: "the number 5", "a text", "null".
@@ -159,17 +175,18 @@ inline QString describe(const QJsonValue &v)
     case QJsonValue::Bool:
         return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Double:
-        return QStringLiteral("the number %1").arg(v.toDouble(), 0, 'g', 17);
+        return QCoreApplication::translate("Quelvo::Check", "the number %1")
+                .arg(v.toDouble(), 0, 'g', 17);
     case QJsonValue::String:
-        return QStringLiteral("the text ") + quoted(v.toString());
+        return QCoreApplication::translate("Quelvo::Check", "the text ") + quoted(v.toString());
     case QJsonValue::Array:
-        return QStringLiteral("an array");
+        return QCoreApplication::translate("Quelvo::Check", "an array");
     case QJsonValue::Object:
-        return QStringLiteral("an object");
+        return QCoreApplication::translate("Quelvo::Check", "an object");
     case QJsonValue::Undefined:
         break;
     }
-    return QStringLiteral("nothing");
+    return QCoreApplication::translate("Quelvo::Check", "nothing");
 }
 
 /// The enumerator names of @p E, for messages: "Ja, Nein" (None, the empty value, left out).
@@ -246,10 +263,13 @@ void checkNumberText(const QString &text, Add &&add)
     const V value = EXML::parseDecimal<V>(text, &ok);
     if (!ok) {
         add(FindingKind::BadNumber,
-            QStringLiteral("%1 is no whole number in decimal digits%2%3: read as empty")
-                    .arg(quoted(text),
-                         std::is_unsigned_v<V> ? QStringLiteral(" without a sign") : QString(),
-                         EXML::foreignNote(text)));
+            QCoreApplication::translate("Quelvo::Check",
+                                        "%1 is no whole number in decimal digits%2: read as empty")
+                            .arg(quoted(text),
+                                 std::is_unsigned_v<V> ? QCoreApplication::translate(
+                                         "Quelvo::Check", " without a sign")
+                                                       : QString())
+                    + EXML::foreignNote(text));
         return;
     }
     using F = Facets<T>;
@@ -258,8 +278,10 @@ void checkNumberText(const QString &text, Add &&add)
         if (text.size() > int(F::maxLength) && value >= 0
             && (unsigned long long)value < powerOfTen(F::maxLength))
             add(FindingKind::Length,
-                QStringLiteral("%1 has %2 characters; the code has %3 digits, and the number read "
-                               "from it is written as %3 digits")
+                QCoreApplication::translate(
+                        "Quelvo::Check",
+                        "%1 has %2 characters; the code has %3 digits, and the number read "
+                        "from it is written as %3 digits")
                         .arg(quoted(text))
                         .arg(text.size())
                         .arg(F::maxLength));
@@ -278,7 +300,7 @@ void checkEnumText(const QString &text, Add &&add)
     if (text == V().toString() || (text.toInt(&ok, 10) == 0 && ok))
         return;
     add(FindingKind::BadEnumeration,
-        QStringLiteral("%1 is none of the names %2: read as empty")
+        QCoreApplication::translate("Quelvo::Check", "%1 is none of the names %2: read as empty")
                 .arg(quoted(text), enumNames<typename T::Type>()));
 }
 
@@ -293,7 +315,9 @@ void checkDateText(const QString &text, Add &&add)
     if (!date.isValueDefault())
         return;
     add(FindingKind::BadDate,
-        QStringLiteral("%1 is no date of the form dd.MM.yyyy (such as 15.03.2021): read as empty")
+        QCoreApplication::translate(
+                "Quelvo::Check",
+                "%1 is no date of the form dd.MM.yyyy (such as 15.03.2021): read as empty")
                 .arg(quoted(text)));
 }
 
@@ -311,7 +335,8 @@ void checkIdNumberText(const QString &text, Add &&add)
         text.toULongLong(&ok, 10);
     if (!ok)
         add(FindingKind::BadNumber,
-            QStringLiteral("%1 is no identification number of 11 digits: read as empty")
+            QCoreApplication::translate(
+                    "Quelvo::Check", "%1 is no identification number of 11 digits: read as empty")
                     .arg(quoted(text)));
 }
 
@@ -330,7 +355,8 @@ void checkLeafJSON(const QJsonObject &json, Add &&add)
         ++known;
         if (!alias.value().isString())
             add(FindingKind::WrongType,
-                QStringLiteral("\"alias\" holds %1; it is a text: read as empty")
+                QCoreApplication::translate("Quelvo::Check",
+                                            "\"alias\" holds %1; it is a text: read as empty")
                         .arg(describe(alias.value())));
     }
     const auto found = json.constFind(valueKey);
@@ -353,19 +379,25 @@ void checkLeafJSON(const QJsonObject &json, Add &&add)
             const bool whole = v.isDouble() && EXML::wholeIn<V>(v.toDouble());
             if (!whole)
                 add(v.isDouble() ? FindingKind::BadNumber : FindingKind::WrongType,
-                    QStringLiteral("\"value\" holds %1; expected a whole number from %2 to %3 as "
-                                   "text: read as empty")
+                    QCoreApplication::translate(
+                            "Quelvo::Check",
+                            "\"value\" holds %1; expected a whole number from %2 to %3 as "
+                            "text: read as empty")
                             .arg(describe(v))
                             .arg(std::numeric_limits<V>::min())
                             .arg(std::numeric_limits<V>::max()));
         } else if constexpr (family == Family::Enumeration) {
             add(v.isDouble() ? FindingKind::BadEnumeration : FindingKind::WrongType,
-                QStringLiteral("\"value\" holds %1; expected one of the names %2 as text: read "
-                               "as empty")
+                QCoreApplication::translate(
+                        "Quelvo::Check",
+                        "\"value\" holds %1; expected one of the names %2 as text: read "
+                        "as empty")
                         .arg(describe(v), enumNames<typename T::Type>()));
         } else {
             add(FindingKind::WrongType,
-                QStringLiteral("\"value\" holds %1; it is a text: read as empty").arg(describe(v)));
+                QCoreApplication::translate("Quelvo::Check",
+                                            "\"value\" holds %1; it is a text: read as empty")
+                        .arg(describe(v)));
         }
     }
     if (known == json.size())
@@ -373,7 +405,8 @@ void checkLeafJSON(const QJsonObject &json, Add &&add)
     for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
         if (it.key() != aliasKey && it.key() != valueKey)
             add(FindingKind::UnknownKey,
-                QStringLiteral("unknown key %1 in a leaf; allowed: alias, value: ignored")
+                QCoreApplication::translate(
+                        "Quelvo::Check", "unknown key %1 in a leaf; allowed: alias, value: ignored")
                         .arg(quoted(it.key())));
     }
 }
@@ -411,8 +444,10 @@ void checkAlias(const QVariant &alias, Add &add)
     xmlCharacters(text, &at, &code);
     if (at)
         add(FindingKind::InvalidCharacter,
-            QStringLiteral("the alias holds U+%1 at character %2, which XML 1.0 cannot carry: "
-                           "left out of the XML")
+            QCoreApplication::translate(
+                    "Quelvo::Check",
+                    "the alias holds U+%1 at character %2, which XML 1.0 cannot carry: "
+                    "left out of the XML")
                     .arg(code, 4, 16, QLatin1Char('0'))
                     .arg(at));
 }
@@ -426,8 +461,10 @@ void checkText(const T &leaf, Add &add)
     int length = xmlCharacters(value, &at, &code);
     if (at)
         add(FindingKind::InvalidCharacter,
-            QStringLiteral("the text holds U+%1 at character %2, which XML 1.0 cannot carry: left "
-                           "out of the XML")
+            QCoreApplication::translate(
+                    "Quelvo::Check",
+                    "the text holds U+%1 at character %2, which XML 1.0 cannot carry: left "
+                    "out of the XML")
                     .arg(code, 4, 16, QLatin1Char('0'))
                     .arg(at));
     using F = Facets<T>;
@@ -436,18 +473,23 @@ void checkText(const T &leaf, Add &add)
     const bool normalised = leaf.toXMLString() != value;
     if (normalised)
         length = xmlCharacters(StringHelper::normalized(value, true));
-    const QString which = normalised ? QStringLiteral("the normalised text (trimmed, NFC)")
-                                     : QStringLiteral("the text");
+    const QString which = normalised
+            ? QCoreApplication::translate("Quelvo::Check", "the normalised text (trimmed, NFC)")
+            : QCoreApplication::translate("Quelvo::Check", "the text");
     if (F::hasMaxLength && length > int(F::maxLength))
         add(FindingKind::Length,
-            QStringLiteral("%1 has %2 characters; at most %3 are allowed%4")
+            QCoreApplication::translate("Quelvo::Check",
+                                        "%1 has %2 characters; at most %3 are allowed%4")
                     .arg(which)
                     .arg(length)
                     .arg(F::maxLength)
-                    .arg(normalised ? QStringLiteral(": cut in the XML") : QString()));
+                    .arg(normalised
+                                 ? QCoreApplication::translate("Quelvo::Check", ": cut in the XML")
+                                 : QString()));
     else if (F::hasMinLength && length < int(F::minLength))
         add(FindingKind::Length,
-            QStringLiteral("%1 has %2 characters; at least %3 are required")
+            QCoreApplication::translate("Quelvo::Check",
+                                        "%1 has %2 characters; at least %3 are required")
                     .arg(which)
                     .arg(length)
                     .arg(F::minLength));
@@ -472,18 +514,21 @@ void checkNumber(const EXML::NumberElement<Tr> &leaf, Add &add)
     constexpr long long minimum = NumberMinimum<Tr>::value;
     if (value < minimum) {
         add(FindingKind::Range,
-            QStringLiteral("%1 is below %2: the type allows %3 numbers only")
+            QCoreApplication::translate("Quelvo::Check",
+                                        "%1 is below %2: the type allows %3 numbers only")
                     .arg(value)
                     .arg(minimum)
-                    .arg(minimum > 0 ? QStringLiteral("positive")
-                                     : QStringLiteral("non-negative")));
+                    .arg(minimum > 0
+                                 ? QCoreApplication::translate("Quelvo::Check", "positive")
+                                 : QCoreApplication::translate("Quelvo::Check", "non-negative")));
         return;
     }
     const int digits = digitsOf((unsigned long long)value);
     if constexpr (F::hasMaxDigits) {
         if (digits > int(F::maxDigits))
             add(FindingKind::Digits,
-                QStringLiteral("%1 has %2 digits; at most %3 are allowed")
+                QCoreApplication::translate("Quelvo::Check",
+                                            "%1 has %2 digits; at most %3 are allowed")
                         .arg(value)
                         .arg(digits)
                         .arg(F::maxDigits));
@@ -491,7 +536,8 @@ void checkNumber(const EXML::NumberElement<Tr> &leaf, Add &add)
     if constexpr (F::hasMaxLength) {
         if (digits > int(F::maxLength))
             add(FindingKind::Range,
-                QStringLiteral("%1 has %2 digits; the code has exactly %3 (0 to %4)")
+                QCoreApplication::translate("Quelvo::Check",
+                                            "%1 has %2 digits; the code has exactly %3 (0 to %4)")
                         .arg(value)
                         .arg(digits)
                         .arg(F::maxLength)
@@ -524,22 +570,27 @@ void checkLeaf(const T &leaf, Add &&add)
             coded = !leaf.getValue().toString().isNull();
         if (!coded)
             add(FindingKind::BadEnumeration,
-                QStringLiteral("the value %1 is none of %2 and has no XML code: written as empty "
-                               "text")
+                QCoreApplication::translate(
+                        "Quelvo::Check",
+                        "the value %1 is none of %2 and has no XML code: written as empty "
+                        "text")
                         .arg(leaf.getValue().toInt())
                         .arg(enumNames<typename T::Type>()));
     } else if constexpr (family == Family::Date) {
         const int year = leaf.getValue().year();
         if (year < 1 || year > 9999)
             add(FindingKind::Range,
-                QStringLiteral("the year %1 has no dd.MM.yyyy form; years 1 to 9999 are allowed")
+                QCoreApplication::translate(
+                        "Quelvo::Check",
+                        "the year %1 has no dd.MM.yyyy form; years 1 to 9999 are allowed")
                         .arg(year));
     } else if constexpr (family == Family::IdNumber) {
         const unsigned long long v = leaf.getValue().getValue();
         const int digits = Detail::digitsOf(v);
         if (digits > int(SteuerIdNr::Length)) {
             add(FindingKind::Digits,
-                QStringLiteral("%1 has %2 digits; an identification number has %3")
+                QCoreApplication::translate("Quelvo::Check",
+                                            "%1 has %2 digits; an identification number has %3")
                         .arg(v)
                         .arg(digits)
                         .arg(SteuerIdNr::Length));

@@ -72,8 +72,8 @@ namespace Quelvo::EXML {
 template<class V>
 struct LeafCore
 {
-    V value = V();
-    QVariant alias;
+    V value = V(); ///< the value; V() is the empty one
+    QVariant alias; ///< the host's name for the field; invalid when none was set
 
     /// The same alias: both invalid (the usual case, decided without QVariant's comparison), or
     /// equal as QVariant compares them in Qt 5.

@@ -1,8 +1,7 @@
 # Run by the docs target (cmake -P): installs BUILD_DIR into STAGE, runs DOXYGEN with DOXYFILE,
 # and fails when Doxygen warned: an undocumented public class or operation, or a broken doc
-# comment. A record's data members, one per child element and named like it, are documented by
-# their type, and an enumeration's entries by their names; Doxygen's report of those
-# is left out.
+# comment. An enumeration's entries are documented by their names; Doxygen's report of those is
+# left out.
 file(REMOVE_RECURSE ${STAGE} ${HTML})
 file(REMOVE ${LOG})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE}
@@ -23,7 +22,7 @@ if(EXISTS ${LOG})
         if(line MATCHES "^[ \t]" OR line STREQUAL "")
             continue()
         endif()
-        if(line MATCHES "warning: Member [A-Za-z0-9_]+ \\((variable|enumvalue)\\) of (class|struct) .* is not documented\\.$")
+        if(line MATCHES "warning: Member [A-Za-z0-9_]+ \\(enumvalue\\) of (class|struct) .* is not documented\\.$")
             continue()
         endif()
         list(APPEND warnings "${line}")

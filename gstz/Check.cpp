@@ -1,9 +1,14 @@
 #include "gstz/Check.h"
+#include "FieldMeanings_p.h"
 #include "gstz/RootNames_p.h"
 
 #include "record/Check.h"
 
+#include <QCoreApplication>
 #include <QMetaEnum>
+
+#include <iterator>
+#include <tuple>
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
@@ -15,13 +20,22 @@ namespace {
 // ---- describeFields and the fill-in template: walks of the member table alone ---------------
 
 template<class M>
-void describeElement(const QString &path, const QString &element, QVector<FieldDescription> &out);
+void describeElement(const QString &path, const QString &element, const char *meaning,
+                     QVector<FieldDescription> &out);
 
 template<class R>
 void describeMembers(const QString &path, const QString &element, QVector<FieldDescription> &out)
 {
+    constexpr auto &meanings = Detail::Meanings<R>::members;
+    static_assert(std::size(meanings) == std::tuple_size_v<decltype(Record::fields<R>())>,
+                  "every member of a record carries its meaning in its header");
+    std::size_t index = 0;
     Record::forEachField<R>([&](const auto &f) {
         using F = Record::Kind<decltype(f)>;
+        const Detail::Meaning &m = meanings[index++];
+        // The table is the headers' members in their order; a name that differs is a fault of
+        // the generator, shown as a missing meaning.
+        const char *meaning = f.name() == QLatin1String(m.member) ? m.text : "";
         if constexpr (!F::walked) {
             return;
         } else if constexpr (F::repeated) {
@@ -31,22 +45,26 @@ void describeMembers(const QString &path, const QString &element, QVector<FieldD
             list.element = element + QLatin1Char('/') + f.name();
             list.type = QStringLiteral("list");
             list.maxItems = limit;
+            list.meaning = QString::fromUtf8(meaning);
             out.append(list);
             describeElement<typename F::Item>(list.path + QStringLiteral("[1..%1]").arg(limit),
-                                              list.element, out);
+                                              list.element,
+                                              Detail::Meanings<typename F::Item>::itself, out);
         } else {
             describeElement<typename F::Type>(path + QLatin1Char('.') + f.name(),
-                                              element + QLatin1Char('/') + f.name(), out);
+                                              element + QLatin1Char('/') + f.name(), meaning, out);
         }
     });
 }
 
 template<class M>
-void describeElement(const QString &path, const QString &element, QVector<FieldDescription> &out)
+void describeElement(const QString &path, const QString &element, const char *meaning,
+                     QVector<FieldDescription> &out)
 {
     FieldDescription d;
     d.path = path;
     d.element = element;
+    d.meaning = QString::fromUtf8(meaning);
     if constexpr (Record::IsRecord<M>::value) {
         d.type = QStringLiteral("record");
         out.append(d);
@@ -228,45 +246,53 @@ Quelvo::Findings checkJSON(const QJsonObject &document)
             const QString key = it.key();
             c.path.push(&key);
             c.add(Finding::Kind::UnknownKey,
-                  QStringLiteral("unknown key %1 at the top level: ignored; allowed: E21%2")
+                  QCoreApplication::translate(
+                          "Quelvo::Check",
+                          "unknown key %1 at the top level: ignored; allowed: E21%2")
                           .arg(Check::quoted(key),
-                               Record::editDistance(key, root) <= 1
-                                       ? QStringLiteral(" (did you mean \"E21\"?)")
-                                       : QString()));
+                               Record::editDistance(key, root) <= 1 ? QCoreApplication::translate(
+                                       "Quelvo::Check", " (did you mean \"E21\"?)")
+                                                                    : QString()));
             c.path.pop();
         }
     }
     const auto it = document.constFind(root);
     c.path.push(&root);
-    const QString nothingRead = QStringLiteral(": nothing is read");
+    const QString nothingRead = QCoreApplication::translate("Quelvo::Check", ": nothing is read");
     if (it == document.constEnd()) {
         c.add(Finding::Kind::WrongRoot,
-              QStringLiteral("no \"E21\" object at the top level") + nothingRead);
+              QCoreApplication::translate("Quelvo::Check", "no \"E21\" object at the top level")
+                      + nothingRead);
         return findings;
     }
     if (!it.value().isObject()) {
         c.add(Finding::Kind::WrongRoot,
-              QStringLiteral("\"E21\" holds %1, not an object").arg(Check::describe(it.value()))
+              QCoreApplication::translate("Quelvo::Check", "\"E21\" holds %1, not an object")
+                              .arg(Check::describe(it.value()))
                       + nothingRead);
         return findings;
     }
     const QJsonObject content = it.value().toObject();
     if (content.isEmpty()) {
         c.add(Finding::Kind::WrongRoot,
-              QStringLiteral("\"E21\" is empty: no \"Version\" and no content") + nothingRead);
+              QCoreApplication::translate("Quelvo::Check",
+                                          "\"E21\" is empty: no \"Version\" and no content")
+                      + nothingRead);
         return findings;
     }
     const auto version = content.constFind(versionKey());
     if (version == content.constEnd()) {
         c.add(Finding::Kind::WrongRoot,
-              QStringLiteral("\"E21\" has no \"Version\"; version %1 is read")
+              QCoreApplication::translate("Quelvo::Check",
+                                          "\"E21\" has no \"Version\"; version %1 is read")
                               .arg(E21_CType::Version)
                       + nothingRead);
         return findings;
     }
     if (version.value().toInt(0) != int(E21_CType::Version)) {
         c.add(Finding::Kind::WrongRoot,
-              QStringLiteral("\"Version\" holds %1; only the number %2 is read")
+              QCoreApplication::translate("Quelvo::Check",
+                                          "\"Version\" holds %1; only the number %2 is read")
                               .arg(Check::describe(version.value()))
                               .arg(E21_CType::Version)
                       + nothingRead);
@@ -345,11 +371,13 @@ QVector<FieldDescription> describeFields()
     FieldDescription root;
     root.path = root.element = rootName();
     root.type = QStringLiteral("record");
+    root.meaning = QString::fromUtf8(Detail::Meanings<E21_CType>::itself);
     out.append(root);
     FieldDescription version;
     version.path = rootName() + QLatin1Char('.') + versionKey();
     version.element = rootName() + QStringLiteral("/@version");
     version.type = QStringLiteral("the JSON number %1").arg(E21_CType::Version);
+    version.meaning = QStringLiteral("The schema version; a document of another one is not read.");
     out.append(version);
     describeMembers<E21_CType>(rootName(), rootName(), out);
     return out;

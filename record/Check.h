@@ -9,6 +9,7 @@
 #include "record/Finding.h"
 #include "record/RecordEngine.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QStringList>
 #include <QVarLengthArray>
@@ -162,10 +163,13 @@ void checkUnknownKeys(const QJsonObject &json, const QStringList &own, CheckCont
         const QString near = nearestKey(key, allowed);
         c.path.push(&key);
         c.add(Finding::Kind::UnknownKey,
-              QStringLiteral("unknown key %1: ignored; allowed here: %2%3")
+              QCoreApplication::translate("Quelvo::Check",
+                                          "unknown key %1: ignored; allowed here: %2%3")
                       .arg(Check::quoted(key), allowed.join(QStringLiteral(", ")),
                            near.isEmpty() ? QString()
-                                          : QStringLiteral(" (did you mean \"%1\"?)").arg(near)));
+                                          : QCoreApplication::translate("Quelvo::Check",
+                                                                        " (did you mean \"%1\"?)")
+                                                    .arg(near)));
         c.path.pop();
     }
 }
@@ -179,7 +183,8 @@ void checkJSONElement(const QJsonValue &value, CheckContext &c)
 {
     if (!value.isObject()) {
         c.add(Finding::Kind::WrongType,
-              QStringLiteral("%1 here; expected an object%2: read as empty")
+              QCoreApplication::translate("Quelvo::Check",
+                                          "%1 here; expected an object%2: read as empty")
                       .arg(Check::describe(value),
                            IsRecord<M>::value ? QString()
                                               : QStringLiteral(" {\"value\": …, \"alias\": …}")));
@@ -212,7 +217,9 @@ void checkJSONMembers(const QJsonObject &json, CheckContext &c, const QStringLis
             c.path.push(f.arrayKey);
             if (!it.value().isArray()) {
                 c.add(Finding::Kind::WrongType,
-                      QStringLiteral("%1 here; expected an array of objects: read as no items")
+                      QCoreApplication::translate(
+                              "Quelvo::Check",
+                              "%1 here; expected an array of objects: read as no items")
                               .arg(Check::describe(it.value())));
                 c.path.pop();
                 return;
@@ -226,14 +233,7 @@ void checkJSONMembers(const QJsonObject &json, CheckContext &c, const QStringLis
             }
             if (n > limit) {
                 c.path.setIndex(limit + 1);
-                c.add(Finding::Kind::OverLimit,
-                      (n == limit + 1 ? QStringLiteral("%1 items; at most %2 are kept: item %3 is "
-                                                       "dropped")
-                                      : QStringLiteral("%1 items; at most %2 are kept: items %3 "
-                                                       "to %1 are dropped"))
-                              .arg(n)
-                              .arg(limit)
-                              .arg(limit + 1));
+                c.add(Finding::Kind::OverLimit, Check::overLimitMessage(n, limit));
             }
             c.path.pop();
         } else {

@@ -44,9 +44,9 @@ struct Finding
         Implausible,      ///< a value its type takes that cannot be right (a wrong check digit)
     };
 
-    QString path;
-    Kind kind;
-    QString message;
+    QString path;    ///< the place, as above: "E21.Vorsatz.AbsPlz"
+    Kind kind;       ///< what kind of problem
+    QString message; ///< what was found and what was expected, for a person
 
     /// The same place, kind and message.
     bool operator==(const Finding &o) const
@@ -57,6 +57,7 @@ struct Finding
     bool operator!=(const Finding &o) const { return !(*this == o); }
 };
 
+/// What one check or one read finds, in the order of the places in the document or tree.
 using Findings = QVector<Finding>;
 
 } // namespace Quelvo

@@ -201,6 +201,44 @@ constexpr bool fillsClass(std::initializer_list<Slot> places, std::size_t size, 
 #define QUELVO_RECORD_SLOT(C, m) \
     ::Quelvo::Record::Slot {offsetof(C, m), sizeof(C::m), alignof(decltype(C::m))},
 
+#ifdef QUELVO_DOXYGEN
+// What the reference shows on each record class page: the operations QUELVO_RECORD declares.
+#define QUELVO_RECORD(Class, ...) \
+public: \
+    /** An empty record: every member in its default state; isEmpty() and isEmptyXML() hold. */ \
+    Class(); \
+    /** A copy, member by member; lists share their items with @p other until one changes. */ \
+    Class(const Class &other); \
+    /** Destroys the members. */ \
+    ~Class(); \
+    /** Takes every member of @p other; returns this record. */ \
+    Class &operator=(const Class &other); \
+    /** True for the same object, else when every member equals that of @p other (aliases and
+        print-zero flags included, list items in order). */ \
+    bool operator==(const Class &other) const; \
+    /** Some member differs from that of @p other: not operator==(). */ \
+    bool operator!=(const Class &other) const; \
+    /** Back to the state of a default-constructed record; lists lose their items. */ \
+    void clear(); \
+    /** Equal to a default-constructed record: an alias or a list item, even an empty one, makes
+        the record non-empty. */ \
+    bool isEmpty() const; \
+    /** writeXML() would write nothing: every member writes no element (aliases alone do not
+        count). */ \
+    bool isEmptyXML() const; \
+    /** Merges @p json into the record: each member whose key is present reads the object under
+        it (a list under "<name>_Array" is replaced by the array's items, up to its limit);
+        absent and unknown keys change nothing. Call clear() first to load a stored record. */ \
+    void readJSON(const QJsonObject &json); \
+    /** Stores each member under its key in @p json, replacing what was there and leaving other
+        keys alone. With @p writeEmpty false, empty members are left out; with @p writeEmpty true
+        every key is written (a template) and each empty list first gets one default item, so
+        that this call then changes the record. */ \
+    void writeJSON(QJsonObject &json, bool writeEmpty) const; \
+    /** Writes one element per member that is not XML-empty (one per item of a list), in schema
+        order, inside the element the caller has started; nothing for the record itself. */ \
+    void writeXML(QXmlStreamWriter &writer) const;
+#else
 /// Declares the twelve operations of record @p Class and describes its members (all of them, in
 /// declaration order); written after the members.
 #define QUELVO_RECORD(Class, ...) \
@@ -220,3 +258,4 @@ constexpr bool fillsClass(std::initializer_list<Slot> places, std::size_t size, 
         return std::tuple {QUELVO_RECORD_EACH(QUELVO_RECORD_FIELD, Class, __VA_ARGS__)}; \
     } \
     QUELVO_RECORD_OFFSETOF_END
+#endif

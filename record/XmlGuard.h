@@ -8,6 +8,7 @@
 #include "record/Finding.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QVector>
 
@@ -99,7 +100,9 @@ public:
                 ++column;
             }
         }
-        return QStringLiteral("line %1, column %2").arg(line).arg(column);
+        return QCoreApplication::translate("Quelvo::XmlReader", "line %1, column %2")
+                .arg(line)
+                .arg(column);
     }
 
 private:
@@ -177,8 +180,9 @@ inline qsizetype firstBadUtf8(const QByteArray &data)
 /// it, else the one finding that refuses it, at @p rootPath: a document type declaration
 /// (DocumentType), a start tag with more than maxXmlAttributes attributes, or more than
 /// maxXmlNamespaces namespace declarations in scope (TooManyAttributes), or, in a document of
-/// UTF-8, a byte that is not (NotWellFormed), each with its line and column. Comments, CDATA sections, processing instructions and quoted attribute values are
-/// passed over as such. Whatever is not well-formed is left to the reader to report.
+/// UTF-8, a byte that is not (NotWellFormed), each with its line and column. Comments, CDATA
+/// sections, processing instructions and quoted attribute values are passed over as such. Whatever
+/// is not well-formed is left to the reader to report.
 inline Findings guardXml(const QByteArray &document, const QString &rootPath)
 {
     const XmlGuardDetail::Units units(document);
@@ -190,11 +194,14 @@ inline Findings guardXml(const QByteArray &document, const QString &rootPath)
     if (units.bytes() && XmlGuardDetail::declaresUtf8(document)) {
         const qsizetype bad = XmlGuardDetail::firstBadUtf8(document);
         if (bad >= 0)
-            return {Finding {rootPath, Finding::Kind::NotWellFormed,
-                             QStringLiteral("not read: ") + units.place(bad)
-                                     + QStringLiteral(": a byte that is not UTF-8 (0x%1), the "
-                                                      "encoding of the document")
-                                               .arg(uchar(document.at(int(bad))), 2, 16, QLatin1Char('0'))}};
+            return {Finding {
+                    rootPath, Finding::Kind::NotWellFormed,
+                    QCoreApplication::translate("Quelvo::XmlReader", "not read: ")
+                            + units.place(bad)
+                            + QCoreApplication::translate("Quelvo::XmlReader",
+                                                          ": a byte that is not UTF-8 (0x%1), the "
+                                                          "encoding of the document")
+                                      .arg(uchar(document.at(int(bad))), 2, 16, QLatin1Char('0'))}};
     }
     // The namespace declarations of each open element, and their sum.
     QVector<int> declared;
@@ -213,7 +220,8 @@ inline Findings guardXml(const QByteArray &document, const QString &rootPath)
             i = units.find(i + 2, "?>") + 2;
         } else if (units.startsWith(i, "<!DOCTYPE")) {
             return refuse(Finding::Kind::DocumentType, i,
-                          QStringLiteral("a document type declaration: not read"));
+                          QCoreApplication::translate("Quelvo::XmlReader",
+                                                      "a document type declaration: not read"));
         } else if (units.startsWith(i, "<!")) {
             return {}; // not well-formed: the reader says where
         } else if (units.startsWith(i, "</")) {
@@ -249,15 +257,19 @@ inline Findings guardXml(const QByteArray &document, const QString &rootPath)
                     ++i;
                 if (++attributes > maxXmlAttributes)
                     return refuse(Finding::Kind::TooManyAttributes, tag,
-                                  QStringLiteral("a start tag with more than %1 attributes: not "
-                                                 "read")
+                                  QCoreApplication::translate(
+                                          "Quelvo::XmlReader",
+                                          "a start tag with more than %1 attributes: not "
+                                          "read")
                                           .arg(maxXmlAttributes));
                 if ((units.startsWith(name, "xmlns") && i == name + 5)
                     || units.startsWith(name, "xmlns:")) {
                     if (inScope + ++namespaces > maxXmlNamespaces)
                         return refuse(Finding::Kind::TooManyAttributes, name,
-                                      QStringLiteral("more than %1 namespace declarations in "
-                                                     "scope: not read")
+                                      QCoreApplication::translate(
+                                              "Quelvo::XmlReader",
+                                              "more than %1 namespace declarations in "
+                                              "scope: not read")
                                               .arg(maxXmlNamespaces));
                 }
                 while (i < n && XmlGuardDetail::isSpace(units.at(i)))

@@ -10,12 +10,14 @@
 // version) is refused: the root is left unchanged and the one finding says why.
 
 #include "common/DecimalText.h"
+#include "common/LeafChecks.h"
 #include "common/NumberElement.h"
 #include "common/ValueElement.h"
 #include "core/Warnings.h"
 #include "record/Finding.h"
 #include "record/RecordEngine.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QStringList>
 #include <QVarLengthArray>
@@ -107,7 +109,7 @@ QString quoted(const Text &text)
     }
     out += text.left(text.at(shown - 1).isHighSurrogate() ? shown - 1 : shown);
     out += QStringLiteral("...' (") + QString::number(text.size())
-            + QStringLiteral(" characters)");
+            + QCoreApplication::translate("Quelvo::XmlReader", " characters)");
     return out;
 }
 
@@ -189,7 +191,9 @@ public:
             case QXmlStreamReader::StartElement:
                 if (frames.size() + ++depth > maxXmlDepth) {
                     refuse(Finding::Kind::TooDeep, path(),
-                           QStringLiteral("elements nested deeper than %1 levels: not read")
+                           QCoreApplication::translate(
+                                   "Quelvo::XmlReader",
+                                   "elements nested deeper than %1 levels: not read")
                                    .arg(maxXmlDepth));
                     return;
                 }
@@ -212,12 +216,15 @@ public:
         const XmlText name = reader.name();
         if (reader.namespaceUri() != namespaceUri) {
             add(Finding::Kind::WrongNamespace, childPath(name),
-                QStringLiteral("element %1 in namespace %2, not the declaration's: left out")
+                QCoreApplication::translate(
+                        "Quelvo::XmlReader",
+                        "element %1 in namespace %2, not the declaration's: left out")
                         .arg(XmlDetail::quoted(reader.qualifiedName()),
                              XmlDetail::quoted(reader.namespaceUri())));
         } else {
             add(Finding::Kind::UnknownKey, childPath(name),
-                QStringLiteral("no element %1 here: left out").arg(XmlDetail::quoted(name)));
+                QCoreApplication::translate("Quelvo::XmlReader", "no element %1 here: left out")
+                        .arg(XmlDetail::quoted(name)));
         }
         skipElement();
     }
@@ -236,7 +243,7 @@ public:
             if (space(a))
                 continue;
             add(Finding::Kind::UnknownKey, path(),
-                QStringLiteral("no attribute %1 here: left out")
+                QCoreApplication::translate("Quelvo::XmlReader", "no attribute %1 here: left out")
                         .arg(XmlDetail::quoted(a.qualifiedName())));
         }
         return alias;
@@ -373,7 +380,8 @@ void readXMLLeaf(L &leaf, XmlIn &in)
         return;
     if constexpr (XmlDetail::NumberLeaf<L>::value) {
         if (text.isEmpty()) {
-            in.add(Finding::Kind::BadNumber, in.path(), QStringLiteral("empty: no number"));
+            in.add(Finding::Kind::BadNumber, in.path(),
+                   QCoreApplication::translate("Quelvo::XmlReader", "empty: no number"));
             return;
         }
         leaf.fromString(text);
@@ -387,8 +395,10 @@ void readXMLLeaf(L &leaf, XmlIn &in)
             leaf.setDruckNull(true);
         else
             in.add(Finding::Kind::BadNumber, in.path(),
-                   XmlDetail::quoted(text) + QStringLiteral(" is no number of this type")
-                           + EXML::foreignNote(text) + QStringLiteral(": read as 0"));
+                   XmlDetail::quoted(text)
+                           + QCoreApplication::translate("Quelvo::XmlReader",
+                                                         " is no number of this type: read as 0")
+                           + EXML::foreignNote(text));
     } else if constexpr (XmlDetail::ValueLeaf<L>::value) {
         leaf.fromString(text);
         using V = typename L::Value;
@@ -399,9 +409,11 @@ void readXMLLeaf(L &leaf, XmlIn &in)
                     std::is_same_v<V, QDate> ? Finding::Kind::BadDate : Finding::Kind::BadNumber;
             in.add(kind, in.path(),
                    text.isEmpty()
-                           ? QStringLiteral("empty: no value")
+                           ? QCoreApplication::translate("Quelvo::XmlReader", "empty: no value")
                            : QString(XmlDetail::quoted(text)
-                                     + QStringLiteral(" is no value of this type: left out")));
+                                     + QCoreApplication::translate(
+                                             "Quelvo::XmlReader",
+                                             " is no value of this type: left out")));
         }
     } else if constexpr (XmlDetail::EnumLeaf<L>::value) {
         if constexpr (XmlDetail::HasXmlCodes<L>::value) {
@@ -436,10 +448,12 @@ void readXMLLeaf(L &leaf, XmlIn &in)
         }
         if (leaf.isValueDefault())
             in.add(Finding::Kind::BadEnumeration, in.path(),
-                   text.isEmpty()
-                           ? QStringLiteral("empty: no value of the list")
-                           : QString(XmlDetail::quoted(text)
-                                     + QStringLiteral(" is no value of the list: left out")));
+                   text.isEmpty() ? QCoreApplication::translate("Quelvo::XmlReader",
+                                                                "empty: no value of the list")
+                                  : QString(XmlDetail::quoted(text)
+                                            + QCoreApplication::translate(
+                                                    "Quelvo::XmlReader",
+                                                    " is no value of the list: left out")));
     } else {
         static_assert(XmlDetail::NumberLeaf<L>::value, "readXMLLeaf: a leaf kind it does not know");
     }
@@ -501,7 +515,9 @@ void readXMLMembers(R &r, XmlIn &in)
                 if (index < last) {
                     in.frames.append({Kind<decltype(f)>::repeated ? f.arrayKey : f.name, position});
                     in.add(Finding::Kind::WrongOrder, in.path(),
-                           QStringLiteral("element '%1' after '%2': read, written in schema order")
+                           QCoreApplication::translate(
+                                   "Quelvo::XmlReader",
+                                   "element '%1' after '%2': read, written in schema order")
                                    .arg(name.toString(), lastName()));
                     in.frames.removeLast();
                 }
@@ -527,7 +543,9 @@ void readXMLMembers(R &r, XmlIn &in)
                     in.frames.removeLast();
                 } else if (seen & bit) {
                     in.add(Finding::Kind::Duplicate, in.childPath(name),
-                           QStringLiteral("a second element '%1': dropped, the first is kept")
+                           QCoreApplication::translate(
+                                   "Quelvo::XmlReader",
+                                   "a second element '%1': dropped, the first is kept")
                                    .arg(name));
                     in.skipElement();
                 } else {
@@ -557,14 +575,7 @@ void readXMLMembers(R &r, XmlIn &in)
                     if (overLimit[index] >= 0) {
                         const int n = occurrences[index];
                         const int limit = (r.*f.ptr).maxCount;
-                        in.findings[overLimit[index]].message =
-                                (n == limit + 1 ? QStringLiteral("%1 items; at most %2 are kept: "
-                                                                 "item %3 is dropped")
-                                                : QStringLiteral("%1 items; at most %2 are kept: "
-                                                                 "items %3 to %1 are dropped"))
-                                        .arg(n)
-                                        .arg(limit)
-                                        .arg(limit + 1);
+                        in.findings[overLimit[index]].message = Check::overLimitMessage(n, limit);
                     }
                 }
                 ++index;
@@ -575,7 +586,9 @@ void readXMLMembers(R &r, XmlIn &in)
             if (!in.reader.text().trimmed().isEmpty()) {
                 in.add(Finding::Kind::UnexpectedText, in.path(),
                        XmlDetail::quoted(in.reader.text().toString())
-                               + QStringLiteral(": text where only elements may stand, left out"));
+                               + QCoreApplication::translate(
+                                       "Quelvo::XmlReader",
+                                       ": text where only elements may stand, left out"));
             }
             break;
         case QXmlStreamReader::Invalid:
@@ -607,14 +620,17 @@ Findings readXMLDocument(QXmlStreamReader &reader, R &root, const XmlRoot &rootI
             // Qt expands entities a document declares (bounded only by a total), and a
             // declaration has no need of any: refused before anything is expanded.
             in.refuse(Finding::Kind::DocumentType, rootPath(),
-                      QStringLiteral("line %1: a document type declaration: not read")
+                      QCoreApplication::translate("Quelvo::XmlReader",
+                                                  "line %1: a document type declaration: not read")
                               .arg(reader.lineNumber()));
             break;
         case QXmlStreamReader::StartElement: {
             if (reader.name() != rootInfo.name() || reader.namespaceUri() != in.namespaceUri) {
                 in.refuse(Finding::Kind::WrongRoot, rootPath(),
-                          QStringLiteral("the root element is %1 in namespace %2, not '%3' "
-                                         "in '%4': not read")
+                          QCoreApplication::translate(
+                                  "Quelvo::XmlReader",
+                                  "the root element is %1 in namespace %2, not '%3' "
+                                  "in '%4': not read")
                                   .arg(XmlDetail::quoted(reader.name()),
                                        XmlDetail::quoted(reader.namespaceUri()), rootInfo.name(),
                                        in.namespaceUri));
@@ -633,16 +649,20 @@ Findings readXMLDocument(QXmlStreamReader &reader, R &root, const XmlRoot &rootI
                            != QLatin1String("http://www.w3.org/2001/XMLSchema-instance")) {
                     // Schema location hints carry nothing; any other attribute is reported.
                     in.add(Finding::Kind::UnknownKey, rootPath(),
-                           QStringLiteral("no attribute %1 here: left out")
+                           QCoreApplication::translate("Quelvo::XmlReader",
+                                                       "no attribute %1 here: left out")
                                    .arg(XmlDetail::quoted(a.qualifiedName())));
                 }
             }
             if (version != rootInfo.version) {
                 in.refuse(Finding::Kind::WrongRoot, rootPath(),
-                          hasVersion ? QStringLiteral("version %1, not %2: not read")
+                          hasVersion ? QCoreApplication::translate("Quelvo::XmlReader",
+                                                                   "version %1, not %2: not read")
                                                .arg(XmlDetail::quoted(version), rootInfo.version)
-                                     : QStringLiteral("no version attribute (the version is %1): "
-                                                      "not read")
+                                     : QCoreApplication::translate(
+                                               "Quelvo::XmlReader",
+                                               "no version attribute (the version is %1): "
+                                               "not read")
                                                .arg(rootInfo.version));
                 break;
             }
@@ -662,15 +682,18 @@ Findings readXMLDocument(QXmlStreamReader &reader, R &root, const XmlRoot &rootI
         return in.findings;
     if (reader.hasError() || !rootSeen) {
         // Qt's message may quote the document (an undeclared entity's name): cut as well.
-        QString why = reader.hasError() ? reader.errorString() : QStringLiteral("no root element");
+        QString why = reader.hasError()
+                ? reader.errorString()
+                : QCoreApplication::translate("Quelvo::XmlReader", "no root element");
         if (why.size() > 200)
             why = why.left(200) + QStringLiteral("...");
         const QString where = in.failedAt.isEmpty() ? rootPath() : in.failedAt;
-        return {Finding {where, Finding::Kind::NotWellFormed,
-                         QStringLiteral("not read: line %1, column %2: %3")
-                                 .arg(reader.lineNumber())
-                                 .arg(reader.columnNumber())
-                                 .arg(why)}};
+        return {Finding {
+                where, Finding::Kind::NotWellFormed,
+                QCoreApplication::translate("Quelvo::XmlReader", "not read: line %1, column %2: %3")
+                        .arg(reader.lineNumber())
+                        .arg(reader.columnNumber())
+                        .arg(why)}};
     }
     root = read;
     return in.findings;

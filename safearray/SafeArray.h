@@ -46,21 +46,42 @@ QByteArray typeName()
 
 /// An ordered list of at most @p N items of type @p T (a record class): a repeated element of
 /// the schema.
-/// Items beyond the limit are refused with a warning instead of failing. Copies share their
-/// items (Qt's implicit sharing) until one of them changes.
+/// Items beyond the limit are refused with a warning instead of failing: append() is the only
+/// way in, and nothing else changes the number of items but clear(). The items themselves can be
+/// changed in place, through operator[] or the iterators, with range-for and the standard
+/// algorithms (sort, find_if, ...). Copies share their items (Qt's implicit sharing) until one
+/// of them changes; as with Qt's containers, the non-const begin(), end() and operator[] make
+/// this list's own copy first, so iterate a list that is not to change through const
+/// (std::as_const, cbegin()).
 template<class T, int N>
 class SafeArray
 {
     static_assert(N > 0, "a SafeArray holds at least one item");
 
 public:
-    /// Iterates over the items in order, for range-for.
+    /// The item type, a record class.
+    using value_type = T;
+    /// Counts and positions: int, as Qt's containers count.
+    using size_type = int;
+    /// The distance between two iterators.
+    using difference_type = typename QVector<T>::difference_type;
+    /// An item, changeable in place.
+    using reference = T &;
+    /// An item, read only.
+    using const_reference = const T &;
+    /// Points to an item, changeable in place.
+    using pointer = T *;
+    /// Points to an item, read only.
+    using const_pointer = const T *;
+    /// Walks the items in order and changes them in place (random access); it cannot add any.
+    using iterator = typename QVector<T>::iterator;
+    /// Walks the items in order, read only (random access).
     using const_iterator = typename QVector<T>::const_iterator;
 
-    /// The largest number of items.
+    /// The limit N: append() refuses the item beyond it.
     static constexpr int maxCount = N;
 
-    /// No items.
+    /// An empty list.
     SafeArray() = default;
     /// A copy; the items are shared until one of the lists changes.
     SafeArray(const SafeArray &other) = default;
@@ -89,27 +110,39 @@ public:
     /// items again nor leaves part of the block unused; the items and the count stay.
     void reserve(int n) { m_items.reserve(n < N ? n : N); }
 
-    /// No item is held.
+    /// No item is held (a held item counts even when it is empty).
     bool isEmpty() const { return m_items.isEmpty(); }
-    /// Removes all items.
+    /// No item is held, as isEmpty(), for generic code.
+    bool empty() const { return m_items.isEmpty(); }
+    /// Removes all items; copies keep theirs.
     void clear() { m_items.clear(); }
 
-    /// The items, in order.
+    /// The items, in order, read only: the list's storage, shared with copies.
     const QVector<T> &items() const { return m_items; }
-    /// The number of items.
+    /// How many items are held: 0 to N, the items that writeXML() and writeJSON() go through.
     int count() const { return m_items.size(); }
-    /// The number of items, as count().
+    /// How many items are held, as count(), for the standard algorithms and generic code.
     int size() const { return m_items.size(); }
-    /// The item at position @p i (0 <= i < count()).
+    /// The limit N, for generic code: the most items the list ever holds.
+    static constexpr int max_size() { return N; }
+    /// The item at position @p i, read only; @p i must be 0 to count() - 1.
     const T &at(int i) const { return m_items.at(i); }
-    /// The item at position @p i (0 <= i < count()), as at().
+    /// The item at position @p i, read only, as at().
     const T &operator[](int i) const { return m_items.at(i); }
-    /// The item at position @p i, for changing it in place; detaches it from copies first.
+    /// The item at position @p i, for changing it in place; makes this list's own copy first.
     T &operator[](int i) { return m_items[i]; }
-    /// The first item.
+    /// The first item, changeable; makes this list's own copy first. end() when empty.
+    iterator begin() { return m_items.begin(); }
+    /// Past the last item, changeable; makes this list's own copy first.
+    iterator end() { return m_items.end(); }
+    /// The first item, read only; end() when empty.
     const_iterator begin() const { return m_items.cbegin(); }
-    /// Past the last item.
+    /// Past the last item, read only.
     const_iterator end() const { return m_items.cend(); }
+    /// The first item, read only, on any list: iterates without making a copy.
+    const_iterator cbegin() const { return m_items.cbegin(); }
+    /// Past the last item, read only, on any list.
+    const_iterator cend() const { return m_items.cend(); }
 
     /// For a template written by the holding record's writeJSON with writeEmpty true, a const
     /// operation: an empty list gets one default item, and the storage detaches from copies, so

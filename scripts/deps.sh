@@ -3,7 +3,10 @@
 # --tests adds what only the tests use: Chromium, poppler's PDF tools and a font, with which the
 # report's page is opened, printed and read back.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config qtbase5-dev qtbase5-dev-tools libxml2-utils)
+# qttools5-dev and qttools5-dev-tools: Qt's LinguistTools (lrelease, lupdate) for the translations;
+# qttranslations5-l10n: Qt's own texts (the command line parser's) in German for gstz.
+packages=(cmake ninja-build g++ pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev
+          qttools5-dev-tools qttranslations5-l10n libxml2-utils)
 if [ "${1:-}" = "--tests" ]; then
     packages+=(chromium poppler-utils fonts-dejavu-core)
 fi

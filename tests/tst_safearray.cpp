@@ -7,7 +7,10 @@
 #include "gstz/v2020/Untern_m214851172_CType.h"
 #include "gstz/v2020/Zerl_MS_m1774989455_CType.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <type_traits>
 
 using namespace Quelvo::EXML::GSTZ::V2020;
 using namespace TestUtil;
@@ -281,7 +284,81 @@ private slots:
         a.Zerl[0].E4100911.setValue(2);
         QCOMPARE(copy.Zerl.at(0).E4100911.getValue(), 1);
     }
+
+    // Range-for and <algorithm> change the items in place, in this list only, and nothing they
+    // offer adds an item: the count stays and the limit holds.
+    void mutableIterationKeepsTheLimit()
+    {
+        E21_CType d;
+        for (int i = 0; i < 3; ++i)
+            d.GewSt1D_BS.append(GewSt1D_BS_67939_CType());
+        const E21_CType before = d;
+        int number = 0;
+        for (auto &p : d.GewSt1D_BS)
+            p.Gemeinde.setValue(++number);
+        QCOMPARE(d.GewSt1D_BS.at(2).Gemeinde.getValue(), 3u);
+        QVERIFY(before.GewSt1D_BS.at(2).Gemeinde.isValueDefault()); // the copy kept its items
+        std::reverse(d.GewSt1D_BS.begin(), d.GewSt1D_BS.end());
+        QCOMPARE(d.GewSt1D_BS.at(0).Gemeinde.getValue(), 3u);
+        using List = decltype(d.GewSt1D_BS);
+        const auto it =
+                std::find_if(d.GewSt1D_BS.cbegin(), d.GewSt1D_BS.cend(),
+                             [](List::const_reference p) { return p.Gemeinde.getValue() == 2; });
+        QCOMPARE(it - d.GewSt1D_BS.cbegin(), List::difference_type(1));
+        QCOMPARE(d.GewSt1D_BS.count(), 3);
+
+        // A full list: every item changed through the iterators, none added.
+        Abweichung_1183934400_CType a;
+        for (int i = 1; i <= 5; ++i)
+            a.Zerl.append(scale(i));
+        Warnings warnings;
+        std::fill(a.Zerl.begin(), a.Zerl.end(), scale(7));
+        std::sort(a.Zerl.begin(), a.Zerl.end(), [](const auto &x, const auto &y) {
+            return x.E4100911.getValue() < y.E4100911.getValue();
+        });
+        QCOMPARE(a.Zerl.count(), 5);
+        QCOMPARE(a.Zerl.at(4).E4100911.getValue(), 7);
+        a.Zerl.append(scale(8));
+        QCOMPARE(a.Zerl.count(), 5);
+        QCOMPARE(warnings.take().size(), 1);
+    }
 };
+
+// The usual container names, and no way to grow the list but append().
+namespace ListTraits {
+using List = Quelvo::SafeArray<Zerl_m1497392813_CType, 5>;
+template<class L, class = void>
+struct Grows : std::false_type
+{ };
+template<class L>
+struct Grows<L,
+             std::void_t<decltype(std::declval<L &>().push_back(
+                     std::declval<Zerl_m1497392813_CType>()))>> : std::true_type
+{ };
+template<class L, class = void>
+struct Inserts : std::false_type
+{ };
+template<class L>
+struct Inserts<L,
+               std::void_t<decltype(std::declval<L &>().insert(
+                       std::declval<L &>().begin(), Zerl_m1497392813_CType()))>> : std::true_type
+{ };
+template<class L, class = void>
+struct Resizes : std::false_type
+{ };
+template<class L>
+struct Resizes<L, std::void_t<decltype(std::declval<L &>().resize(6))>> : std::true_type
+{ };
+static_assert(std::is_same_v<List::value_type, Zerl_m1497392813_CType>);
+static_assert(std::is_same_v<List::reference, Zerl_m1497392813_CType &>);
+static_assert(std::is_same_v<List::size_type, int>);
+static_assert(std::is_same_v<decltype(*std::declval<List &>().begin()), List::reference>);
+static_assert(std::is_same_v<std::iterator_traits<List::iterator>::iterator_category,
+                             std::random_access_iterator_tag>);
+static_assert(List::max_size() == 5);
+static_assert(!Grows<List>::value && !Inserts<List>::value && !Resizes<List>::value,
+              "append() is the only way to add an item");
+} // namespace ListTraits
 
 QUELVO_TEST_MAIN(TestSafeArray)
 #include "tst_safearray.moc"

@@ -3,6 +3,7 @@
 #include "gstz/XmlReader.h"
 #include "record/RecordEngine.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -235,7 +236,9 @@ private:
             pair[i] = j;
             taken[j] = true;
             if (m_notes && hasKey<T>())
-                m_notes->append(QStringLiteral("%1 of A and [%2] of B matched by position: %3")
+                m_notes->append(QCoreApplication::translate(
+                                        "gstz diff",
+                                        "%1 of A and [%2] of B matched by position: %3")
                                         .arg(at(i), QString::number(j + 1),
                                              why(name, kx.at(i), ky.at(j), countX, countY)));
         }
@@ -286,12 +289,21 @@ private:
                        const QHash<QString, int> &countX, const QHash<QString, int> &countY)
     {
         if (kx.isEmpty() || ky.isEmpty())
-            return QStringLiteral("no %1 on %2").arg(name, kx.isEmpty() && ky.isEmpty() ? QStringLiteral("either side") : kx.isEmpty() ? QStringLiteral("A's side") : QStringLiteral("B's side"));
+            return QCoreApplication::translate("gstz diff", "no %1 on %2")
+                    .arg(name,
+                         kx.isEmpty() && ky.isEmpty()
+                                 ? QCoreApplication::translate("gstz diff", "either side")
+                                 : kx.isEmpty()
+                                         ? QCoreApplication::translate("gstz diff", "A's side")
+                                         : QCoreApplication::translate("gstz diff", "B's side"));
         if (countX.value(kx) > 1 || countY.value(kx) > 1)
-            return QStringLiteral("%1 %2 is repeated").arg(name, quoted(kx));
+            return QCoreApplication::translate("gstz diff", "%1 %2 is repeated")
+                    .arg(name, quoted(kx));
         if (countX.value(ky) > 1 || countY.value(ky) > 1)
-            return QStringLiteral("%1 %2 is repeated").arg(name, quoted(ky));
-        return QStringLiteral("%1 %2 and %3 are each found on one side only")
+            return QCoreApplication::translate("gstz diff", "%1 %2 is repeated")
+                    .arg(name, quoted(ky));
+        return QCoreApplication::translate("gstz diff",
+                                           "%1 %2 and %3 are each found on one side only")
                 .arg(name, quoted(kx), quoted(ky));
     }
 

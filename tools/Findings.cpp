@@ -3,6 +3,7 @@
 #include "gstz/Check.h"
 #include "gstz/v2020/E21_CType.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -17,7 +18,8 @@ Quelvo::Findings checkDocument(const QJsonDocument &document)
     if (!document.isObject())
         return {Quelvo::Finding {
                 QStringLiteral("E21"), Quelvo::Finding::Kind::WrongRoot,
-                QStringLiteral("the document is no object {\"E21\": …}: nothing is read")}};
+                QCoreApplication::translate(
+                        "gstz", "the document is no object {\"E21\": …}: nothing is read")}};
     Quelvo::Findings findings = checkJSON(document.object());
     for (const Quelvo::Finding &f : findings) {
         if (f.kind == Quelvo::Finding::Kind::WrongRoot)
@@ -29,11 +31,18 @@ Quelvo::Findings checkDocument(const QJsonDocument &document)
     return findings;
 }
 
-QByteArray findingLines(const Quelvo::Findings &findings, const char *prefix)
+QString warningLine(const QString &text)
+{
+    return QCoreApplication::translate("gstz", "warning: %1").arg(text);
+}
+
+QByteArray findingLines(const Quelvo::Findings &findings, bool asWarnings)
 {
     QByteArray out;
-    for (const Quelvo::Finding &f : findings)
-        out += prefix + f.path.toUtf8() + ": " + f.message.toUtf8() + '\n';
+    for (const Quelvo::Finding &f : findings) {
+        const QString line = f.path + QStringLiteral(": ") + f.message;
+        out += (asWarnings ? warningLine(line) : line).toUtf8() + '\n';
+    }
     return out;
 }
 
@@ -67,13 +76,21 @@ void hintFindings(const QString &path, const E21_CType &declaration, const QJson
     const int count =
             int((xml.isXml ? xml.findings : checkJSONText(xml.data) + checkJSON(document)).size()
                 + checkTree(declaration).size());
-    if (count > 0)
-        std::fprintf(stderr,
-                     "gstz: %s has %d finding%s, which the summary does not show; see %s with: "
-                     "gstz check %s\n",
-                     qUtf8Printable(path == QLatin1String("-") ? QStringLiteral("<stdin>") : path),
-                     count, count == 1 ? "" : "s", count == 1 ? "it" : "them",
-                     qUtf8Printable(path));
+    const QString name = path == QLatin1String("-") ? QStringLiteral("<stdin>") : path;
+    if (count == 1)
+        std::fprintf(stderr, "gstz: %s\n",
+                     qUtf8Printable(QCoreApplication::translate(
+                                            "gstz",
+                                            "%1 has 1 finding, which the summary does not show; "
+                                            "see it with: gstz check %2")
+                                            .arg(name, path)));
+    else if (count > 1)
+        std::fprintf(stderr, "gstz: %s\n",
+                     qUtf8Printable(QCoreApplication::translate(
+                                            "gstz",
+                                            "%1 has %2 findings, which the summary does not show; "
+                                            "see them with: gstz check %3")
+                                            .arg(name, QString::number(count), path)));
 }
 
 namespace {
@@ -108,6 +125,7 @@ QByteArray fieldsText()
                 pairs.append(d.names.at(i) + QStringLiteral(" = ") + d.codes.at(i));
             line += QStringLiteral("; ") + pairs.join(QStringLiteral(", "));
         }
+        line += QStringLiteral("  -- ") + d.meaning;
         out += line.toUtf8() + '\n';
     }
     return out;
@@ -119,7 +137,8 @@ QByteArray fieldsJSON()
     for (const FieldDescription &d : describeFields()) {
         QJsonObject o {{QStringLiteral("path"), d.path},
                        {QStringLiteral("element"), d.element},
-                       {QStringLiteral("type"), d.type}};
+                       {QStringLiteral("type"), d.type},
+                       {QStringLiteral("meaning"), d.meaning}};
         if (d.minLength >= 0)
             o.insert(QStringLiteral("minLength"), d.minLength);
         if (d.maxLength >= 0)

@@ -13,8 +13,11 @@ namespace Quelvo::GSTZ::Tool {
 /// the tree check of what it read.
 Quelvo::Findings checkDocument(const QJsonDocument &document);
 
-/// One line "PATH: MESSAGE" per finding, each after @p prefix.
-QByteArray findingLines(const Quelvo::Findings &findings, const char *prefix = "");
+/// One line "PATH: MESSAGE" per finding, each marked as a warning when @p asWarnings.
+QByteArray findingLines(const Quelvo::Findings &findings, bool asWarnings = false);
+
+/// @p text marked as a warning, "warning: TEXT", in the user's language.
+QString warningLine(const QString &text);
 
 /// {"findings": [{"path": …, "kind": …, "message": …}]}, indented.
 QByteArray findingsJSON(const Quelvo::Findings &findings);

@@ -2,6 +2,7 @@
 
 #include "common/LeafChecks.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -46,7 +47,7 @@ bool readAll(const QString &path, QByteArray *data, QString *error)
             else if (errno != EINTR)
                 code = errno;
         }
-        *error = QStringLiteral("cannot read <stdin>: %1")
+        *error = QCoreApplication::translate("gstz", "cannot read <stdin>: %1")
                          .arg(QString::fromLocal8Bit(std::strerror(code)));
         return false;
     }
@@ -62,7 +63,8 @@ bool readAll(const QString &path, QByteArray *data, QString *error)
     if (opened)
         *data = file.readAll();
     if (!opened || file.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("cannot read %1: %2").arg(displayName(path), file.errorString());
+        *error = QCoreApplication::translate("gstz", "cannot read %1: %2")
+                         .arg(displayName(path), file.errorString());
         return false;
     }
     return true;
@@ -86,7 +88,7 @@ QString jsonText(const QJsonValue &value)
     const QString text = QString::fromUtf8(array.mid(1, array.size() - 2));
     return text.size() <= shown
             ? text
-            : text.left(shown) + QStringLiteral("… (%1 characters)").arg(text.size());
+            : text.left(shown) + QCoreApplication::translate("gstz", "… (%1 characters)").arg(text.size());
 }
 
 } // namespace
@@ -110,7 +112,7 @@ bool readDocument(const QString &path, QJsonDocument *document, QString *error, 
     if (decodeUnicode(data, &text, &encoding)) {
         data = text.toUtf8();
     } else if (!encoding.isEmpty()) {
-        *error = QStringLiteral("%1: not %2: %3 holds no character")
+        *error = QCoreApplication::translate("gstz", "%1: not %2: %3 holds no character")
                          .arg(displayName(path), encoding, text);
         return false;
     }
@@ -119,7 +121,7 @@ bool readDocument(const QString &path, QJsonDocument *document, QString *error, 
     QJsonParseError parseError;
     *document = QJsonDocument::fromJson(data, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        *error = QStringLiteral("%1:%2: JSON does not parse: %3")
+        *error = QCoreApplication::translate("gstz", "%1:%2: JSON does not parse: %3")
                          .arg(displayName(path), position(data, parseError.offset),
                               parseError.errorString());
         return false;
@@ -138,26 +140,29 @@ bool readDeclaration(const QString &path, E21_CType &declaration, QString *error
     const QString name = displayName(path);
     const QJsonValue root = document.object().value(QStringLiteral("E21"));
     if (!document.isObject() || !root.isObject()) {
-        *error = QStringLiteral("%1: not a declaration: no \"E21\" object at the top level")
+        *error = QCoreApplication::translate(
+                         "gstz", "%1: not a declaration: no \"E21\" object at the top level")
                          .arg(name);
         return false;
     }
     // The library would silently read nothing from another version: say which one it is.
     const QJsonValue version = root.toObject().value(QStringLiteral("Version"));
     if (version.isUndefined()) {
-        *error = QStringLiteral("%1: \"E21\" has no \"Version\"; this program reads version %2")
+        *error = QCoreApplication::translate(
+                         "gstz", "%1: \"E21\" has no \"Version\"; this program reads version %2")
                          .arg(name)
                          .arg(E21_CType::Version);
         return false;
     }
     if (version.isString()) {
-        *error = QStringLiteral("%1: \"Version\" is the text %2; it must be the number %3")
+        *error = QCoreApplication::translate("gstz", "%1: \"Version\" is the text %2; it must be the number %3")
                          .arg(name, Quelvo::Check::quoted(version.toString()))
                          .arg(E21_CType::Version);
         return false;
     }
     if (version.toInt(0) != int(E21_CType::Version)) {
-        *error = QStringLiteral("%1: version %2 found; this program reads version %3 only")
+        *error = QCoreApplication::translate(
+                         "gstz", "%1: version %2 found; this program reads version %3 only")
                          .arg(name, jsonText(version))
                          .arg(E21_CType::Version);
         return false;

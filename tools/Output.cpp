@@ -2,6 +2,7 @@
 #include "Input.h"
 
 // qsavefile.h must come before any header that defines open.
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -26,7 +27,7 @@ namespace {
 
 QString failure(const QString &path, const QString &reason)
 {
-    return QStringLiteral("cannot write %1: %2").arg(path, reason);
+    return QCoreApplication::translate("gstz", "cannot write %1: %2").arg(path, reason);
 }
 
 #ifdef Q_OS_UNIX
@@ -222,7 +223,7 @@ bool replaceOnUnix(const QString &path, const QByteArray &target, const QByteArr
         // The target was found writable (or, when new, its folder): what failed is the
         // temporary file beside it. A folder such as /proc takes none, even from root.
         *error = failure(path,
-                         QStringLiteral("cannot create a temporary file in %1: %2")
+                         QCoreApplication::translate("gstz", "cannot create a temporary file in %1: %2")
                                  .arg(QFile::decodeName(folder), reasonOf(errno)));
         return false;
     }
@@ -283,9 +284,11 @@ bool writeFile(const QString &path, const QByteArray &data, QString *error)
         }
         if (!S_ISREG(status.st_mode)) {
             // A block device holds a file system; a declaration written onto it would harm it.
-            *error = failure(path,
-                             QStringLiteral("not a regular file, character device, pipe or "
-                                            "socket"));
+            *error = failure(
+                    path,
+                    QCoreApplication::translate("gstz",
+                                                "not a regular file, character device, pipe or "
+                                                "socket"));
             return false;
         }
         // The file a chain of links ends at is replaced; the links stay.
@@ -345,13 +348,14 @@ bool writeOutput(const QString &path, const QByteArray &data, QString *error)
             code = errno;
         if (code == 0)
             return true;
-        *error = QStringLiteral("cannot write to standard output: %1").arg(reasonOf(code));
+        *error = QCoreApplication::translate("gstz", "cannot write to standard output: %1").arg(reasonOf(code));
         return false;
 #else
         QFile out;
         if (out.open(stdout, QIODevice::WriteOnly) && out.write(data) == data.size() && out.flush())
             return true;
-        *error = QStringLiteral("cannot write to standard output: %1").arg(out.errorString());
+        *error = QCoreApplication::translate("gstz", "cannot write to standard output: %1")
+                         .arg(out.errorString());
         return false;
 #endif
     }

@@ -1,5 +1,6 @@
 #include "Summary.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QStringList>
 #include <QVector>
@@ -95,13 +96,13 @@ QString fields(const QVector<QPair<QString, QString>> &pairs)
 
 QString header(const Vorsatz_67939_CType &v)
 {
-    return QStringLiteral("Header (Vorsatz)\n")
+    return QCoreApplication::translate("gstz", "Header (Vorsatz)\n")
             + fields({
-                    {QStringLiteral("Sub-case"), text(v.Unterfallart)},
-                    {QStringLiteral("Procedure"), coded(v.Vorgang)},
-                    {QStringLiteral("Tax number"), text(v.StNr)},
-                    {QStringLiteral("Period"), text(v.Zeitraum)},
-                    {QStringLiteral("Sender"),
+                    {QCoreApplication::translate("gstz", "Sub-case"), text(v.Unterfallart)},
+                    {QCoreApplication::translate("gstz", "Procedure"), coded(v.Vorgang)},
+                    {QCoreApplication::translate("gstz", "Tax number"), text(v.StNr)},
+                    {QCoreApplication::translate("gstz", "Period"), text(v.Zeitraum)},
+                    {QCoreApplication::translate("gstz", "Sender"),
                      joined({text(v.AbsName), text(v.AbsStr),
                              joined({text(v.AbsPlz), text(v.AbsOrt)}, QStringLiteral(" "))})},
             });
@@ -109,27 +110,30 @@ QString header(const Vorsatz_67939_CType &v)
 
 QString company(const Allg_2116135800_CType &a)
 {
-    return QStringLiteral("Company (Allg)\n")
+    return QCoreApplication::translate("gstz", "Company (Allg)\n")
             + fields({
-                    {QStringLiteral("Name"), text(a.Untern.E4100301)},
-                    {QStringLiteral("Legal form"),
+                    {QCoreApplication::translate("gstz", "Name"), text(a.Untern.E4100301)},
+                    {QCoreApplication::translate("gstz", "Legal form"),
                      joined({text(a.Untern.E4100401), coded(a.Rechtsf.E4100810)})},
             });
 }
 
 QString apportionment(const Ang_Zerl_2116135800_CType &z)
 {
-    QString out = QStringLiteral("Apportionment (Ang_Zerl)\n")
-            + fields({{QStringLiteral("Kind"), coded(z.Art.E4100922)}});
+    QString out = QCoreApplication::translate("gstz", "Apportionment (Ang_Zerl)\n")
+            + fields({{QCoreApplication::translate("gstz", "Kind"), coded(z.Art.E4100922)}});
     if (z.Abweichung.Zerl.isEmpty())
-        return out + fields({{QStringLiteral("Scales"), none}});
+        return out + fields({{QCoreApplication::translate("gstz", "Scales"), none}});
     Table scales({false, false, false, true});
-    scales.add({QStringLiteral("Scale"), QStringLiteral("Text"), QStringLiteral("Unit"),
-                QStringLiteral("Figure")});
+    scales.add({QCoreApplication::translate("gstz", "Scale"),
+                QCoreApplication::translate("gstz", "Text"),
+                QCoreApplication::translate("gstz", "Unit"),
+                QCoreApplication::translate("gstz", "Figure")});
     for (const Zerl_m1497392813_CType &scale : z.Abweichung.Zerl)
         scales.add({text(scale.Zerlegungsmassstab), text(scale.E4101601), text(scale.E4101602),
                     text(scale.E4100911)});
-    return out + QStringLiteral("  Scales\n") + scales.render(QStringLiteral("    "));
+    return out + QCoreApplication::translate("gstz", "  Scales\n")
+            + scales.render(QStringLiteral("    "));
 }
 
 // The column of a part's scale: its index, or noScale for a figure whose scale is not named.
@@ -181,12 +185,14 @@ QString parts(const E21_CType &d)
         table.add(row);
     }
     if (!indices.isEmpty()) {
-        QStringList sum = {QStringLiteral("Total"), QString(), QString(), QString(), QString()};
+        QStringList sum = {QCoreApplication::translate("gstz", "Total"), QString(), QString(),
+                           QString(), QString()};
         for (auto it = indices.cbegin(); it != indices.cend(); ++it)
             sum << QString::number(totals.value(it.key()));
         table.add(sum);
     }
-    return QStringLiteral("Municipality parts (GewSt1D_BS): %1\n").arg(d.GewSt1D_BS.count())
+    return QCoreApplication::translate("gstz", "Municipality parts (GewSt1D_BS): %1\n")
+                   .arg(d.GewSt1D_BS.count())
             + (d.GewSt1D_BS.isEmpty() ? QString() : table.render(QStringLiteral("  ")));
 }
 
@@ -194,7 +200,8 @@ QString parts(const E21_CType &d)
 
 QString summaryOf(const E21_CType &d)
 {
-    return QStringLiteral("GewSt 1 D declaration (E21, version %1)\n\n").arg(E21_CType::Version)
+    return QCoreApplication::translate("gstz", "GewSt 1 D declaration (E21, version %1)\n\n")
+                   .arg(E21_CType::Version)
             + header(d.Vorsatz) + QLatin1Char('\n') + company(d.GewSt1D.Allg) + QLatin1Char('\n')
             + apportionment(d.GewSt1D.Ang_Zerl) + QLatin1Char('\n') + parts(d);
 }

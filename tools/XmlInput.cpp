@@ -3,6 +3,8 @@
 #include "gstz/Check.h"
 #include "gstz/XmlReader.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace Quelvo::GSTZ::Tool {
@@ -46,7 +48,7 @@ bool decodeUnicode(const QByteArray &data, QString *text, QString *encoding, int
         if (width == 2) {
             text->append(QChar(char16_t(unit)));
         } else if (unit > 0x10ffff || (unit >= 0xd800 && unit <= 0xdfff)) {
-            *text = QStringLiteral("byte %1").arg(i);
+            *text = QCoreApplication::translate("gstz", "byte %1").arg(i);
             return false;
         } else if (QChar::requiresSurrogates(unit)) {
             text->append(QChar(QChar::highSurrogate(unit)));

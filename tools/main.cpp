@@ -9,6 +9,7 @@
 #include "Summary.h"
 
 #include "gstz/Check.h"
+#include "gstz/Translation.h"
 #include "gstz/Version.h"
 #include "gstz/WarningCollector.h"
 #include "gstz/v2020/E21_CType.h"
@@ -17,6 +18,9 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QXmlStreamWriter>
 
 #include <cstdio>
@@ -33,10 +37,32 @@ enum Exit { Ok = 0, Failed = 1, Usage = 2, Found = 3 };
 void printWarnings(const Quelvo::GSTZ::WarningCollector &warnings)
 {
     for (const QString &w : warnings.messages())
-        std::fprintf(stderr, "warning: %s\n", qUtf8Printable(w));
+        std::fprintf(stderr, "%s\n", qUtf8Printable(Tool::warningLine(w)));
     if (warnings.dropped() > 0)
-        std::fprintf(stderr, "warning: %d more warnings of the library not shown\n",
-                     warnings.dropped());
+        std::fprintf(stderr, "%s\n",
+                     qUtf8Printable(Tool::warningLine(
+                             QCoreApplication::translate(
+                                     "gstz", "%1 more warnings of the library not shown")
+                                     .arg(warnings.dropped()))));
+}
+
+// The user's language where there is a translation (German), else the English of the sources:
+// the library's findings, this program's messages, and Qt's own (the command line parser's).
+void installTranslations()
+{
+    Quelvo::GSTZ::installTranslation();
+    auto *tool = new QTranslator(QCoreApplication::instance());
+    if (tool->load(QLocale(), QStringLiteral("gstz"), QStringLiteral("_"),
+                   QStringLiteral(":/gstz/translations")))
+        QCoreApplication::installTranslator(tool);
+    auto *qt = new QTranslator(QCoreApplication::instance());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#else
+    const QString qtTranslations = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#endif
+    if (qt->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), qtTranslations))
+        QCoreApplication::installTranslator(qt);
 }
 
 int fail(const QString &message, int code = Failed)
@@ -77,9 +103,11 @@ int main(int argc, char *argv[])
     // What the library warns about goes to this collector, on this thread, not to Qt's log; it
     // keeps a bounded number, so a flood of warnings costs no memory.
     Quelvo::GSTZ::WarningCollector warnings;
+    installTranslations();
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+            "gstz",
             "Converts a GewSt 1 D declaration (E21, version 2020) from its JSON storage form.\n\n"
             "Commands:\n"
             "  xml FILE         the ELSTER XML document (UTF-8; compact unless --pretty)\n"
@@ -96,31 +124,41 @@ int main(int argc, char *argv[])
             "3 findings (diff: the declarations differ)."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("Write to <file> instead of standard output."),
-                                    QStringLiteral("file"));
-    const QCommandLineOption pretty(QStringLiteral("pretty"),
-                                    QStringLiteral("xml: indent the document."));
-    const QCommandLineOption templ(QStringLiteral("template"),
-                                   QStringLiteral("json: write the empty template, read nothing."));
+    const QCommandLineOption output(
+            {QStringLiteral("o"), QStringLiteral("output")},
+            QCoreApplication::translate("gstz", "Write to <file> instead of standard output."),
+            QStringLiteral("file"));
+    const QCommandLineOption pretty(
+            QStringLiteral("pretty"),
+            QCoreApplication::translate("gstz", "xml: indent the document."));
+    const QCommandLineOption templ(
+            QStringLiteral("template"),
+            QCoreApplication::translate("gstz", "json: write the empty template, read nothing."));
     const QCommandLineOption lenient(
             QStringLiteral("lenient"),
-            QStringLiteral("xml, json: convert despite findings, printed as warnings."));
-    const QCommandLineOption asJson(QStringLiteral("json"),
-                                    QStringLiteral("check, fields, diff: print JSON."));
-    const QCommandLineOption from(QStringLiteral("from"),
-                                  QStringLiteral("Read FILE as <form> (json or xml), not as its "
-                                                 "first non-blank character says ('<': xml)."),
-                                  QStringLiteral("form"));
+            QCoreApplication::translate(
+                    "gstz", "xml, json: convert despite findings, printed as warnings."));
+    const QCommandLineOption asJson(
+            QStringLiteral("json"),
+            QCoreApplication::translate("gstz", "check, fields, diff: print JSON."));
+    const QCommandLineOption from(
+            QStringLiteral("from"),
+            QCoreApplication::translate("gstz",
+                                        "Read FILE as <form> (json or xml), not as its "
+                                        "first non-blank character says ('<': xml)."),
+            QStringLiteral("form"));
     parser.addOptions({output, pretty, templ, lenient, asJson, from});
     parser.addPositionalArgument(
             QStringLiteral("command"),
-            QStringLiteral("xml, json, summary, check, report, diff or fields"));
+            QCoreApplication::translate("gstz",
+                                        "xml, json, summary, check, report, diff or fields"));
     parser.addPositionalArgument(
             QStringLiteral("FILE"),
-            QStringLiteral("The declaration in JSON or XML, or - for standard input."));
+            QCoreApplication::translate(
+                    "gstz", "The declaration in JSON or XML, or - for standard input."));
     if (!parser.parse(QCoreApplication::arguments()))
-        return fail(parser.errorText() + QStringLiteral("; see --help"), Usage);
+        return fail(parser.errorText() + QCoreApplication::translate("gstz", "; see --help"),
+                    Usage);
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
         parser.showHelp(Ok);
     if (parser.isSet(version))
@@ -134,36 +172,47 @@ int main(int argc, char *argv[])
     const bool diff = command == QLatin1String("diff");
     if (command != QLatin1String("xml") && command != QLatin1String("json")
         && command != QLatin1String("summary") && !check && !fields && !report && !diff)
-        return fail(command.isEmpty()
-                            ? QStringLiteral("no command given (xml, json or summary); see --help")
-                            : QStringLiteral("unknown command \"%1\"; see --help").arg(command),
+        return fail(command.isEmpty() ? QCoreApplication::translate(
+                            "gstz", "no command given (xml, json or summary); see --help")
+                                      : QCoreApplication::translate(
+                                                "gstz", "unknown command \"%1\"; see --help")
+                                                .arg(command),
                     Usage);
     if (parser.isSet(pretty) && command != QLatin1String("xml"))
-        return fail(QStringLiteral("--pretty applies to xml only"), Usage);
+        return fail(QCoreApplication::translate("gstz", "--pretty applies to xml only"), Usage);
     const bool makeTemplate = parser.isSet(templ);
     if (makeTemplate && command != QLatin1String("json"))
-        return fail(QStringLiteral("--template applies to json only"), Usage);
+        return fail(QCoreApplication::translate("gstz", "--template applies to json only"), Usage);
     const bool converts = command == QLatin1String("xml") || command == QLatin1String("json");
     if (parser.isSet(lenient) && !converts)
-        return fail(QStringLiteral("--lenient applies to xml and json only"), Usage);
+        return fail(QCoreApplication::translate("gstz", "--lenient applies to xml and json only"),
+                    Usage);
     if (parser.isSet(asJson) && !check && !fields && !diff)
-        return fail(QStringLiteral("--json applies to check, fields and diff only"), Usage);
+        return fail(QCoreApplication::translate("gstz",
+                                                "--json applies to check, fields and diff only"),
+                    Usage);
     const int wanted = makeTemplate || fields ? 1 : diff ? 3 : 2;
     if (diff && args.size() == 2)
-        return fail(QStringLiteral("diff needs two files, A and B"), Usage);
+        return fail(QCoreApplication::translate("gstz", "diff needs two files, A and B"), Usage);
     if (args.size() < wanted)
-        return fail(QStringLiteral("no input FILE given (- reads standard input)"), Usage);
+        return fail(
+                QCoreApplication::translate("gstz", "no input FILE given (- reads standard input)"),
+                Usage);
     if (diff && args.at(1) == QLatin1String("-") && args.value(2) == QLatin1String("-"))
-        return fail(QStringLiteral("diff reads standard input for one file only"), Usage);
+        return fail(
+                QCoreApplication::translate("gstz", "diff reads standard input for one file only"),
+                Usage);
     if (args.size() > wanted)
-        return fail(QStringLiteral("unexpected argument \"%1\"").arg(args.at(wanted)), Usage);
+        return fail(QCoreApplication::translate("gstz", "unexpected argument \"%1\"")
+                            .arg(args.at(wanted)),
+                    Usage);
     // An empty name would mean standard output below.
     if (parser.isSet(output) && parser.value(output).isEmpty())
-        return fail(QStringLiteral("--output needs a file name"), Usage);
+        return fail(QCoreApplication::translate("gstz", "--output needs a file name"), Usage);
 
     Tool::XmlSource xml;
     if (parser.isSet(from) && !Tool::parseInputForm(parser.value(from), &xml.form))
-        return fail(QStringLiteral("--from takes json or xml"), Usage);
+        return fail(QCoreApplication::translate("gstz", "--from takes json or xml"), Usage);
 
     QString error;
     QByteArray data;
@@ -207,14 +256,17 @@ int main(int argc, char *argv[])
         } else {
             data = Tool::changeLines(changes);
             for (const QString &note : notes)
-                std::fprintf(stderr, "note: %s\n", qUtf8Printable(note));
+                std::fprintf(
+                        stderr, "%s\n",
+                        qUtf8Printable(QCoreApplication::translate("gstz", "note: %1").arg(note)));
         }
         if (!Tool::writeOutput(parser.value(output), data, &error))
             return fail(error);
         return changes.isEmpty() ? Ok : Found;
     } else if (makeTemplate) {
-        data = QJsonDocument(Quelvo::EXML::GSTZ::V2020::fillInTemplate())
-                       .toJson(QJsonDocument::Indented);
+        // In the form's order, for a person to fill in.
+        data = Quelvo::EXML::GSTZ::V2020::formOrderJSON(
+                Quelvo::EXML::GSTZ::V2020::fillInTemplate());
     } else {
         // Each thing lost is reported once: by its finding, or, if no finding covers it, by
         // the library's own warning.
@@ -235,7 +287,7 @@ int main(int argc, char *argv[])
                 std::fputs(Tool::findingLines(findings).constData(), stderr);
                 return Found;
             }
-            std::fputs(Tool::findingLines(findings, "warning: ").constData(), stderr);
+            std::fputs(Tool::findingLines(findings, true).constData(), stderr);
         }
         if (command == QLatin1String("xml"))
             data = xmlOf(declaration, parser.isSet(pretty));

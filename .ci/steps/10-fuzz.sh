@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 # llvm-14 brings llvm-symbolizer-14, for stacks with function names and lines.
 scripts/apt-install.sh cmake ninja-build clang libclang-rt-14-dev llvm-14 qtbase5-dev \
-    qtbase5-dev-tools
+    qtbase5-dev-tools qttools5-dev qttools5-dev-tools
 
 seconds=${QUELVO_FUZZ_SECONDS:-180}
 jobs=${QUELVO_FUZZ_JOBS:-$(nproc)}

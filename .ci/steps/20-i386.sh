@@ -11,7 +11,9 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
     $sudo dpkg --add-architecture i386
 fi
 # qtbase5-dev:i386 brings libqt5core5a:i386 and libqt5test5:i386; qtbase5-dev-tools stays amd64.
-scripts/apt-install.sh cmake ninja-build qtbase5-dev-tools qtbase5-dev:i386 g++-i686-linux-gnu
+# lrelease comes from the amd64 qttools5-dev-tools, its CMake package from the amd64 qttools5-dev.
+scripts/apt-install.sh cmake ninja-build qtbase5-dev-tools qttools5-dev qttools5-dev-tools \
+    qtbase5-dev:i386 g++-i686-linux-gnu
 
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 # The preset i386 (CMakePresets.json) builds in build-i386/ with cmake/toolchain-i686.cmake.

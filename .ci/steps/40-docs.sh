@@ -3,5 +3,6 @@
 # machine: it fails on an undocumented public class or operation in the installed headers.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-scripts/apt-install.sh cmake ninja-build g++ qtbase5-dev qtbase5-dev-tools doxygen
+scripts/apt-install.sh cmake ninja-build g++ qtbase5-dev qtbase5-dev-tools qttools5-dev \
+    qttools5-dev-tools doxygen
 cmake --workflow --preset docs

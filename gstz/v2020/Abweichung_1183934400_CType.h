@@ -20,6 +20,7 @@ public:
     /// The largest number of items of Zerl.
     static const unsigned int Zerl_maxIndex = 5;
 
+    /// The apportionment scales, at most five, in the order appended.
     Quelvo::SafeArray<Zerl_m1497392813_CType, Zerl_maxIndex> Zerl;
 
     QUELVO_RECORD(Abweichung_1183934400_CType, Zerl)

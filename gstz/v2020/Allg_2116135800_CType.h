@@ -13,9 +13,13 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 class QUELVO_GSTZ_EXPORT Allg_2116135800_CType
 {
 public:
+    /// The enterprise: its name, a further text and a yes code.
     Untern_m214851172_CType Untern;
+    /// A recipient other than the enterprise: five lines of address text.
     Abw_Empf_m214851172_CType Abw_Empf;
+    /// The legal form of the enterprise for trade tax, with a yes code.
     Rechtsf_m214851172_CType Rechtsf;
+    /// Further statements: a yes code and a free text.
     Erg_Ang_m214851172_CType Erg_Ang;
 
     QUELVO_RECORD(Allg_2116135800_CType, Untern, Abw_Empf, Rechtsf, Erg_Ang)

@@ -12,8 +12,11 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 class QUELVO_GSTZ_EXPORT Ang_Zerl_2116135800_CType
 {
 public:
+    /// Kind of apportionment: the paragraph of the Trade Tax Act it follows.
     Art_1183934400_CType Art;
+    /// The two figures of an apportionment by section 29 (1) no. 2 GewStG.
     P29NR2_1183934400_CType P29NR2;
+    /// The apportionment scales used, at most five; the parts give their figures by index.
     Abweichung_1183934400_CType Abweichung;
 
     QUELVO_RECORD(Ang_Zerl_2116135800_CType, Art, P29NR2, Abweichung)

@@ -11,7 +11,9 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 class QUELVO_GSTZ_EXPORT Art_1183934400_CType
 {
 public:
+    /// Kind of apportionment: section 29 (1) no. 1 GewStG (the rule), 29 (1) no. 2, or 33.
     Enum_GewSt1D_Ang_Zerl_Art_E4100922_CType E4100922;
+    /// Yes code ("1") beside the kind of apportionment.
     Ja1BaseCType E4100907;
 
     QUELVO_RECORD(Art_1183934400_CType, E4100922, E4100907)

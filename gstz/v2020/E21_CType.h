@@ -30,8 +30,11 @@ public:
     static constexpr const char Namespace[] =
             "http://finkonsens.de/elster/elstererklaerung/gewstz/e21/v2020";
 
+    /// The main form: general information, apportionment statements and assistance.
     GewSt1D_67939_CType GewSt1D;
+    /// The municipality parts, one per municipality the base amount is apportioned to.
     Quelvo::SafeArray<GewSt1D_BS_67939_CType, GewSt1D_BS_maxIndex> GewSt1D_BS;
+    /// The header: procedure, tax number, period, sender and return transmission.
     Vorsatz_67939_CType Vorsatz;
 
     QUELVO_RECORD(E21_CType, GewSt1D, GewSt1D_BS, Vorsatz)

@@ -11,7 +11,9 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 class QUELVO_GSTZ_EXPORT Erg_Ang_m214851172_CType
 {
 public:
+    /// Yes code ("1"): further statements follow.
     Ja1BaseCType E4100928;
+    /// The further statements, free text of 1 to 999 characters.
     String_MinL1_MaxL999_CType E4100929;
 
     QUELVO_RECORD(Erg_Ang_m214851172_CType, E4100928, E4100929)

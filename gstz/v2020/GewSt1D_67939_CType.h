@@ -12,8 +12,11 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 class QUELVO_GSTZ_EXPORT GewSt1D_67939_CType
 {
 public:
+    /// General information: enterprise, a different recipient, legal form, further statements.
     Allg_2116135800_CType Allg;
+    /// How the trade-tax base amount is apportioned: kind, figures, scales.
     Ang_Zerl_2116135800_CType Ang_Zerl;
+    /// Who assisted in preparing the declaration (a tax adviser, say), and how to reach them.
     Mitwirk_2116135800_CType Mitwirk;
 
     QUELVO_RECORD(GewSt1D_67939_CType, Allg, Ang_Zerl, Mitwirk)

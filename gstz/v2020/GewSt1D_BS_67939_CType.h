@@ -12,7 +12,9 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 class QUELVO_GSTZ_EXPORT GewSt1D_BS_67939_CType
 {
 public:
+    /// Number of this municipality part, counted from 1 (a positive whole number).
     GanzzahlPos_Muster1432008049_CType Gemeinde;
+    /// The municipality: its place, its official key, its codes and its scale figures.
     BS_m1777064254_CType BS;
 
     QUELVO_RECORD(GewSt1D_BS_67939_CType, Gemeinde, BS)

@@ -13,17 +13,29 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 class QUELVO_GSTZ_EXPORT Mitwirk_2116135800_CType
 {
 public:
+    /// Name of the person or firm who assisted (1 to 55 characters).
     String_MinL1_MaxL55_CType E4103101;
+    /// Street and house number of who assisted.
     String_MinL1_MaxL55_CType E4103201;
+    /// Postal code and town of who assisted.
     String_MinL1_MaxL55_CType E4103301;
+    /// Telephone number of who assisted.
     String_MinL1_MaxL55_CType E4103401;
+    /// First further line on the assistance (1 to 55 characters).
     String_MinL1_MaxL55_CType E4103501;
+    /// Second further line on the assistance (1 to 55 characters).
     String_MinL1_MaxL55_CType E4103502;
+    /// Third further line on the assistance (1 to 55 characters).
     String_MinL1_MaxL55_CType E4103503;
+    /// First statement on the kind of assistance (1 to 60 characters).
     String_MinL1_MaxL60_CType E4103510;
+    /// Yes code ("1") of the assistance block.
     Ja1BaseCType E4101901;
+    /// Second statement on the kind of assistance (1 to 60 characters).
     String_MinL1_MaxL60_CType E4103511;
+    /// Date of the assistance or of its statement (dd.MM.yyyy).
     DatumTTpMMpJJJJBekanntBaseCType E4103519;
+    /// Reference of who assisted, such as a file or client number (1 to 20 characters).
     String_MinL1_MaxL20_CType E4103520;
 
     QUELVO_RECORD(Mitwirk_2116135800_CType, E4103101, E4103201, E4103301, E4103401, E4103501,

@@ -10,7 +10,9 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 class QUELVO_GSTZ_EXPORT P29NR2_1183934400_CType
 {
 public:
+    /// First figure of the apportionment by section 29 (1) no. 2 GewStG (up to 12 digits).
     GanzzahlNichtNegOhneFuehrNull_MaxVK12_CType E4100920;
+    /// Second figure of the apportionment by section 29 (1) no. 2 GewStG (up to 12 digits).
     GanzzahlNichtNegOhneFuehrNull_MaxVK12_CType E4100921;
 
     QUELVO_RECORD(P29NR2_1183934400_CType, E4100920, E4100921)

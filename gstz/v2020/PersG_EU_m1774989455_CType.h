@@ -10,6 +10,7 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 class QUELVO_GSTZ_EXPORT PersG_EU_m1774989455_CType
 {
 public:
+    /// Whole number of up to 11 digits for sole traders and partnerships (0 sent only flagged).
     GanzzahlNichtNegOhneFuehrNull_MaxVK11_CType E4101008;
 
     QUELVO_RECORD(PersG_EU_m1774989455_CType, E4101008)

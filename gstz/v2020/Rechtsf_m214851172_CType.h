@@ -11,7 +11,9 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 class QUELVO_GSTZ_EXPORT Rechtsf_m214851172_CType
 {
 public:
+    /// Yes code ("1") of the legal-form block.
     Ja1BaseCType E4101203;
+    /// Legal form for trade tax (sole trader, partnership, corporation, ...).
     Enum_RECHTSFORM_GEWERBESTEUER_5_BaseCType E4100810;
 
     QUELVO_RECORD(Rechtsf_m214851172_CType, E4101203, E4100810)

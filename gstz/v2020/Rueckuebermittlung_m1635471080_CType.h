@@ -11,9 +11,13 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 class QUELVO_GSTZ_EXPORT Rueckuebermittlung_m1635471080_CType
 {
 public:
+    /// Whether the notice is to be transmitted back: code 1 yes, 2 no.
     JaNein12BaseCType Bescheid;
+    /// Kind of the return transmission (1 to 10 characters).
     String_MinL1_MaxL10_CType ArtRueckuebermittlung;
+    /// Key for the return transmission (1 to 2997 characters).
     String_MinL1_MaxL2997_CType SchluesselRueckuebermittlung;
+    /// E-mail address the return transmission goes to.
     EMail_MinL1_MaxL290_CType AdresseRueckuebermittlung;
 
     QUELVO_RECORD(Rueckuebermittlung_m1635471080_CType, Bescheid, ArtRueckuebermittlung,

@@ -11,8 +11,11 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 class QUELVO_GSTZ_EXPORT Untern_m214851172_CType
 {
 public:
+    /// Name of the enterprise (1 to 103 characters).
     String_MinL1_MaxL103_CType E4100301;
+    /// Further designation of the enterprise, such as its legal-form suffix "GmbH" (1 to 25).
     String_MinL1_MaxL25_CType E4100401;
+    /// Yes code ("X") of the enterprise block.
     JaXBaseCType E4100013;
 
     QUELVO_RECORD(Untern_m214851172_CType, E4100301, E4100401, E4100013)

@@ -15,20 +15,35 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 class QUELVO_GSTZ_EXPORT Vorsatz_67939_CType
 {
 public:
+    /// Sub-case kind of the declaration: a two-digit code, written with its leading zero.
     String_MinL2_MaxL2_Muster1599_CType Unterfallart;
+    /// Procedure: assessment alone, or assessment and fixing of advance payments.
     Enum_Vorsatz_Vorgang_CType Vorgang;
+    /// Tax number of the enterprise at its tax office (text of at most 999 characters).
     SteuernummerBaseCType StNr;
+    /// Reference term of the case: exactly 13 characters.
     String_MinL13_MaxL13_CType Ordnungsbegriff;
+    /// Identification number (eleven digits) of the person the declaration concerns.
     IDNrBaseCType ID;
+    /// Identification number of the wife, where the case has one; same type as ID.
     IDNrBaseCType IDEhefrau;
+    /// Period: the year the declaration is for, four digits (2020).
     String_MinL4_MaxL4_Musterm1643987249_CType Zeitraum;
+    /// Name of the sender of the declaration.
     String_MinL1_MaxL45_CType AbsName;
+    /// Street and house number of the sender.
     String_MinL1_MaxL30_CType AbsStr;
+    /// Postal code of the sender: five digits, written with leading zeros.
     String_MinL5_MaxL5_Muster676297287_CType AbsPlz;
+    /// Town of the sender.
     String_MinL1_MaxL29_CType AbsOrt;
+    /// Maker or name of the software that produced the declaration.
     String_MinL1_MaxL50_CType Copyright;
+    /// A code of exactly three characters with a fixed pattern; not a telephone number.
     String_MinL3_MaxL3_Muster1991846654_CType TeleNummer;
+    /// Kind of the reference number given: one character (the example: "S").
     String_MinL1_MaxL1_Muster83_CType OrdNrArt;
+    /// Return transmission: whether the notice comes back, and its kind, key and address.
     Rueckuebermittlung_m1635471080_CType Rueckuebermittlung;
 
     QUELVO_RECORD(Vorsatz_67939_CType, Unterfallart, Vorgang, StNr, Ordnungsbegriff, ID, IDEhefrau,

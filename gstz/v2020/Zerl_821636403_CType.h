@@ -12,7 +12,9 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 class QUELVO_GSTZ_EXPORT Zerl_821636403_CType
 {
 public:
+    /// Index of the scale, Zerl1 to Zerl5, as declared in Ang_Zerl.Abweichung.
     Enum_INDEXFELD_ZERLEGUNGSMASSSTAB_1_BaseCType Zerlegungsmassstab;
+    /// This municipality's figure of that scale, such as the wages paid here (up to 11 digits).
     GanzzahlNichtNegOhneFuehrNull_MaxVK11_CType E4101003;
 
     QUELVO_RECORD(Zerl_821636403_CType, Zerlegungsmassstab, E4101003)

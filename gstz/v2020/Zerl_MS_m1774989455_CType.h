@@ -20,6 +20,7 @@ public:
     /// The largest number of items of Zerl.
     static const unsigned int Zerl_maxIndex = 5;
 
+    /// The scale figures of this municipality, at most five, one per scale index.
     Quelvo::SafeArray<Zerl_821636403_CType, Zerl_maxIndex> Zerl;
 
     QUELVO_RECORD(Zerl_MS_m1774989455_CType, Zerl)

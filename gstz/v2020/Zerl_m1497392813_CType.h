@@ -14,9 +14,13 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 class QUELVO_GSTZ_EXPORT Zerl_m1497392813_CType
 {
 public:
+    /// Index of this scale, Zerl1 to Zerl5, by which the municipality parts give its figure.
     Enum_INDEXFELD_ZERLEGUNGSMASSSTAB_1_BaseCType Zerlegungsmassstab;
+    /// Name of the scale, such as "Arbeitslöhne" (wages); at most 25 characters.
     String_MaxL25_CType E4101601;
+    /// Unit of measure of the scale: per cent, euro, number, cubic metres, kWh, ...
     Enum_GewSt1D_Ang_Zerl_Abweichung_Zerl_E4101602_CType E4101602;
+    /// Total of the scale over all municipalities (the sum of the parts' figures).
     GanzzahlNichtNegOhneFuehrNull_Muster1442570484_CType E4100911;
 
     QUELVO_RECORD(Zerl_m1497392813_CType, Zerlegungsmassstab, E4101601, E4101602, E4100911)

@@ -8,9 +8,16 @@
 #include "gstz/Check.h"
 #include "record/RecordEngine.h"
 #include "testutil.h"
+#include "translated.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QRandomGenerator>
+
+#include <algorithm>
+#include <iterator>
 
 using namespace Quelvo::EXML::GSTZ::V2020;
 using Quelvo::Finding;
@@ -239,6 +246,8 @@ private slots:
         QFETCH(QByteArray, document);
         QFETCH(QStringList, found);
         compareChecked(document, found);
+        // The same findings in German, every message translated.
+        TestUtil::verifyGerman([&] { return checkAll(parse(document)); });
     }
 
     // Messages say what was expected.
@@ -362,6 +371,66 @@ private slots:
         QVERIFY2(passed >= 30, qPrintable(QString::number(passed)));
     }
 
+    // The form's order changes the order of keys only: the same lines as Qt's own layout, read
+    // back to the same document, whatever the document holds.
+    void formOrder_data()
+    {
+        QTest::addColumn<QJsonObject>("document");
+        QTest::newRow("template") << Quelvo::EXML::GSTZ::V2020::fillInTemplate();
+        QFile example(QStringLiteral(QUELVO_SOURCE_DIR "/examples/declaration.json"));
+        QVERIFY(example.open(QIODevice::ReadOnly));
+        QTest::newRow("example") << QJsonDocument::fromJson(example.readAll()).object();
+        // Keys the model does not know, values of every JSON type, records that are no object.
+        QTest::newRow("foreign keys and values")
+                << QJsonDocument::fromJson(
+                           "{\"zz\": [1, [], {}, \"a\\\"b\\u00e9\\n\"], \"E21\": {\"Version\": "
+                           "2020, "
+                           "\"x\": {}, \"Vorsatz\": {\"StNr\": {\"value\": \"1\", \"extra\": "
+                           "[true, null, "
+                           "1.5]}, \"AbsOrt\": 3}, \"GewSt1D_BS_Array\": [{\"BS\": {\"Zerl_MS\": "
+                           "{\"Zerl_Array\": [{}, 7]}}}, \"no object\"], \"GewSt1D\": []}}")
+                           .object();
+        QTest::newRow("no E21 object") << QJsonObject {{"E21", 5}, {"a", QJsonObject()}};
+        QTest::newRow("empty") << QJsonObject();
+    }
+
+    void formOrder()
+    {
+        QFETCH(QJsonObject, document);
+        QVERIFY(document.isEmpty() == (QByteArray(QTest::currentDataTag()) == "empty"));
+        const QByteArray ordered = formOrderJSON(document);
+        QCOMPARE(QJsonDocument::fromJson(ordered).object(), document);
+        // Which member comes last, without a comma, depends on the order.
+        auto lines = [](const QByteArray &text) {
+            QList<QByteArray> list = text.split('\n');
+            for (QByteArray &line : list) {
+                if (line.endsWith(','))
+                    line.chop(1);
+            }
+            std::sort(list.begin(), list.end());
+            return list;
+        };
+        QCOMPARE(lines(ordered), lines(QJsonDocument(document).toJson(QJsonDocument::Indented)));
+    }
+
+    // The template in the order of the form: "Version" first, then the XML elements' order.
+    void templateInFormOrder()
+    {
+        const QByteArray text = formOrderJSON(Quelvo::EXML::GSTZ::V2020::fillInTemplate());
+        auto at = [&](const char *key) {
+            return text.indexOf(QByteArray("\"") + key + "\": ");
+        };
+        const char *order[] = {
+                "Version",           "GewSt1D",  "Allg",     "Untern",     "E4100301",
+                "E4100401",          "E4100013", "Abw_Empf", "Rechtsf",    "Erg_Ang",
+                "Ang_Zerl",          "Art",      "P29NR2",   "Abweichung", "Zerlegungsmassstab",
+                "E4101601",          "Mitwirk",  "E4103510", "E4101901",   "E4103511",
+                "GewSt1D_BS_Array",  "Gemeinde", "BS",       "Vorsatz",    "Unterfallart",
+                "Rueckuebermittlung"};
+        for (int i = 1; i < int(std::size(order)); ++i)
+            QVERIFY2(at(order[i - 1]) >= 0 && at(order[i - 1]) < at(order[i]), order[i]);
+    }
+
     // The template to fill in has an empty text where a number goes; read back unchanged it
     // gives no finding and no XML element, while writeJSON(true) keeps its zeros.
     void fillInTemplate()
@@ -412,6 +481,28 @@ private slots:
         for (const FieldDescription &f : fields)
             elements.insert(f.element);
         QCOMPARE(elements.size(), 79 + 2);
+
+        // Every path has a meaning, and it is the doc comment its header carries.
+        QSet<QString> documented;
+        const QDir headers(QStringLiteral(QUELVO_SOURCE_DIR "/gstz/v2020"));
+        for (const QString &name : headers.entryList({QStringLiteral("*.h")})) {
+            QFile file(headers.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            for (const QByteArray &line : file.readAll().split('\n')) {
+                const QString text = QString::fromUtf8(line).trimmed();
+                if (text.startsWith(QStringLiteral("/// ")))
+                    documented.insert(text.mid(4));
+            }
+        }
+        for (const FieldDescription &f : fields) {
+            QVERIFY2(!f.meaning.isEmpty(), qPrintable(f.path));
+            if (f.path != QStringLiteral("E21.Version"))
+                QVERIFY2(documented.contains(f.meaning), qPrintable(f.path + ": " + f.meaning));
+        }
+        const QString key = QStringLiteral("E21.GewSt1D_BS_Array[1..99999].BS.E4101103");
+        QCOMPARE(byPath.value(key).meaning,
+                 QStringLiteral("Official municipality key (8 digits, \"09162000\"); normalised "
+                                "and cut to 8 in XML."));
     }
 
     // Hostile sizes finish, and each list over its limit is reported once.

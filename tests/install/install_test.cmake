@@ -3,6 +3,9 @@
 # XML the host writes. With BESIDE_DIR, a built tree of the other Qt major, that tree is installed
 # into the same prefix first and its package is consumed the same two ways: the two majors' files
 # must not overwrite each other, and each host must get the libraries and the Qt of its own major.
+# Each major also builds the host CMakeLists.txt that README.md shows (extracted from README, so
+# that the two cannot drift), and, with both majors installed, each package must refuse a host
+# that has found the other major's Qt.
 
 set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -41,6 +44,24 @@ function(names_of major)
     set(include include/quelvo${suffix} PARENT_SCOPE)
     set(lib ${LIBDIR}/libquelvo_gstz${suffix}.so PARENT_SCOPE)
 endfunction()
+
+# The Qt package folder (Qt5_DIR, Qt6_DIR) of the build in `dir`, so that a host picks that major.
+function(qt_dir_of dir major)
+    file(STRINGS ${dir}/CMakeCache.txt line REGEX "^Qt${major}_DIR:")
+    string(REGEX REPLACE "^[^=]*=" "" line "${line}")
+    set(qt_dir "${line}" PARENT_SCOPE)
+endfunction()
+
+# The host CMakeLists.txt of README.md: the cmake block after the marker "<!-- host-cmake".
+file(READ ${README} readme)
+string(FIND "${readme}" "<!-- host-cmake" at)
+if(at LESS 0)
+    message(FATAL_ERROR "README.md has no host-cmake block")
+endif()
+string(SUBSTRING "${readme}" ${at} -1 readme)
+string(REGEX MATCH "```cmake\n(.*)" readme "${readme}")
+string(FIND "${CMAKE_MATCH_1}" "```" end)
+string(SUBSTRING "${CMAKE_MATCH_1}" 0 ${end} readme_host)
 
 # Builds and runs the host against the installed package of Qt major `major`; `tag` names its
 # build folders.
@@ -85,6 +106,18 @@ function(consume major)
     run("running the Qt ${major} host" ${WORK_DIR}/host_${tag}/host)
     check_output("the Qt ${major} host built with find_package")
 
+    # --- the README's host, which picks the package by the Qt it finds ---
+    set(readme_dir ${WORK_DIR}/readme_host_${tag})
+    file(WRITE ${readme_dir}/CMakeLists.txt "${readme_host}")
+    file(COPY ${HOST_SOURCE}/main.cpp DESTINATION ${readme_dir})
+    list(TRANSFORM configure_args REPLACE "^${HOST_SOURCE}$" "${readme_dir}")
+    list(TRANSFORM configure_args REPLACE "^${WORK_DIR}/host_${tag}$" "${readme_dir}/build")
+    run("configuring the README's host with Qt ${major}" ${CMAKE_COMMAND} ${configure_args}
+        -DQT_DIR=${qt_dir_${major}})
+    run("building the README's host with Qt ${major}" ${CMAKE_COMMAND} --build ${readme_dir}/build)
+    run("running the README's host with Qt ${major}" ${readme_dir}/build/my_host)
+    check_output("the README's host with Qt ${major}")
+
     # --- pkg-config ---
     if(TOOLCHAIN)
         message(STATUS "cross build: pkg-config would describe the build machine's Qt; skipped")
@@ -100,6 +133,10 @@ function(consume major)
     separate_arguments(libs UNIX_COMMAND "${run_output}")
     run("pkg-config --variable=libdir ${pc}" ${pc_env} --variable=libdir ${pc})
     string(STRIP "${run_output}" libdir)
+    # A plain path, as a host passes it to -Wl,-rpath.
+    if(NOT libdir STREQUAL "${prefix}/${LIBDIR}")
+        message(FATAL_ERROR "pkg-config's libdir is ${libdir}, not ${prefix}/${LIBDIR}")
+    endif()
     separate_arguments(sanitize UNIX_COMMAND "${CXX_FLAGS}")
     run("compiling the Qt ${major} host with pkg-config flags"
         ${CXX} -std=c++17 -Wall -Wextra -Werror ${sanitize} ${cflags}
@@ -109,7 +146,28 @@ function(consume major)
     check_output("the Qt ${major} host built with pkg-config")
 endfunction()
 
+# A host that has found Qt `qt` and then the package of the other major stops at configure, and
+# the message names the package of its own major.
+function(refuse package qt expected)
+    set(dir ${WORK_DIR}/refuse_${package})
+    file(WRITE ${dir}/CMakeLists.txt "cmake_minimum_required(VERSION 3.16)
+project(wrong_major LANGUAGES CXX)
+find_package(Qt${qt} REQUIRED COMPONENTS Core)
+find_package(${package} REQUIRED)
+")
+    execute_process(COMMAND ${CMAKE_COMMAND} -S ${dir} -B ${dir}/build -G ${GENERATOR}
+        -DCMAKE_PREFIX_PATH=${prefix} -DQt${qt}_DIR=${qt_dir_${qt}}
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    string(REGEX REPLACE "[ \t\n]+" " " said "${err}")
+    if(rc EQUAL 0 OR NOT said MATCHES "use find_package\\(${expected}\\) instead")
+        message(FATAL_ERROR "a Qt ${qt} host finding ${package} was not stopped with the name "
+            "${expected} (${rc}):\n${out}\n${err}")
+    endif()
+endfunction()
+
 set(majors ${QT_MAJOR})
+qt_dir_of(${BUILD_DIR} ${QT_MAJOR})
+set(qt_dir_${QT_MAJOR} ${qt_dir})
 if(BESIDE_DIR)
     # The other major's tree must be built: its own configuration says which major it is.
     file(STRINGS ${BESIDE_DIR}/CMakeCache.txt beside_major REGEX "^QUELVO_QT_MAJOR:")
@@ -119,8 +177,14 @@ if(BESIDE_DIR)
     endif()
     run("cmake --install ${BESIDE_DIR}" ${CMAKE_COMMAND} --install ${BESIDE_DIR} --prefix ${prefix})
     list(APPEND majors ${beside_major})
+    qt_dir_of(${BESIDE_DIR} ${beside_major})
+    set(qt_dir_${beside_major} ${qt_dir})
 endif()
 run("cmake --install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 foreach(major ${majors})
     consume(${major})
 endforeach()
+if(BESIDE_DIR)
+    refuse(QuelvoGstz 6 QuelvoGstzQt6)
+    refuse(QuelvoGstzQt6 5 QuelvoGstz)
+endif()

@@ -4,6 +4,7 @@
 
 #include "gstz/Version.h"
 #include "testutil.h"
+#include "translated.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,12 +41,26 @@ struct Run
     QByteArray err;
 };
 
-/// Runs gstz with @p args, @p input on its standard input; in @p dir when given.
+/// The environment of a run in the language of @p lang (a LANG value): nothing else that names
+/// a language is left, so that the tests do not depend on the machine's.
+QProcessEnvironment speaking(const QString &lang)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), lang);
+    return env;
+}
+
+/// Runs gstz with @p args, @p input on its standard input; in @p dir when given; in English
+/// unless @p lang names another language.
 /// With @p program, runs that program in its place, with @p args.
 Run gstz(const QStringList &args, const QByteArray &input = {}, const QString &dir = {},
-         const QString &program = QStringLiteral(GSTZ_PROGRAM))
+         const QString &program = QStringLiteral(GSTZ_PROGRAM),
+         const QString &lang = QStringLiteral("C.UTF-8"))
 {
     QProcess process;
+    process.setProcessEnvironment(speaking(lang));
     if (!dir.isEmpty())
         process.setWorkingDirectory(dir);
     process.start(program, args);
@@ -270,6 +285,10 @@ private slots:
         QCOMPARE(untern.value("E4100301").toObject(), QJsonObject({{"alias", ""}, {"value", ""}}));
         QCOMPARE(root.value("Vorsatz")["Rueckuebermittlung"]["Bescheid"]["value"].toString(),
                  QStringLiteral("None"));
+        // In the form's order, the version first.
+        QVERIFY(run.out.startsWith("{\n    \"E21\": {\n        \"Version\": 2020,\n"
+                                   "        \"GewSt1D\": {\n            \"Allg\": {\n"
+                                   "                \"Untern\": {\n"));
         // A host can fill the template in and read it back.
         QCOMPARE(gstz({QStringLiteral("xml"), QStringLiteral("-")}, run.out).code, 0);
     }
@@ -1073,6 +1092,52 @@ private slots:
             }
             QCOMPARE(lenient.err, expected);
         }
+
+        // In German: the same places and exit code, every message translated; --json keeps
+        // the English kinds and paths and carries the German messages.
+        const QString german = QStringLiteral("de_DE.UTF-8");
+        const Run deutsch = gstz({QStringLiteral("check"), QStringLiteral("-")}, input, {},
+                                 QStringLiteral(GSTZ_PROGRAM), german);
+        QCOMPARE(deutsch.code, check.code);
+        const QList<QByteArray> englishLines = check.out.split('\n');
+        const QList<QByteArray> germanLines = deutsch.out.split('\n');
+        QCOMPARE(germanLines.size(), englishLines.size());
+        for (int i = 0; i < englishLines.size(); ++i) {
+            if (englishLines.at(i).isEmpty())
+                continue;
+            const QByteArray path = englishLines.at(i).left(englishLines.at(i).indexOf(": ") + 2);
+            QVERIFY(germanLines.at(i).startsWith(path));
+            QVERIFY2(germanLines.at(i) != englishLines.at(i), englishLines.at(i).constData());
+            QVERIFY2(!TestUtil::hasEnglish(QString::fromUtf8(germanLines.at(i).mid(path.size()))),
+                     germanLines.at(i).constData());
+        }
+        const auto findings = [&](const QString &lang) {
+            return QJsonDocument::fromJson(gstz({QStringLiteral("check"), QStringLiteral("--json"),
+                                                 QStringLiteral("-")},
+                                                input, {}, QStringLiteral(GSTZ_PROGRAM), lang)
+                                                   .out)
+                    .object()
+                    .value("findings")
+                    .toArray();
+        };
+        const QJsonArray englishJson = findings(QStringLiteral("C.UTF-8"));
+        const QJsonArray germanJson = findings(german);
+        QCOMPARE(germanJson.size(), englishJson.size());
+        for (int i = 0; i < englishJson.size(); ++i) {
+            QCOMPARE(germanJson[i]["kind"], englishJson[i]["kind"]);
+            QCOMPARE(germanJson[i]["path"], englishJson[i]["path"]);
+            const QString message = germanJson[i]["message"].toString();
+            QVERIFY2(message != englishJson[i]["message"].toString(), qPrintable(message));
+            // The lines of the text form, where the input could be read.
+            if (i < germanLines.size() && !germanLines.at(i).isEmpty())
+                QVERIFY(germanLines.at(i).endsWith(": " + message.toUtf8()));
+        }
+        if (xmlCode == 3) {
+            const Run lenient =
+                    gstz({QStringLiteral("xml"), QStringLiteral("--lenient"), QStringLiteral("-")},
+                         input, {}, QStringLiteral(GSTZ_PROGRAM), german);
+            QVERIFY(lenient.err.startsWith("Warnung: "));
+        }
     }
 
     // A JSON file saved as UTF-16 or UTF-32 with its byte order mark reads as its text.
@@ -1236,14 +1301,25 @@ private slots:
         const Run text = gstz({QStringLiteral("fields")});
         QCOMPARE(text.code, 0);
         QVERIFY(text.out.contains("E21.Vorsatz.AbsPlz  <E21/Vorsatz/AbsPlz>  code of digits; "
-                                  "minLength 5, maxLength 5\n"));
+                                  "minLength 5, maxLength 5  -- Postal code of the sender: five "
+                                  "digits, written with leading zeros.\n"));
         QVERIFY(text.out.contains("E21.Vorsatz.Vorgang  <E21/Vorsatz/Vorgang>  enumeration; "
                                   "Veranlagung = 01, "
-                                  "Veranlagung_und_Festsetzung_von_Vorauszahlungen = 04\n"));
+                                  "Veranlagung_und_Festsetzung_von_Vorauszahlungen = 04  -- "
+                                  "Procedure: "));
         const Run json = gstz({QStringLiteral("fields"), QStringLiteral("--json")});
         QCOMPARE(json.code, 0);
         const QJsonArray all = QJsonDocument::fromJson(json.out).object().value("fields").toArray();
         QCOMPARE(all.size(), text.out.count('\n'));
+        // Every path has its meaning, the same in both forms.
+        const QList<QByteArray> lines = text.out.split('\n');
+        for (int i = 0; i < all.size(); ++i) {
+            const QJsonObject field = all.at(i).toObject();
+            const QString meaning = field.value("meaning").toString();
+            QVERIFY2(meaning.size() > 10, qPrintable(field.value("path").toString()));
+            QVERIFY2(QString::fromUtf8(lines.at(i)).endsWith(QStringLiteral("  -- ") + meaning),
+                     lines.at(i).constData());
+        }
         QCOMPARE(gstz({QStringLiteral("fields"), QStringLiteral("FILE")}).code, 2);
     }
 

@@ -6,6 +6,7 @@
 #include "fixture.h"
 #include "randomtree.h"
 #include "testutil.h"
+#include "translated.h"
 #include "xmlcheck.h"
 
 #include "core/StringHelper.h"
@@ -408,6 +409,12 @@ private slots:
             QVERIFY2(!f.message.isEmpty(), qPrintable(f.path));
         QCOMPARE(xmlOf(root), expected);
         QCOMPARE(logged.list().size(), warnings);
+        // The same findings in German, every message translated.
+        TestUtil::verifyGerman([&] {
+            E21_CType again;
+            return readXML(document, again);
+        });
+        logged.take();
     }
 
     // Documents that cannot be read: the root stays as it was, one finding says why.

@@ -1,10 +1,13 @@
 // A host program: builds a small declaration through the installed headers and libraries and
 // writes its XML document to standard output.
 
+#include "gstz/Check.h"
+#include "gstz/Translation.h"
 #include "gstz/Version.h"
 #include "gstz/v2020/E21_CType.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QtGlobal>
 #include <QXmlStreamWriter>
 
@@ -18,8 +21,9 @@ using namespace Quelvo::EXML::GSTZ::V2020;
 static_assert(QT_VERSION_MAJOR == QUELVO_EXPECT_QT_MAJOR, "the package brought the wrong Qt major");
 #endif
 
-int main()
+int main(int argc, char *argv[])
 {
+    QCoreApplication app(argc, argv);
     // The headers and the library loaded must be of one version.
     if (std::strcmp(Quelvo::GSTZ::libraryVersion(), QUELVO_GSTZ_VERSION_STRING) != 0) {
         std::fprintf(stderr, "header version %s, library version %s\n", QUELVO_GSTZ_VERSION_STRING,
@@ -41,6 +45,19 @@ int main()
     part.BS.E4101002.setValue(QStringLiteral("München"));
     declaration.GewSt1D_BS.append(part);
     declaration.Vorsatz.Zeitraum.setValue(2020);
+
+    // The installed library brings its German translation: the host's one line.
+    if (!Quelvo::GSTZ::installTranslation(QLocale(QLocale::German))) {
+        std::fprintf(stderr, "no German translation in the installed library\n");
+        return 1;
+    }
+    GewSt1D_BS_67939_CType tooLong;
+    tooLong.BS.E4101002.setValue(QStringLiteral("Eine Gemeinde mit zu langem Namen"));
+    const Quelvo::Findings findings = checkTree(tooLong);
+    if (findings.size() != 1 || !findings.at(0).message.contains(QStringLiteral("Zeichen"))) {
+        std::fprintf(stderr, "the finding is not in German\n");
+        return 1;
+    }
 
     QByteArray xml;
     QXmlStreamWriter writer(&xml);

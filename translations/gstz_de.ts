@@ -1,0 +1,604 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>gstz</name>
+    <message>
+        <source>Write to &lt;file&gt; instead of standard output.</source>
+        <translation>In &lt;file&gt; schreiben statt auf die Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>xml: indent the document.</source>
+        <translation>xml: das Dokument einrücken.</translation>
+    </message>
+    <message>
+        <source>json: write the empty template, read nothing.</source>
+        <translation>json: die leere Vorlage schreiben, nichts lesen.</translation>
+    </message>
+    <message>
+        <source>xml, json: convert despite findings, printed as warnings.</source>
+        <translation>xml, json: trotz Befunden umwandeln, die als Warnungen ausgegeben werden.</translation>
+    </message>
+    <message>
+        <source>Read FILE as &lt;form&gt; (json or xml), not as its first non-blank character says (&apos;&lt;&apos;: xml).</source>
+        <translation>FILE als &lt;form&gt; lesen (json oder xml), nicht nach seinem ersten Zeichen außer Leerraum (&apos;&lt;&apos;: xml).</translation>
+    </message>
+    <message>
+        <source>The declaration in JSON or XML, or - for standard input.</source>
+        <translation>Die Erklärung in JSON oder XML, oder - für die Standardeingabe.</translation>
+    </message>
+    <message>
+        <source>; see --help</source>
+        <translation>; siehe --help</translation>
+    </message>
+    <message>
+        <source>no command given (xml, json or summary); see --help</source>
+        <translation>kein Befehl angegeben (xml, json oder summary); siehe --help</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; see --help</source>
+        <translation>unbekannter Befehl &quot;%1&quot;; siehe --help</translation>
+    </message>
+    <message>
+        <source>--pretty applies to xml only</source>
+        <translation>--pretty gilt nur für xml</translation>
+    </message>
+    <message>
+        <source>--template applies to json only</source>
+        <translation>--template gilt nur für json</translation>
+    </message>
+    <message>
+        <source>--lenient applies to xml and json only</source>
+        <translation>--lenient gilt nur für xml und json</translation>
+    </message>
+    <message>
+        <source>no input FILE given (- reads standard input)</source>
+        <translation>keine Eingabedatei FILE angegeben (- liest die Standardeingabe)</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unerwartetes Argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--output needs a file name</source>
+        <translation>--output braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>--from takes json or xml</source>
+        <translation>--from nimmt json oder xml</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: JSON does not parse: %3</source>
+        <translation>%1:%2: JSON lässt sich nicht lesen: %3</translation>
+    </message>
+    <message>
+        <source>%1: not a declaration: no &quot;E21&quot; object at the top level</source>
+        <translation>%1: keine Erklärung: kein Objekt &quot;E21&quot; auf oberster Ebene</translation>
+    </message>
+    <message>
+        <source>%1: &quot;E21&quot; has no &quot;Version&quot;; this program reads version %2</source>
+        <translation>%1: &quot;E21&quot; hat keine &quot;Version&quot;; dieses Programm liest die Version %2</translation>
+    </message>
+    <message>
+        <source>%1: version %2 found; this program reads version %3 only</source>
+        <translation>%1: Version %2 gefunden; dieses Programm liest nur die Version %3</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file in %1: %2</source>
+        <translation>in %1 kann keine temporäre Datei angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file, character device, pipe or socket</source>
+        <translation>keine reguläre Datei, kein zeichenorientiertes Gerät, keine Pipe und kein Socket</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>auf die Standardausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the document is no object {&quot;E21&quot;: …}: nothing is read</source>
+        <translation>das Dokument ist kein Objekt {&quot;E21&quot;: …}: es wird nichts gelesen</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>Header (Vorsatz)
+</source>
+        <translation>Vorsatz (Vorsatz)
+</translation>
+    </message>
+    <message>
+        <source>Sub-case</source>
+        <translation>Unterfallart</translation>
+    </message>
+    <message>
+        <source>Procedure</source>
+        <translation>Vorgang</translation>
+    </message>
+    <message>
+        <source>Tax number</source>
+        <translation>Steuernummer</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Absender</translation>
+    </message>
+    <message>
+        <source>Company (Allg)
+</source>
+        <translation>Unternehmen (Allg)
+</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Legal form</source>
+        <translation>Rechtsform</translation>
+    </message>
+    <message>
+        <source>Apportionment (Ang_Zerl)
+</source>
+        <translation>Zerlegung (Ang_Zerl)
+</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Scales</source>
+        <translation>Maßstäbe</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>  Scales
+</source>
+        <translation>  Maßstäbe
+</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Municipality parts (GewSt1D_BS): %1
+</source>
+        <translation>Gemeindeteile (GewSt1D_BS): %1
+</translation>
+    </message>
+    <message>
+        <source>GewSt 1 D declaration (E21, version %1)
+
+</source>
+        <translation>Erklärung GewSt 1 D (E21, Version %1)
+
+</translation>
+    </message>
+    <message>
+        <source>Converts a GewSt 1 D declaration (E21, version 2020) from its JSON storage form.
+
+Commands:
+  xml FILE         the ELSTER XML document (UTF-8; compact unless --pretty)
+  json FILE        the JSON storage form as the library keeps it
+  json --template  the full template of an empty declaration
+  summary FILE     a short account of the declaration for checking it
+  check FILE       what the declaration loses or breaks, one line PATH: MESSAGE
+  report FILE      an HTML page of the declaration to look at or print
+  diff A B         what changed from A to B, one line PATH: OLD -&gt; NEW
+  fields           every field of the JSON form with its XML element and facets
+
+xml and json refuse a declaration with findings (printed on standard error) and
+write nothing, unless --lenient. FILE &quot;-&quot; reads standard input.
+
+Exit codes: 0 done (check: no findings), 1 input or output error, 2 wrong usage,
+3 findings (diff: the declarations differ).</source>
+        <translation>Wandelt eine Erklärung GewSt 1 D (E21, Version 2020) aus ihrer JSON-Speicherform um.
+
+Befehle:
+  xml FILE         das ELSTER-XML-Dokument (UTF-8; kompakt außer mit --pretty)
+  json FILE        die JSON-Speicherform, wie die Bibliothek sie hält
+  json --template  die volle Vorlage einer leeren Erklärung
+  summary FILE     eine kurze Übersicht der Erklärung zum Prüfen
+  check FILE       was die Erklärung verliert oder verletzt, je Zeile PFAD: MELDUNG
+  report FILE      eine HTML-Seite der Erklärung zum Ansehen oder Drucken
+  diff A B         was sich von A nach B geändert hat, je Zeile PFAD: ALT -&gt; NEU
+  fields           jedes Feld der JSON-Form mit XML-Element und Facetten
+
+xml und json weisen eine Erklärung mit Befunden zurück (auf der Standardfehlerausgabe)
+und schreiben nichts, außer mit --lenient. FILE &quot;-&quot; liest die Standardeingabe.
+
+Exit-Codes: 0 fertig (check: keine Befunde), 1 Fehler bei Ein- oder Ausgabe,
+2 falscher Aufruf, 3 Befunde (diff: die Erklärungen unterscheiden sich).</translation>
+    </message>
+    <message>
+        <source>check, fields, diff: print JSON.</source>
+        <translation>check, fields, diff: JSON ausgeben.</translation>
+    </message>
+    <message>
+        <source>xml, json, summary, check, report, diff or fields</source>
+        <translation>xml, json, summary, check, report, diff oder fields</translation>
+    </message>
+    <message>
+        <source>--json applies to check, fields and diff only</source>
+        <translation>--json gilt nur für check, fields und diff</translation>
+    </message>
+    <message>
+        <source>diff needs two files, A and B</source>
+        <translation>diff braucht zwei Dateien, A und B</translation>
+    </message>
+    <message>
+        <source>diff reads standard input for one file only</source>
+        <translation>diff liest die Standardeingabe nur für eine der Dateien</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>cannot read &lt;stdin&gt;: %1</source>
+        <translation>&lt;stdin&gt; kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>… (%1 characters)</source>
+        <translation>… (%1 Zeichen)</translation>
+    </message>
+    <message>
+        <source>%1: not %2: %3 holds no character</source>
+        <translation>%1: kein %2: %3 ist kein Zeichen</translation>
+    </message>
+    <message>
+        <source>%1: &quot;Version&quot; is the text %2; it must be the number %3</source>
+        <translation>%1: &quot;Version&quot; ist der Text %2; es muss die Zahl %3 sein</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>Byte %1</translation>
+    </message>
+    <message>
+        <source>%1 has 1 finding, which the summary does not show; see it with: gstz check %2</source>
+        <translation>%1 hat 1 Befund, den die Übersicht nicht zeigt; er steht in: gstz check %2</translation>
+    </message>
+    <message>
+        <source>%1 has %2 findings, which the summary does not show; see them with: gstz check %3</source>
+        <translation>%1 hat %2 Befunde, die die Übersicht nicht zeigt; sie stehen in: gstz check %3</translation>
+    </message>
+    <message>
+        <source>%1 more warnings of the library not shown</source>
+        <translation>%1 weitere Warnungen der Bibliothek nicht gezeigt</translation>
+    </message>
+</context>
+<context>
+    <name>gstz diff</name>
+    <message>
+        <source>%1 of A and [%2] of B matched by position: %3</source>
+        <translation>%1 von A und [%2] von B nach ihrer Stelle zugeordnet: %3</translation>
+    </message>
+    <message>
+        <source>no %1 on %2</source>
+        <translation>%1 fehlt auf %2</translation>
+    </message>
+    <message>
+        <source>either side</source>
+        <translation>beiden Seiten</translation>
+    </message>
+    <message>
+        <source>A&apos;s side</source>
+        <translation>der Seite von A</translation>
+    </message>
+    <message>
+        <source>B&apos;s side</source>
+        <translation>der Seite von B</translation>
+    </message>
+    <message>
+        <source>%1 %2 is repeated</source>
+        <translation>%1 %2 kommt mehrfach vor</translation>
+    </message>
+    <message>
+        <source>%1 %2 and %3 are each found on one side only</source>
+        <translation>%1 %2 und %3 stehen je nur auf einer Seite</translation>
+    </message>
+</context>
+<context>
+    <name>gstz report</name>
+    <message>
+        <source>Sub-case</source>
+        <translation>Unterfallart</translation>
+    </message>
+    <message>
+        <source>Procedure</source>
+        <translation>Vorgang</translation>
+    </message>
+    <message>
+        <source>Tax number</source>
+        <translation>Steuernummer</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Ordnungsbegriff</translation>
+    </message>
+    <message>
+        <source>Identification number</source>
+        <translation>Identifikationsnummer</translation>
+    </message>
+    <message>
+        <source>Identification number of the spouse</source>
+        <translation>Identifikationsnummer der Ehefrau</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Absender</translation>
+    </message>
+    <message>
+        <source>Sender&apos;s street</source>
+        <translation>Straße des Absenders</translation>
+    </message>
+    <message>
+        <source>Sender&apos;s postal code</source>
+        <translation>Postleitzahl des Absenders</translation>
+    </message>
+    <message>
+        <source>Sender&apos;s town</source>
+        <translation>Ort des Absenders</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Kind of number</source>
+        <translation>Art der Nummer</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Rückübermittlung</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Bescheid</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Unternehmen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Legal form (text)</source>
+        <translation>Rechtsform (Text)</translation>
+    </message>
+    <message>
+        <source>Other recipient</source>
+        <translation>Abweichender Empfänger</translation>
+    </message>
+    <message>
+        <source>Legal form</source>
+        <translation>Rechtsform</translation>
+    </message>
+    <message>
+        <source>Further statements</source>
+        <translation>Ergänzende Angaben</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Kind of apportionment</source>
+        <translation>Art der Zerlegung</translation>
+    </message>
+    <message>
+        <source>Street</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Town</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>alias:</source>
+        <translation>Alias:</translation>
+    </message>
+    <message>
+        <source>Nothing filled in.</source>
+        <translation>Nichts ausgefüllt.</translation>
+    </message>
+    <message>
+        <source>a figure without a scale index: not in the table&apos;s totals</source>
+        <translation>ein Wert ohne Index des Maßstabs: nicht in den Summen der Tabelle</translation>
+    </message>
+    <message>
+        <source>a second scale %1 in this part: the table shows the first, the totals count the first only</source>
+        <translation>ein zweiter Maßstab %1 in diesem Teil: die Tabelle zeigt den ersten, die Summen zählen nur den ersten</translation>
+    </message>
+    <message>
+        <source>the parts&apos; figures of %1 add up beyond the range of 64-bit numbers</source>
+        <translation>die Werte der Teile für %1 übersteigen zusammen den Bereich von 64-Bit-Zahlen</translation>
+    </message>
+    <message>
+        <source>%1: the parts add up to %2, the apportionment settings give %3 (difference %4)</source>
+        <translation>%1: die Teile ergeben zusammen %2, die Angaben zur Zerlegung nennen %3 (Differenz %4)</translation>
+    </message>
+    <message>
+        <source>Apportionment</source>
+        <translation>Zerlegung</translation>
+    </message>
+    <message>
+        <source>Scales</source>
+        <translation>Maßstäbe</translation>
+    </message>
+    <message>
+        <source>No scales given.</source>
+        <translation>Keine Maßstäbe angegeben.</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Total given</source>
+        <translation>Angegebene Summe</translation>
+    </message>
+    <message>
+        <source>Sum of the parts</source>
+        <translation>Summe der Teile</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>zu groß</translation>
+    </message>
+    <message>
+        <source>Municipality parts</source>
+        <translation>Gemeindeteile</translation>
+    </message>
+    <message>
+        <source>No municipality parts.</source>
+        <translation>Keine Gemeindeteile.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Postal code</source>
+        <translation>Postleitzahl</translation>
+    </message>
+    <message>
+        <source>Municipality key</source>
+        <translation>Gemeindeschlüssel</translation>
+    </message>
+    <message>
+        <source>Share (%)</source>
+        <translation>Anteil (%)</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Shares per scale</source>
+        <translation>Anteile je Maßstab</translation>
+    </message>
+    <message>
+        <source>No shares: the parts&apos; figures add up to no positive total.</source>
+        <translation>Keine Anteile: die Werte der Teile ergeben zusammen keine positive Summe.</translation>
+    </message>
+    <message>
+        <source>shares of %1</source>
+        <translation>Anteile an %1</translation>
+    </message>
+    <message>
+        <source>No. %1</source>
+        <translation>Nr. %1</translation>
+    </message>
+    <message>
+        <source>1 other part</source>
+        <translation>1 weiterer Teil</translation>
+    </message>
+    <message>
+        <source>%1 other parts</source>
+        <translation>%1 weitere Teile</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Vorsatz</translation>
+    </message>
+    <message>
+        <source>Assistance</source>
+        <translation>Mitwirkung</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language code of the page: the translation&apos;s own (&quot;de&quot;).</extracomment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>GewSt 1 D declaration</source>
+        <translation>Erklärung GewSt 1 D</translation>
+    </message>
+    <message>
+        <source>E21, version %1</source>
+        <translation>E21, Version %1</translation>
+    </message>
+    <message>
+        <source>tax number %1</source>
+        <translation>Steuernummer %1</translation>
+    </message>
+    <message>
+        <source>period %1</source>
+        <translation>Zeitraum %1</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Befunde</translation>
+    </message>
+    <message>
+        <source>No findings: the declaration breaks none of the checks.</source>
+        <translation>Keine Befunde: die Erklärung verletzt keine der Prüfungen.</translation>
+    </message>
+    <message>
+        <source>Findings: %1</source>
+        <translation>Befunde: %1</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Hinweise</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,298 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Quelvo::Check</name>
+    <message>
+        <source>…&quot; (%1 characters)</source>
+        <translation>…&quot; (%1 Zeichen)</translation>
+    </message>
+    <message>
+        <source>the number %1</source>
+        <translation>die Zahl %1</translation>
+    </message>
+    <message>
+        <source>the text </source>
+        <translation>der Text </translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation>ein Array</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>ein Objekt</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>%1 is no whole number in decimal digits%2: read as empty</source>
+        <translation>%1 ist keine ganze Zahl aus Dezimalziffern%2: als leer gelesen</translation>
+    </message>
+    <message>
+        <source> without a sign</source>
+        <translation> ohne Vorzeichen</translation>
+    </message>
+    <message>
+        <source>%1 has %2 characters; the code has %3 digits, and the number read from it is written as %3 digits</source>
+        <translation>%1 hat %2 Zeichen; der Schlüssel hat %3 Ziffern, und die daraus gelesene Zahl wird mit %3 Ziffern geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 is none of the names %2: read as empty</source>
+        <translation>%1 ist keiner der Namen %2: als leer gelesen</translation>
+    </message>
+    <message>
+        <source>%1 is no date of the form dd.MM.yyyy (such as 15.03.2021): read as empty</source>
+        <translation>%1 ist kein Datum der Form TT.MM.JJJJ (wie 15.03.2021): als leer gelesen</translation>
+    </message>
+    <message>
+        <source>%1 is no identification number of 11 digits: read as empty</source>
+        <translation>%1 ist keine Identifikationsnummer aus 11 Ziffern: als leer gelesen</translation>
+    </message>
+    <message>
+        <source>&quot;alias&quot; holds %1; it is a text: read as empty</source>
+        <translation>in &quot;alias&quot; steht %1; erwartet wird ein Text: als leer gelesen</translation>
+    </message>
+    <message>
+        <source>&quot;value&quot; holds %1; expected a whole number from %2 to %3 as text: read as empty</source>
+        <translation>in &quot;value&quot; steht %1; erwartet wird eine ganze Zahl von %2 bis %3 als Text: als leer gelesen</translation>
+    </message>
+    <message>
+        <source>&quot;value&quot; holds %1; expected one of the names %2 as text: read as empty</source>
+        <translation>in &quot;value&quot; steht %1; erwartet wird einer der Namen %2 als Text: als leer gelesen</translation>
+    </message>
+    <message>
+        <source>&quot;value&quot; holds %1; it is a text: read as empty</source>
+        <translation>in &quot;value&quot; steht %1; erwartet wird ein Text: als leer gelesen</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a leaf; allowed: alias, value: ignored</source>
+        <translation>unbekannter Schlüssel %1 in einem Feld; erlaubt sind &quot;alias&quot; und &quot;value&quot;: übergangen</translation>
+    </message>
+    <message>
+        <source>the alias holds U+%1 at character %2, which XML 1.0 cannot carry: left out of the XML</source>
+        <translation>der Alias enthält an Zeichen %2 U+%1, das XML 1.0 nicht tragen kann: im XML weggelassen</translation>
+    </message>
+    <message>
+        <source>the text holds U+%1 at character %2, which XML 1.0 cannot carry: left out of the XML</source>
+        <translation>der Text enthält an Zeichen %2 U+%1, das XML 1.0 nicht tragen kann: im XML weggelassen</translation>
+    </message>
+    <message>
+        <source>the normalised text (trimmed, NFC)</source>
+        <translation>der normalisierte Text (ohne Leerraum am Rand, NFC)</translation>
+    </message>
+    <message>
+        <source>the text</source>
+        <translation>der Text</translation>
+    </message>
+    <message>
+        <source>%1 has %2 characters; at most %3 are allowed%4</source>
+        <translation>%1 hat %2 Zeichen; höchstens %3 sind erlaubt%4</translation>
+    </message>
+    <message>
+        <source>: cut in the XML</source>
+        <translation>: im XML gekürzt</translation>
+    </message>
+    <message>
+        <source>%1 has %2 characters; at least %3 are required</source>
+        <translation>%1 hat %2 Zeichen; mindestens %3 sind verlangt</translation>
+    </message>
+    <message>
+        <source>%1 is below %2: the type allows %3 numbers only</source>
+        <translation>%1 ist kleiner als %2: der Typ erlaubt nur %3 Zahlen</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>positive</translation>
+    </message>
+    <message>
+        <source>non-negative</source>
+        <translation>nicht negative</translation>
+    </message>
+    <message>
+        <source>%1 has %2 digits; at most %3 are allowed</source>
+        <translation>%1 hat %2 Ziffern; höchstens %3 sind erlaubt</translation>
+    </message>
+    <message>
+        <source>%1 has %2 digits; the code has exactly %3 (0 to %4)</source>
+        <translation>%1 hat %2 Ziffern; der Schlüssel hat genau %3 (0 bis %4)</translation>
+    </message>
+    <message>
+        <source>the value %1 is none of %2 and has no XML code: written as empty text</source>
+        <translation>der Wert %1 ist keiner von %2 und hat keinen XML-Code: als leerer Text geschrieben</translation>
+    </message>
+    <message>
+        <source>the year %1 has no dd.MM.yyyy form; years 1 to 9999 are allowed</source>
+        <translation>das Jahr %1 hat keine Form TT.MM.JJJJ; erlaubt sind die Jahre 1 bis 9999</translation>
+    </message>
+    <message>
+        <source>%1 has %2 digits; an identification number has %3</source>
+        <translation>%1 hat %2 Ziffern; eine Identifikationsnummer hat %3</translation>
+    </message>
+    <message>
+        <source>unknown key %1: ignored; allowed here: %2%3</source>
+        <translation>unbekannter Schlüssel %1: übergangen; erlaubt sind hier: %2%3</translation>
+    </message>
+    <message>
+        <source> (did you mean &quot;%1&quot;?)</source>
+        <translation> (gemeint ist wohl &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 here; expected an object%2: read as empty</source>
+        <translation>hier steht %1; erwartet wird ein Objekt%2: als leer gelesen</translation>
+    </message>
+    <message>
+        <source>%1 here; expected an array of objects: read as no items</source>
+        <translation>hier steht %1; erwartet wird ein Array von Objekten: als Liste ohne Einträge gelesen</translation>
+    </message>
+    <message>
+        <source>%1 items; at most %2 are kept: item %3 is dropped</source>
+        <translation>%1 Einträge; höchstens %2 werden behalten: Eintrag %3 entfällt</translation>
+    </message>
+    <message>
+        <source>%1 items; at most %2 are kept: items %3 to %1 are dropped</source>
+        <translation>%1 Einträge; höchstens %2 werden behalten: die Einträge %3 bis %1 entfallen</translation>
+    </message>
+    <message>
+        <source>unknown key %1 at the top level: ignored; allowed: E21%2</source>
+        <translation>unbekannter Schlüssel %1 auf oberster Ebene: übergangen; erlaubt ist E21%2</translation>
+    </message>
+    <message>
+        <source> (did you mean &quot;E21&quot;?)</source>
+        <translation> (gemeint ist wohl &quot;E21&quot;)</translation>
+    </message>
+    <message>
+        <source>: nothing is read</source>
+        <translation>: es wird nichts gelesen</translation>
+    </message>
+    <message>
+        <source>no &quot;E21&quot; object at the top level</source>
+        <translation>kein Objekt &quot;E21&quot; auf oberster Ebene</translation>
+    </message>
+    <message>
+        <source>&quot;E21&quot; holds %1, not an object</source>
+        <translation>in &quot;E21&quot; steht %1, kein Objekt</translation>
+    </message>
+    <message>
+        <source>&quot;E21&quot; is empty: no &quot;Version&quot; and no content</source>
+        <translation>&quot;E21&quot; ist leer: keine &quot;Version&quot; und kein Inhalt</translation>
+    </message>
+    <message>
+        <source>&quot;E21&quot; has no &quot;Version&quot;; version %1 is read</source>
+        <translation>&quot;E21&quot; hat keine &quot;Version&quot;; gelesen wird die Version %1</translation>
+    </message>
+    <message>
+        <source>&quot;Version&quot; holds %1; only the number %2 is read</source>
+        <translation>in &quot;Version&quot; steht %1; gelesen wird nur die Zahl %2</translation>
+    </message>
+</context>
+<context>
+    <name>Quelvo::XmlReader</name>
+    <message>
+        <source> characters)</source>
+        <translation> Zeichen)</translation>
+    </message>
+    <message>
+        <source>elements nested deeper than %1 levels: not read</source>
+        <translation>Elemente tiefer als %1 Ebenen verschachtelt: nicht gelesen</translation>
+    </message>
+    <message>
+        <source>empty: no number</source>
+        <translation>leer: keine Zahl</translation>
+    </message>
+    <message>
+        <source> is no number of this type: read as 0</source>
+        <translation> ist keine Zahl dieses Typs: als 0 gelesen</translation>
+    </message>
+    <message>
+        <source>empty: no value</source>
+        <translation>leer: kein Wert</translation>
+    </message>
+    <message>
+        <source> is no value of this type: left out</source>
+        <translation> ist kein Wert dieses Typs: weggelassen</translation>
+    </message>
+    <message>
+        <source>empty: no value of the list</source>
+        <translation>leer: kein Wert der Liste</translation>
+    </message>
+    <message>
+        <source> is no value of the list: left out</source>
+        <translation> ist kein Wert der Liste: weggelassen</translation>
+    </message>
+    <message>
+        <source>element &apos;%1&apos; after &apos;%2&apos;: read, written in schema order</source>
+        <translation>Element &apos;%1&apos; nach &apos;%2&apos;: gelesen, in der Reihenfolge des Schemas geschrieben</translation>
+    </message>
+    <message>
+        <source>a second element &apos;%1&apos;: dropped, the first is kept</source>
+        <translation>ein zweites Element &apos;%1&apos;: verworfen, das erste bleibt</translation>
+    </message>
+    <message>
+        <source>: text where only elements may stand, left out</source>
+        <translation>: Text, wo nur Elemente stehen dürfen, weggelassen</translation>
+    </message>
+    <message>
+        <source>line %1: a document type declaration: not read</source>
+        <translation>Zeile %1: eine Dokumenttyp-Deklaration: nicht gelesen</translation>
+    </message>
+    <message>
+        <source>no version attribute (the version is %1): not read</source>
+        <translation>kein Attribut version (die Version ist %1): nicht gelesen</translation>
+    </message>
+    <message>
+        <source>no root element</source>
+        <translation>kein Wurzelelement</translation>
+    </message>
+    <message>
+        <source>not read: line %1, column %2: %3</source>
+        <translation>nicht gelesen: Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>element %1 in namespace %2, not the declaration&apos;s: left out</source>
+        <translation>Element %1 im Namensraum %2, nicht in dem der Erklärung: weggelassen</translation>
+    </message>
+    <message>
+        <source>no element %1 here: left out</source>
+        <translation>hier gibt es kein Element %1: weggelassen</translation>
+    </message>
+    <message>
+        <source>no attribute %1 here: left out</source>
+        <translation>hier gibt es kein Attribut %1: weggelassen</translation>
+    </message>
+    <message>
+        <source>the root element is %1 in namespace %2, not &apos;%3&apos; in &apos;%4&apos;: not read</source>
+        <translation>das Wurzelelement ist %1 im Namensraum %2, nicht &apos;%3&apos; in &apos;%4&apos;: nicht gelesen</translation>
+    </message>
+    <message>
+        <source>version %1, not %2: not read</source>
+        <translation>Version %1, nicht %2: nicht gelesen</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>not read: </source>
+        <translation>nicht gelesen: </translation>
+    </message>
+    <message>
+        <source>: a byte that is not UTF-8 (0x%1), the encoding of the document</source>
+        <translation>: ein Byte, das kein UTF-8 ist (0x%1), die Kodierung des Dokuments</translation>
+    </message>
+    <message>
+        <source>a document type declaration: not read</source>
+        <translation>eine Dokumenttyp-Deklaration: nicht gelesen</translation>
+    </message>
+    <message>
+        <source>a start tag with more than %1 attributes: not read</source>
+        <translation>ein Start-Tag mit mehr als %1 Attributen: nicht gelesen</translation>
+    </message>
+    <message>
+        <source>more than %1 namespace declarations in scope: not read</source>
+        <translation>mehr als %1 Namensraum-Deklarationen im Gültigkeitsbereich: nicht gelesen</translation>
+    </message>
+</context>
+</TS>
