@@ -3,6 +3,7 @@
 // conversions accept Unicode white space around the digits in one major and not in the other,
 // and a figure must not change with the library a host happens to link.
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cmath>
@@ -100,8 +101,9 @@ inline QString foreignNote(const QString &text)
     const int at = foreignCharacter(text, &code);
     if (at == 0 || (code > 0x20 && code < 0x7F))
         return QString();
-    return QStringLiteral(" (U+%1 at character %2; a number may carry only spaces, tabs and line "
-                          "breaks around its digits)")
+    return QCoreApplication::translate("Quelvo::Check",
+                                       " (U+%1 at character %2; a number may carry only spaces, "
+                                       "tabs and line breaks around its digits)")
             .arg(QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0')))
             .arg(at);
 }

@@ -597,16 +597,18 @@ void checkLeaf(const T &leaf, Add &&add)
         } else if (digits < int(SteuerIdNr::Length)) {
             // Written with leading zeros to eleven digits: a number no office ever issued.
             add(FindingKind::Digits,
-                QStringLiteral("%1 has %2 digits, written as %3; an identification number has %4, "
-                               "the first of them not 0")
+                QCoreApplication::translate("Quelvo::Check",
+                                            "%1 has %2 digits, written as %3; an identification "
+                                            "number has %4, the first of them not 0")
                         .arg(v)
                         .arg(digits)
                         .arg(leaf.toXMLString())
                         .arg(SteuerIdNr::Length));
         } else if (int(v % 10) != idCheckDigit(v / 10)) {
             add(FindingKind::Implausible,
-                QStringLiteral("%1 ends in %2; the check digit of its first ten digits is %3 "
-                               "(ISO 7064, MOD 11,10): a digit is wrong")
+                QCoreApplication::translate("Quelvo::Check",
+                                            "%1 ends in %2; the check digit of its first ten "
+                                            "digits is %3 (ISO 7064, MOD 11,10): a digit is wrong")
                         .arg(v)
                         .arg(v % 10)
                         .arg(idCheckDigit(v / 10)));

@@ -185,16 +185,19 @@ void checkScales(const List &list, FigureOf figureOf, Record::CheckContext &c)
         if (scale.isEmptyXML()) {
             if (!figure.isEmptyXML())
                 atScale(i, Finding::Kind::Missing,
-                        QStringLiteral("no scale named for the figure %1: it is sent without "
-                                       "saying what it apportions")
+                        QCoreApplication::translate("Quelvo::Check",
+                                                    "no scale named for the figure %1: it is sent "
+                                                    "without saying what it apportions")
                                 .arg(figure.toXMLString()));
             continue;
         }
         for (int j = 0; j < i; ++j) {
             if (items.at(j).Zerlegungsmassstab.getValue() == scale.getValue()) {
                 atScale(i, Finding::Kind::Duplicate,
-                        QStringLiteral("the scale %1 again, named by Zerl_Array[%2] already: "
-                                       "both are sent; name each scale once in a list")
+                        QCoreApplication::translate("Quelvo::Check",
+                                                    "the scale %1 again, named by Zerl_Array[%2] "
+                                                    "already: both are sent; name each scale once "
+                                                    "in a list")
                                 .arg(scale.toXMLString())
                                 .arg(j + 1));
                 break;
@@ -226,7 +229,9 @@ static void checkRecordRules(const Vorsatz_67939_CType &r, Record::CheckContext 
     if (!period.isEmptyXML() && period.getValue() >= 0 && period.getValue() < 1000) {
         c.path.push(&zeitraumKey);
         c.add(Finding::Kind::Range,
-              QStringLiteral("the period %1 is written as %2; a period is a year from 1000 to 9999")
+              QCoreApplication::translate("Quelvo::Check",
+                                          "the period %1 is written as %2; a period is a year from "
+                                          "1000 to 9999")
                       .arg(period.getValue())
                       .arg(period.toXMLString()));
         c.path.pop();

@@ -8,6 +8,7 @@
 
 #include "record/Check.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -271,8 +272,10 @@ private:
         const Key &second = keys[size_t(self)];
         findings.append(Finding {
                 path.text(), Finding::Kind::Duplicate,
-                QStringLiteral("line %1, column %2: the key %3 again in this object (first at "
-                               "line %4, column %5): only the last of them is read")
+                QCoreApplication::translate("Quelvo::Check",
+                                            "line %1, column %2: the key %3 again in this object "
+                                            "(first at line %4, column %5): only the last of them "
+                                            "is read")
                         .arg(second.line)
                         .arg(second.column)
                         .arg(Check::quoted(names.back()))
@@ -305,11 +308,12 @@ Quelvo::Findings checkJSONText(const QByteArray &text)
     const QByteArray before = text.left(error.offset);
     const int line = int(before.count('\n')) + 1;
     const int column = int(error.offset - (before.lastIndexOf('\n') + 1)) + 1;
-    return {Finding {Detail::rootName(), Finding::Kind::NotWellFormed,
-                     QStringLiteral("not read: line %1, column %2: %3")
-                             .arg(line)
-                             .arg(column)
-                             .arg(error.errorString())}};
+    return {Finding {
+            Detail::rootName(), Finding::Kind::NotWellFormed,
+            QCoreApplication::translate("Quelvo::XmlReader", "not read: line %1, column %2: %3")
+                    .arg(line)
+                    .arg(column)
+                    .arg(error.errorString())}};
 }
 
 } // namespace Quelvo::EXML::GSTZ::V2020

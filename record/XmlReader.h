@@ -261,7 +261,9 @@ public:
             preserve = a.value() == QLatin1String("preserve");
         else
             add(Finding::Kind::UnknownKey, path(),
-                QStringLiteral("xml:space '%1' is neither 'preserve' nor 'default': left out")
+                QCoreApplication::translate("Quelvo::XmlReader",
+                                            "xml:space '%1' is neither 'preserve' nor 'default': "
+                                            "left out")
                         .arg(a.value()));
         return true;
     }
@@ -358,9 +360,10 @@ inline QString withoutIndentation(const QString &text, XmlIn &in)
     const QString kept = text.mid(lead ? begin : 0, (trail ? end : n) - (lead ? begin : 0));
     // The text itself is not quoted: its line breaks would break a finding's line.
     in.add(Finding::Kind::UnexpectedText, in.path(),
-           QStringLiteral("line breaks and indentation around the text, left out: read as ")
-                   + XmlDetail::quoted(kept)
-                   + QStringLiteral(" (xml:space=\"preserve\" keeps them)"));
+           QCoreApplication::translate("Quelvo::XmlReader",
+                                       "line breaks and indentation around the text, left out: "
+                                       "read as %1 (xml:space=\"preserve\" keeps them)")
+                   .arg(XmlDetail::quoted(kept)));
     return kept;
 }
 
@@ -438,9 +441,11 @@ void readXMLLeaf(L &leaf, XmlIn &in)
                             all.append(c.value());
                     }
                     in.add(Finding::Kind::BadEnumeration, in.path(),
-                           XmlDetail::quoted(text) + QStringLiteral(" is none of the codes ")
-                                   + all.join(QStringLiteral(", "))
-                                   + QStringLiteral(": read as its code ") + code);
+                           QCoreApplication::translate("Quelvo::XmlReader",
+                                                       "%1 is none of the codes %2: read as its "
+                                                       "code %3")
+                                   .arg(XmlDetail::quoted(text), all.join(QStringLiteral(", ")),
+                                        code));
                 }
             }
         } else {
