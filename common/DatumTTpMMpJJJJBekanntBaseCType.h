@@ -13,6 +13,7 @@ namespace Quelvo::EXML {
 struct DatumTTpMMpJJJJBekanntBaseCType_Traits
 {
     using Value = QDate;
+    static constexpr const char *typeName() { return "DatumTTpMMpJJJJBekanntBaseCType"; }
     using Facets = NoFacets;
     static bool isDefault(const QDate &v) { return v.isNull(); }
     static QString toText(const QDate &v);

@@ -3,18 +3,35 @@
 
 #include "EnumElement.h"
 #include "LeafSupport_impl.h"
+#include "core/Warnings.h"
+#include "record/Finding.h"
 
 #include <QDebug>
 
 namespace Quelvo::Detail {
 
-inline QString xmlCode(const QMap<int, QString> &codes, int value)
+inline QString xmlCode(const QMap<int, QString> &codes, int value, const char *type)
 {
     const auto it = codes.constFind(value);
     if (it != codes.constEnd())
         return it.value();
-    QMessageLogger().warning() << QStringLiteral("unsupported type.");
+    ::Quelvo::libraryWarning(
+            int(Finding::Kind::BadEnumeration), QLatin1String(type),
+            debugText(QStringLiteral("unsupported type.")),
+            QStringLiteral("the value %1 has no XML code: written as empty text").arg(value));
     return QString();
+}
+
+// An enumerator name a setter drops as empty: told to a collector, as Qt's log never was.
+template<class V>
+V namedValue(const QString &text, const char *type)
+{
+    const V v = V::fromString(text);
+    if (v == V() && !text.isEmpty() && text != V().toString() && text != QLatin1String("0"))
+        ::Quelvo::libraryNotice(int(Finding::Kind::BadEnumeration), QLatin1String(type),
+                                quotedText(text)
+                                        + QStringLiteral(" is no name of the list: set as empty"));
+    return v;
 }
 
 template<class V>
@@ -89,11 +106,11 @@ void readEnumJSON(const QJsonObject &json, V &value, QVariant &alias)
     } \
     void Class::setValue(const QString &text) \
     { \
-        m_core.value = Value::fromString(text); \
+        m_core.value = ::Quelvo::Detail::namedValue<Value>(text, #Class); \
     } \
     void Class::setValue(const QString &text, const QVariant &alias) \
     { \
-        m_core.value = Value::fromString(text); \
+        m_core.value = ::Quelvo::Detail::namedValue<Value>(text, #Class); \
         m_core.alias = alias; \
     } \
     void Class::setValue(int value) \
@@ -129,7 +146,8 @@ void readEnumJSON(const QJsonObject &json, V &value, QVariant &alias)
 // For a class with an XML code table, held in the source as a namespace-level QMap, so that it
 // is built once while the library loads.
 #define QUELVO_ENUM_ELEMENT_DEFINE_XML_CODES(Class, TABLE) \
-    QUELVO_ENUM_ELEMENT_DEFINE(Class, ::Quelvo::Detail::xmlCode(TABLE, m_core.value.toInt())) \
+    QUELVO_ENUM_ELEMENT_DEFINE(Class, \
+                               ::Quelvo::Detail::xmlCode(TABLE, m_core.value.toInt(), #Class)) \
     void Class::fromXMLString(const QString &text) \
     { \
         m_core.value = ::Quelvo::Detail::fromXmlCode<Value>(TABLE, text); \

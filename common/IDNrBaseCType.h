@@ -12,6 +12,7 @@ namespace Quelvo::EXML {
 struct IDNrBaseCType_Traits
 {
     using Value = SteuerIdNr;
+    static constexpr const char *typeName() { return "IDNrBaseCType"; }
     using Facets = NoFacets;
     static bool isDefault(const SteuerIdNr &v) { return v.getValue() == 0; }
     static QString toText(const SteuerIdNr &v);

@@ -11,9 +11,36 @@
 #include <QVariant>
 #include <QXmlStreamWriter>
 
+#include <type_traits>
 #include <utility>
 
 namespace Quelvo::Detail {
+
+template<class Traits, class = void>
+struct HasTypeName : std::false_type
+{ };
+template<class Traits>
+struct HasTypeName<Traits, std::void_t<decltype(Traits::typeName())>> : std::true_type
+{ };
+
+/// The name of the leaf type that @p Traits make, for a warning that knows no path.
+template<class Traits>
+QString leafTypeName()
+{
+    if constexpr (HasTypeName<Traits>::value)
+        return QLatin1String(Traits::typeName());
+    else
+        return QStringLiteral("a leaf");
+}
+
+/// @p text quoted for a warning's finding, cut after 40 characters.
+inline QString quotedText(const QString &text)
+{
+    if (text.size() <= 40)
+        return QLatin1Char('"') + text + QLatin1Char('"');
+    return QLatin1Char('"') + text.left(40)
+            + QStringLiteral("…\" (%1 characters)").arg(text.size());
+}
 
 inline QString aliasKey()
 {

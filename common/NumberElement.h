@@ -6,6 +6,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <limits>
+#include <type_traits>
+
 namespace Quelvo::EXML {
 
 /// A leaf element that holds a whole number, an alias and the print-zero flag, which makes a
@@ -37,6 +40,34 @@ public:
     void setValue(Value value);
     /// Stores value, alias and flag, in this order; a refused value as above, alias kept.
     void setValue(Value value, const QVariant &alias, bool druckNull);
+    /// Stores a value given in another integer type, exactly when the value type holds it; a
+    /// value beyond it gives value 0, flag false and the conversion warning, never a wrapped
+    /// number.
+    template<class I,
+             std::enable_if_t<
+                     std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, Value>,
+                     int> = 0>
+    void setValue(I value)
+    {
+        if (holds(value))
+            setValue(Value(value));
+        else
+            refuseBeyond(QString::number(value));
+    }
+    /// Value, alias and flag, the value given in another integer type: as above, alias kept.
+    template<class I,
+             std::enable_if_t<
+                     std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, Value>,
+                     int> = 0>
+    void setValue(I value, const QVariant &alias, bool druckNull)
+    {
+        if (holds(value)) {
+            setValue(Value(value), alias, druckNull);
+        } else {
+            refuseBeyond(QString::number(value));
+            setAlias(alias);
+        }
+    }
     /// The alias; invalid when none was set.
     const QVariant &getAlias() const;
     /// Stores the alias; value and flag stay.
@@ -59,6 +90,23 @@ public:
 
 private:
     bool convert(const QString &text);
+    // Whether @p v is a value of the type. A narrower or equally wide signed argument converts
+    // as the language converts it (a negative int to the unsigned code is its refused value).
+    template<class I>
+    static constexpr bool holds(I v)
+    {
+        if constexpr (sizeof(I) < sizeof(Value)
+                      || (sizeof(I) == sizeof(Value) && std::is_signed_v<I>)) {
+            return true;
+        } else if constexpr (std::is_signed_v<I>) {
+            return v >= I(std::numeric_limits<Value>::min())
+                    && v <= I(std::numeric_limits<Value>::max());
+        } else {
+            return v <= I(std::numeric_limits<Value>::max());
+        }
+    }
+    void refuseBeyond(const QString &text);
+    void warnBadText(const QString &text);
 
     LeafCore<Value> m_core;
     bool m_druckNull = false;

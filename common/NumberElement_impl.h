@@ -1,8 +1,11 @@
 #pragma once
 // Definitions of NumberElement, for the sources that instantiate it.
 
+#include "DecimalText.h"
 #include "LeafSupport_impl.h"
 #include "NumberElement.h"
+#include "core/Warnings.h"
+#include "record/Finding.h"
 
 #include <QDebug>
 
@@ -72,6 +75,24 @@ void NumberElement<T>::setValue(Value value, const QVariant &alias, bool druckNu
 }
 
 template<class T>
+void NumberElement<T>::warnBadText(const QString &text)
+{
+    ::Quelvo::libraryWarning(
+            int(Finding::Kind::BadNumber), Detail::leafTypeName<T>(),
+            Detail::debugText(T::parseWarning(), text),
+            Detail::quotedText(text)
+                    + QStringLiteral(" is no whole number this type holds: read as 0"));
+}
+
+template<class T>
+void NumberElement<T>::refuseBeyond(const QString &text)
+{
+    warnBadText(text);
+    m_core.value = 0;
+    m_druckNull = false;
+}
+
+template<class T>
 const QVariant &NumberElement<T>::getAlias() const
 {
     return m_core.alias;
@@ -130,7 +151,7 @@ bool NumberElement<T>::convert(const QString &text)
     bool ok = false;
     m_core.value = T::parse(text, &ok);
     if (!ok)
-        QMessageLogger().warning() << T::parseWarning() << text;
+        warnBadText(text);
     return ok;
 }
 
@@ -164,8 +185,7 @@ void NumberElement<T>::readJSON(const QJsonObject &json)
     }
     if (v.isDouble()) {
         const double d = v.toDouble();
-        if (std::floor(d) == d && d >= double(std::numeric_limits<Value>::min())
-            && d <= double(std::numeric_limits<Value>::max())) {
+        if (wholeIn<Value>(d)) {
             m_core.value = static_cast<Value>(d);
             m_druckNull = (m_core.value == 0);
             return;
@@ -173,7 +193,7 @@ void NumberElement<T>::readJSON(const QJsonObject &json)
     }
     m_core.value = 0;
     m_druckNull = false;
-    QMessageLogger().warning() << T::parseWarning() << Detail::jsonText(v);
+    warnBadText(Detail::jsonText(v));
 }
 
 template<class T>

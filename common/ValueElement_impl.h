@@ -3,6 +3,12 @@
 
 #include "LeafSupport_impl.h"
 #include "ValueElement.h"
+#include "core/Warnings.h"
+#include "record/Finding.h"
+
+#include <QDate>
+
+#include <type_traits>
 
 namespace Quelvo::EXML {
 
@@ -65,6 +71,16 @@ template<class T>
 void ValueElement<T>::fromString(const QString &text)
 {
     m_core.value = T::fromText(text);
+    // A date or an identification number the text does not give: told to a collector.
+    if constexpr (!std::is_same_v<Value, QString>) {
+        if (!text.isEmpty() && T::isDefault(m_core.value))
+            ::Quelvo::libraryNotice(
+                    int(std::is_same_v<Value, QDate> ? Finding::Kind::BadDate
+                                                     : Finding::Kind::BadNumber),
+                    Detail::leafTypeName<T>(),
+                    Detail::quotedText(text)
+                            + QStringLiteral(" is no value of this type: read as empty"));
+    }
 }
 
 template<class T>

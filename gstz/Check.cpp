@@ -145,6 +145,95 @@ void blankNumbers(QJsonObject &json)
 
 } // namespace
 
+// ---- the rules of records beyond their leaves' facets, found by checkTreeMembers ------------
+
+namespace {
+
+QString zerlArrayKey()
+{
+    return QStringLiteral("Zerl_Array");
+}
+QString scaleKey()
+{
+    return QStringLiteral("Zerlegungsmassstab");
+}
+QString zeitraumKey()
+{
+    return QStringLiteral("Zeitraum");
+}
+
+// A list of scales: every figure names its scale, and a list names each scale once; ELSTER
+// could not tell what a figure without its scale apportions, and would get one scale twice.
+template<class List, class FigureOf>
+void checkScales(const List &list, FigureOf figureOf, Record::CheckContext &c)
+{
+    const auto &items = list.items();
+    const auto atScale = [&](int item, Finding::Kind kind, const QString &message) {
+        c.path.push(&zerlArrayKey, item + 1);
+        c.path.push(&scaleKey);
+        c.add(kind, message);
+        c.path.pop();
+        c.path.pop();
+    };
+    for (int i = 0; i < items.size(); ++i) {
+        const auto &scale = items.at(i).Zerlegungsmassstab;
+        const auto &figure = figureOf(items.at(i));
+        if (scale.isEmptyXML()) {
+            if (!figure.isEmptyXML())
+                atScale(i, Finding::Kind::Missing,
+                        QCoreApplication::translate("Quelvo::Check",
+                                                    "no scale named for the figure %1: it is sent "
+                                                    "without saying what it apportions")
+                                .arg(figure.toXMLString()));
+            continue;
+        }
+        for (int j = 0; j < i; ++j) {
+            if (items.at(j).Zerlegungsmassstab.getValue() == scale.getValue()) {
+                atScale(i, Finding::Kind::Duplicate,
+                        QCoreApplication::translate("Quelvo::Check",
+                                                    "the scale %1 again, named by Zerl_Array[%2] "
+                                                    "already: both are sent; name each scale once "
+                                                    "in a list")
+                                .arg(scale.toXMLString())
+                                .arg(j + 1));
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+// Found by argument-dependent lookup: static, not in the unnamed namespace, which that lookup
+// does not see.
+static void checkRecordRules(const Zerl_MS_m1774989455_CType &r, Record::CheckContext &c)
+{
+    checkScales(
+            r.Zerl, [](const Zerl_821636403_CType &z) -> const auto & { return z.E4101003; }, c);
+}
+
+static void checkRecordRules(const Abweichung_1183934400_CType &r, Record::CheckContext &c)
+{
+    checkScales(
+            r.Zerl, [](const Zerl_m1497392813_CType &z) -> const auto & { return z.E4100911; }, c);
+}
+
+static void checkRecordRules(const Vorsatz_67939_CType &r, Record::CheckContext &c)
+{
+    // A period is a year of four digits: a shorter one ("20") is written padded ("0020").
+    const auto &period = r.Zeitraum;
+    if (!period.isEmptyXML() && period.getValue() >= 0 && period.getValue() < 1000) {
+        c.path.push(&zeitraumKey);
+        c.add(Finding::Kind::Range,
+              QCoreApplication::translate("Quelvo::Check",
+                                          "the period %1 is written as %2; a period is a year from "
+                                          "1000 to 9999")
+                      .arg(period.getValue())
+                      .arg(period.toXMLString()));
+        c.path.pop();
+    }
+}
+
 Quelvo::Findings checkJSON(const QJsonObject &document)
 {
     Quelvo::Findings findings;
@@ -269,6 +358,10 @@ QString kindName(Quelvo::Finding::Kind kind)
         return QStringLiteral("UnexpectedText");
     case Finding::Kind::TooManyAttributes:
         return QStringLiteral("TooManyAttributes");
+    case Finding::Kind::Missing:
+        return QStringLiteral("Missing");
+    case Finding::Kind::Implausible:
+        return QStringLiteral("Implausible");
     }
     return QStringLiteral("Unknown");
 }

@@ -21,6 +21,13 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 /// limit (one finding per list, at the first item dropped). Facets are checkTree()'s.
 QUELVO_GSTZ_EXPORT Quelvo::Findings checkJSON(const QJsonObject &document);
 
+/// Checks the text of a JSON document for what its QJsonObject cannot show, beside checkJSON():
+/// each key that stands a second time in one object (Duplicate, at the key's path, with the
+/// lines and columns of both; the parser keeps the last one and drops the earlier), and text
+/// that does not parse (NotWellFormed, with line and column). One pass over the text, memory
+/// linear in it, whatever its nesting.
+QUELVO_GSTZ_EXPORT Quelvo::Findings checkJSONText(const QByteArray &text);
+
 /// Checks @p node, any record or leaf class of this declaration (the root included), against
 /// the facets its leaf types publish, as writeXML() would write it: lengths, digits, ranges,
 /// enumeration values without a code, characters XML 1.0 cannot carry. Paths start with

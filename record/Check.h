@@ -251,6 +251,13 @@ void checkJSONMembers(const QJsonObject &json, CheckContext &c, const QStringLis
 template<class R>
 void checkTreeMembers(const R &r, CheckContext &c);
 
+/// The rules of a record beyond its leaves' facets (a figure needs its scale, say): none here.
+/// A declaration library adds them as overloads of checkRecordRules(const R &, CheckContext &)
+/// in the namespace of its records, found by argument-dependent lookup.
+template<class R>
+void checkRecordRules(const R &, CheckContext &)
+{ }
+
 /// One node of a tree: a record walked, a leaf checked against its facets.
 template<class M>
 void checkTreeElement(const M &m, CheckContext &c)
@@ -261,7 +268,8 @@ void checkTreeElement(const M &m, CheckContext &c)
         Check::checkLeaf(m, c.adder());
 }
 
-/// The members of record @p r, every item of its lists, in schema order.
+/// The members of record @p r, every item of its lists, in schema order, then the record's
+/// own rules.
 template<class R>
 void checkTreeMembers(const R &r, CheckContext &c)
 {
@@ -283,6 +291,7 @@ void checkTreeMembers(const R &r, CheckContext &c)
             c.path.pop();
         }
     });
+    checkRecordRules(r, c);
 }
 
 } // namespace Quelvo::Record

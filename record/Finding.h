@@ -39,6 +39,9 @@ struct Finding
         UnexpectedText,   ///< character data where only elements may stand: left out
         TooManyAttributes, ///< a start tag with more attributes, or more namespace declarations
                            ///< in scope, than any element carries: the document is not read
+        // Rules between fields and plausibility.
+        Missing,          ///< a field another one needs is empty (a figure without its scale)
+        Implausible,      ///< a value its type takes that cannot be right (a wrong check digit)
     };
 
     QString path;    ///< the place, as above: "E21.Vorsatz.AbsPlz"

@@ -6,6 +6,7 @@
 // unless something is found.
 
 #include "common/DatumTTpMMpJJJJBekanntBaseCType.h"
+#include "common/DecimalText.h"
 #include "common/EnumType.h"
 #include "common/IDNrBaseCType.h"
 #include "common/NumberTypes.h"
@@ -122,10 +123,11 @@ QString badNumberMessage(const QString &text)
 {
     return QCoreApplication::translate("Quelvo::Check",
                                        "%1 is no whole number in decimal digits%2: read as empty")
-            .arg(quoted(text), std::is_unsigned_v<typename T::Value>
-                                       ? QCoreApplication::translate("Quelvo::Check",
-                                                                     " without a sign")
-                                       : QString());
+                   .arg(quoted(text), std::is_unsigned_v<typename T::Value>
+                                              ? QCoreApplication::translate("Quelvo::Check",
+                                                                            " without a sign")
+                                              : QString())
+            + EXML::foreignNote(text);
 }
 
 /// For a date leaf.
@@ -154,11 +156,7 @@ void checkNumberText(const QString &text, Add &&add)
         return;
     using V = typename T::Value;
     bool ok = false;
-    V value = 0;
-    if constexpr (std::is_unsigned_v<V>)
-        value = text.toUInt(&ok, 10);
-    else
-        value = text.toInt(&ok, 10);
+    const V value = EXML::parseDecimal<V>(text, &ok);
     if (!ok) {
         add(FindingKind::BadNumber, badNumberMessage<T>(text));
         return;
@@ -260,10 +258,7 @@ void checkLeafJSON(const QJsonObject &json, Add &&add)
                 checkIdNumberText(text, add);
         } else if constexpr (family == Family::Number) {
             using V = typename T::Value;
-            const double d = v.toDouble();
-            const bool whole = v.isDouble() && std::floor(d) == d
-                    && d >= double(std::numeric_limits<V>::min())
-                    && d <= double(std::numeric_limits<V>::max());
+            const bool whole = v.isDouble() && EXML::wholeIn<V>(v.toDouble());
             if (!whole)
                 add(v.isDouble() ? FindingKind::BadNumber : FindingKind::WrongType,
                     QCoreApplication::translate(
@@ -299,6 +294,24 @@ void checkLeafJSON(const QJsonObject &json, Add &&add)
 }
 
 // ---- the facets of a leaf in a tree ----------------------------------------------------------
+
+/// The check digit of an identification number whose first ten digits are @p firstTen: ISO 7064,
+/// the hybrid system MOD 11,10, as the eleventh digit of the tax identification number uses it.
+constexpr int idCheckDigit(unsigned long long firstTen)
+{
+    int product = 10;
+    for (int i = 9; i >= 0; --i) {
+        const int digit = int(firstTen / powerOfTen(unsigned(i)) % 10);
+        int sum = (digit + product) % 10;
+        if (sum == 0)
+            sum = 10;
+        product = (sum * 2) % 11;
+    }
+    const int check = 11 - product;
+    return check == 10 ? 0 : check;
+}
+static_assert(idCheckDigit(8609574271ULL) == 9 && idCheckDigit(1234567899ULL) == 5,
+              "ISO 7064 MOD 11,10");
 
 namespace Detail {
 
@@ -457,13 +470,33 @@ void checkLeaf(const T &leaf, Add &&add)
                         .arg(year));
     } else if constexpr (family == Family::IdNumber) {
         const unsigned long long v = leaf.getValue().getValue();
-        if (Detail::digitsOf(v) > int(SteuerIdNr::Length))
+        const int digits = Detail::digitsOf(v);
+        if (digits > int(SteuerIdNr::Length)) {
             add(FindingKind::Digits,
                 QCoreApplication::translate("Quelvo::Check",
                                             "%1 has %2 digits; an identification number has %3")
                         .arg(v)
-                        .arg(Detail::digitsOf(v))
+                        .arg(digits)
                         .arg(SteuerIdNr::Length));
+        } else if (digits < int(SteuerIdNr::Length)) {
+            // Written with leading zeros to eleven digits: a number no office ever issued.
+            add(FindingKind::Digits,
+                QCoreApplication::translate("Quelvo::Check",
+                                            "%1 has %2 digits, written as %3; an identification "
+                                            "number has %4, the first of them not 0")
+                        .arg(v)
+                        .arg(digits)
+                        .arg(leaf.toXMLString())
+                        .arg(SteuerIdNr::Length));
+        } else if (int(v % 10) != idCheckDigit(v / 10)) {
+            add(FindingKind::Implausible,
+                QCoreApplication::translate("Quelvo::Check",
+                                            "%1 ends in %2; the check digit of its first ten "
+                                            "digits is %3 (ISO 7064, MOD 11,10): a digit is wrong")
+                        .arg(v)
+                        .arg(v % 10)
+                        .arg(idCheckDigit(v / 10)));
+        }
     }
 }
 

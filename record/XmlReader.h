@@ -9,8 +9,10 @@
 // (not well-formed, a document type declaration, nesting beyond maxXmlDepth, another root or
 // version) is refused: the root is left unchanged and the one finding says why.
 
+#include "common/DecimalText.h"
 #include "common/NumberElement.h"
 #include "common/ValueElement.h"
+#include "core/Warnings.h"
 #include "record/Finding.h"
 #include "record/LeafChecks.h"
 #include "record/LeafFamily.h"
@@ -18,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QStringList>
 #include <QVarLengthArray>
 #include <QXmlStreamReader>
 
@@ -100,6 +103,8 @@ public:
     bool refused = false;
     /// Where the reader failed.
     QString failedAt;
+    /// xml:space="preserve" is in effect: leaf texts are taken exactly, indentation included.
+    bool preserve = false;
 
     struct Frame
     {
@@ -181,12 +186,15 @@ public:
         const XmlText name = reader.name();
         if (reader.namespaceUri() != namespaceUri) {
             add(Finding::Kind::WrongNamespace, childPath(name),
-                QCoreApplication::translate("Quelvo::XmlReader", "element %1 in namespace %2, not the declaration's: left out")
+                QCoreApplication::translate(
+                        "Quelvo::XmlReader",
+                        "element %1 in namespace %2, not the declaration's: left out")
                         .arg(XmlDetail::quoted(reader.qualifiedName()),
                              XmlDetail::quoted(reader.namespaceUri())));
         } else {
             add(Finding::Kind::UnknownKey, childPath(name),
-                QCoreApplication::translate("Quelvo::XmlReader", "no element %1 here: left out").arg(XmlDetail::quoted(name)));
+                QCoreApplication::translate("Quelvo::XmlReader", "no element %1 here: left out")
+                        .arg(XmlDetail::quoted(name)));
         }
         skipElement();
     }
@@ -202,11 +210,32 @@ public:
                 alias = XmlDetail::exactCopy(a.value());
                 continue;
             }
+            if (space(a))
+                continue;
             add(Finding::Kind::UnknownKey, path(),
                 QCoreApplication::translate("Quelvo::XmlReader", "no attribute %1 here: left out")
                         .arg(XmlDetail::quoted(a.qualifiedName())));
         }
         return alias;
+    }
+
+    /// XML's own xml:space on the current element: "preserve" or "default" set how leaf texts
+    /// below it are read, as XML defines it; another value is reported. False for any other
+    /// attribute.
+    bool space(const QXmlStreamAttribute &a)
+    {
+        if (a.namespaceUri() != QLatin1String("http://www.w3.org/XML/1998/namespace")
+            || a.name() != QLatin1String("space"))
+            return false;
+        if (a.value() == QLatin1String("preserve") || a.value() == QLatin1String("default"))
+            preserve = a.value() == QLatin1String("preserve");
+        else
+            add(Finding::Kind::UnknownKey, path(),
+                QCoreApplication::translate("Quelvo::XmlReader",
+                                            "xml:space '%1' is neither 'preserve' nor 'default': "
+                                            "left out")
+                        .arg(a.value()));
+        return true;
     }
 
     /// The text of the leaf element whose start was just read, up to its end: character data,
@@ -241,14 +270,85 @@ public:
 template<class R>
 void readXMLMembers(R &r, XmlIn &in);
 
+/// While it lives, the warnings the library raises on this thread carry the path of the
+/// element being read (for a collector; nothing changes in Qt's log).
+class XmlWarningPlace : public WarningPlace
+{
+public:
+    explicit XmlWarningPlace(const XmlIn &in) : m_in(in), m_previous(threadWarningPlace())
+    {
+        threadWarningPlace() = this;
+    }
+    ~XmlWarningPlace() override { threadWarningPlace() = m_previous; }
+    XmlWarningPlace(const XmlWarningPlace &) = delete;
+    XmlWarningPlace &operator=(const XmlWarningPlace &) = delete;
+    QString path() const override { return m_in.path(); }
+
+private:
+    const XmlIn &m_in;
+    const WarningPlace *m_previous;
+};
+
+namespace XmlDetail {
+
+inline bool holdsLineBreak(const QString &text, int from, int to)
+{
+    for (int i = from; i < to; ++i) {
+        if (text.at(i) == QLatin1Char('\n') || text.at(i) == QLatin1Char('\r'))
+            return true;
+    }
+    return false;
+}
+
+inline bool isXmlSpace(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n')
+            || c == QLatin1Char('\r');
+}
+
+} // namespace XmlDetail
+
+/// A leaf's text without the indentation a pretty-printer puts around it: white space holding
+/// a line break at its start or its end. No writer of the declaration puts it inside a leaf,
+/// and a text of the schema carries no line break there; the change is reported.
+/// xml:space="preserve" keeps the text as it stands.
+inline QString withoutIndentation(const QString &text, XmlIn &in)
+{
+    if (in.preserve)
+        return text;
+    const int n = int(text.size());
+    int begin = 0;
+    while (begin < n && XmlDetail::isXmlSpace(text.at(begin)))
+        ++begin;
+    int end = n;
+    while (end > begin && XmlDetail::isXmlSpace(text.at(end - 1)))
+        --end;
+    const bool lead = XmlDetail::holdsLineBreak(text, 0, begin);
+    const bool trail = XmlDetail::holdsLineBreak(text, end, n);
+    if (!lead && !trail)
+        return text;
+    const QString kept = text.mid(lead ? begin : 0, (trail ? end : n) - (lead ? begin : 0));
+    // The text itself is not quoted: its line breaks would break a finding's line.
+    in.add(Finding::Kind::UnexpectedText, in.path(),
+           QCoreApplication::translate("Quelvo::XmlReader",
+                                       "line breaks and indentation around the text, left out: "
+                                       "read as %1 (xml:space=\"preserve\" keeps them)")
+                   .arg(XmlDetail::quoted(kept)));
+    return kept;
+}
+
 /// Reads the leaf whose start element was just read, through its own setters.
 template<class L>
 void readXMLLeaf(L &leaf, XmlIn &in)
 {
+    const bool preserve = in.preserve;
     const QString alias = in.attributes(true);
     if (!alias.isEmpty())
         leaf.setAlias(QVariant(alias));
-    const QString text = in.leafText();
+    QString text = in.leafText();
+    if constexpr (!XmlDetail::NumberLeaf<L>::value)
+        text = withoutIndentation(text, in);
+    in.preserve = preserve;
     if (in.stopped)
         return;
     if constexpr (XmlDetail::NumberLeaf<L>::value) {
@@ -289,10 +389,27 @@ void readXMLLeaf(L &leaf, XmlIn &in)
             auto it = codes.constBegin();
             while (it != codes.constEnd() && it.value() != text)
                 ++it;
-            if (it != codes.constEnd())
+            if (it != codes.constEnd()) {
                 leaf.setValue(it.key());
-            else
+            } else {
                 leaf.fromXMLString(text);
+                // The element carries the code: a name or a number in its place is read as the
+                // code it stands for, and said.
+                const QString code = leaf.isValueDefault() ? QString() : leaf.toXMLString();
+                if (!code.isEmpty() && code.compare(text, Qt::CaseInsensitive) != 0) {
+                    QStringList all;
+                    for (auto c = codes.constBegin(); c != codes.constEnd(); ++c) {
+                        if (c.key() != 0)
+                            all.append(c.value());
+                    }
+                    in.add(Finding::Kind::BadEnumeration, in.path(),
+                           QCoreApplication::translate("Quelvo::XmlReader",
+                                                       "%1 is none of the codes %2: read as its "
+                                                       "code %3")
+                                   .arg(XmlDetail::quoted(text), all.join(QStringLiteral(", ")),
+                                        code));
+                }
+            }
         } else {
             leaf.setValue(text); // no code table: the XML text is the enumerator name
         }
@@ -314,9 +431,12 @@ template<class M>
 void readXMLElement(M &m, XmlIn &in)
 {
     if constexpr (IsRecord<M>::value) {
+        const bool preserve = in.preserve;
         in.attributes(false);
         readXMLMembers(m, in);
+        in.preserve = preserve;
     } else {
+        const XmlWarningPlace place(in);
         readXMLLeaf(m, in);
     }
 }
@@ -370,6 +490,7 @@ void readXMLMember(R &r, const F &f, int index, MembersRead<count> &read, XmlIn 
             }
             in.skipElement();
             // The list's own limit warning, as for any item it refuses.
+            const XmlWarningPlace place(in);
             list.append(typename Field::Item());
         }
         in.frames.removeLast();
@@ -495,8 +616,10 @@ Findings readXMLDocument(QXmlStreamReader &reader, R &root, const XmlRoot &rootI
         case QXmlStreamReader::StartElement: {
             if (reader.name() != rootInfo.name() || reader.namespaceUri() != in.namespaceUri) {
                 in.refuse(Finding::Kind::WrongRoot, rootPath(),
-                          QCoreApplication::translate("Quelvo::XmlReader", "the root element is %1 in namespace %2, not '%3' "
-                                         "in '%4': not read")
+                          QCoreApplication::translate(
+                                  "Quelvo::XmlReader",
+                                  "the root element is %1 in namespace %2, not '%3' "
+                                  "in '%4': not read")
                                   .arg(XmlDetail::quoted(reader.name()),
                                        XmlDetail::quoted(reader.namespaceUri()), rootInfo.name(),
                                        in.namespaceUri));
@@ -509,20 +632,26 @@ Findings readXMLDocument(QXmlStreamReader &reader, R &root, const XmlRoot &rootI
                 if (a.namespaceUri().isEmpty() && a.name() == QLatin1String("version")) {
                     version = a.value().toString();
                     hasVersion = true;
+                } else if (in.space(a)) {
+                    continue;
                 } else if (a.namespaceUri()
                            != QLatin1String("http://www.w3.org/2001/XMLSchema-instance")) {
                     // Schema location hints carry nothing; any other attribute is reported.
                     in.add(Finding::Kind::UnknownKey, rootPath(),
-                           QCoreApplication::translate("Quelvo::XmlReader", "no attribute %1 here: left out")
+                           QCoreApplication::translate("Quelvo::XmlReader",
+                                                       "no attribute %1 here: left out")
                                    .arg(XmlDetail::quoted(a.qualifiedName())));
                 }
             }
             if (version != rootInfo.version) {
                 in.refuse(Finding::Kind::WrongRoot, rootPath(),
-                          hasVersion ? QCoreApplication::translate("Quelvo::XmlReader", "version %1, not %2: not read")
+                          hasVersion ? QCoreApplication::translate("Quelvo::XmlReader",
+                                                                   "version %1, not %2: not read")
                                                .arg(XmlDetail::quoted(version), rootInfo.version)
-                                     : QCoreApplication::translate("Quelvo::XmlReader", "no version attribute (the version is %1): "
-                                                      "not read")
+                                     : QCoreApplication::translate(
+                                               "Quelvo::XmlReader",
+                                               "no version attribute (the version is %1): "
+                                               "not read")
                                                .arg(rootInfo.version));
                 break;
             }
@@ -542,7 +671,9 @@ Findings readXMLDocument(QXmlStreamReader &reader, R &root, const XmlRoot &rootI
         return in.findings;
     if (reader.hasError() || !rootSeen) {
         // Qt's message may quote the document (an undeclared entity's name): cut as well.
-        QString why = reader.hasError() ? reader.errorString() : QCoreApplication::translate("Quelvo::XmlReader", "no root element");
+        QString why = reader.hasError()
+                ? reader.errorString()
+                : QCoreApplication::translate("Quelvo::XmlReader", "no root element");
         if (why.size() > 200)
             why = why.left(200) + QStringLiteral("...");
         const QString where = in.failedAt.isEmpty() ? rootPath() : in.failedAt;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Warnings.h"
+
 #include <QByteArray>
 #include <QDebug>
 #include <QVector>
@@ -160,9 +162,15 @@ private:
         // match the whole text in their logs, so it stays.
         static const QByteArray name = "Quelvo::SafeArray<" + SafeArrayDetail::typeName<T>() + ','
                 + QByteArray::number(N) + ">::append";
-        QMessageLogger().warning() << QStringLiteral(
-                "Arraygrenze \u00fcberschritten! Neues Item wird nicht angehaengt.")
-                                   << name.constData() << 138;
+        // 5: Quelvo::Finding::Kind::OverLimit (the finding is a layer above).
+        ::Quelvo::libraryWarning(
+                5, QString::fromLatin1(name.left(name.lastIndexOf("::"))),
+                Detail::debugText(QStringLiteral("Arraygrenze \u00fcberschritten! Neues Item "
+                                                 "wird nicht angehaengt."),
+                                  name.constData(), 138),
+                QStringLiteral("the list holds %1 items, its limit: the item appended is "
+                               "dropped")
+                        .arg(N));
     }
 
     // mutable: prepareTemplate() changes a list inside a const call, which must not be undefined

@@ -88,16 +88,16 @@ private slots:
         QTest::newRow("bad text") << QByteArray(R"({"value":"12a"})") << 0 << false
                                   << QStringLiteral(R"("QString::toInt() failed with" "12a")");
         QTest::newRow("too large text")
-                << QByteArray(R"({"value":"99999999999"})") << 0 << false
-                << QStringLiteral(R"("QString::toInt() failed with" "99999999999")");
+                << QByteArray(R"({"value":"9223372036854775808"})") << 0 << false
+                << QStringLiteral(R"("QString::toInt() failed with" "9223372036854775808")");
         QTest::newRow("whole JSON number")
                 << QByteArray(R"({"value":5})") << 5 << false << QString();
         QTest::newRow("JSON zero") << QByteArray(R"({"value":0})") << 0 << true << QString();
         QTest::newRow("fraction") << QByteArray(R"({"value":5.5})") << 0 << false
                                   << QStringLiteral(R"("QString::toInt() failed with" "5.5")");
         QTest::newRow("number out of range")
-                << QByteArray(R"({"value":3000000000})") << 0 << false
-                << QStringLiteral(R"("QString::toInt() failed with" "3000000000")");
+                << QByteArray(R"({"value":9007199254740992})") << 0 << false
+                << QStringLiteral(R"("QString::toInt() failed with" "9007199254740992")");
         QTest::newRow("bool") << QByteArray(R"({"value":true})") << 0 << false
                               << QStringLiteral(R"("QString::toInt() failed with" "true")");
         QTest::newRow("null") << QByteArray(R"({"value":null})") << 0 << false

@@ -119,7 +119,8 @@ int fail(const QString &message, int code)
     return code;
 }
 
-int runCommandLine(const CommandTable &table, const QStringList &arguments)
+int runCommandLine(const CommandTable &table, const QStringList &arguments,
+                   const Quelvo::GSTZ::WarningCollector &warnings)
 {
     const QVector<Command> &commands = table.commands;
     QCommandLineParser parser;
@@ -199,6 +200,7 @@ int runCommandLine(const CommandTable &table, const QStringList &arguments)
         return QString();
     };
     call.files = files;
+    call.warnings = &warnings;
     call.output = valueOf(OutputOption);
     // An empty name would mean standard output.
     if (call.has(OutputOption) && call.output.isEmpty())

@@ -4,6 +4,8 @@
 
 #include "XmlInput.h"
 
+#include "gstz/WarningCollector.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -30,6 +32,7 @@ struct Invocation
     QString output; ///< empty: standard output
     unsigned options = 0;
     XmlSource input; ///< its form as --from asks
+    const Quelvo::GSTZ::WarningCollector *warnings = nullptr; ///< the library's warnings so far
     bool has(Option option) const { return options & option; }
 };
 
@@ -61,8 +64,10 @@ struct CommandTable
 /// Prints "gstz: MESSAGE" on standard error and returns @p code.
 int fail(const QString &message, int code = Failed);
 
-/// Parses @p arguments (the program's name first) against @p table and runs the command named;
-/// returns its exit code, or Usage for a wrong command line.
-int runCommandLine(const CommandTable &table, const QStringList &arguments);
+/// Parses @p arguments (the program's name first) against @p table and runs the command named,
+/// which prints what @p warnings gathered of the library's warnings; returns its exit code, or
+/// Usage for a wrong command line.
+int runCommandLine(const CommandTable &table, const QStringList &arguments,
+                   const Quelvo::GSTZ::WarningCollector &warnings);
 
 } // namespace Quelvo::GSTZ::Tool

@@ -44,6 +44,21 @@ QByteArray jsonOf(const E21_CType &declaration)
     return QJsonDocument(json).toJson(QJsonDocument::Indented);
 }
 
+// The library's own warnings gathered, printed as "warning: <message>"; past the ones kept,
+// their number.
+void printWarnings(const Invocation &call)
+{
+    const Quelvo::GSTZ::WarningCollector &warnings = *call.warnings;
+    for (const QString &w : warnings.messages())
+        std::fprintf(stderr, "%s\n", qUtf8Printable(warningLine(w)));
+    if (warnings.dropped() > 0)
+        std::fprintf(stderr, "%s\n",
+                     qUtf8Printable(warningLine(
+                             QCoreApplication::translate(
+                                     "gstz", "%1 more warnings of the library not shown")
+                                     .arg(warnings.dropped()))));
+}
+
 int written(const Invocation &call, const QByteArray &data, int code = Ok)
 {
     QString error;
@@ -66,8 +81,6 @@ using Make = QByteArray (*)(const E21_CType &, const Invocation &, const Quelvo:
 /// reported once: by its finding, or, if no finding covers it, by the library's own warning.
 int converted(const Invocation &call, FindingsAre mode, Make make)
 {
-    if (mode != FindingsAre::Counted)
-        WarningLog::install();
     XmlSource xml = call.input;
     QString error;
     E21_CType declaration;
@@ -78,7 +91,9 @@ int converted(const Invocation &call, FindingsAre mode, Make make)
     if (mode == FindingsAre::Counted)
         hintFindings(call.files.at(0), declaration, document, xml);
     else
-        findings = (xml.isXml ? xml.findings : Quelvo::EXML::GSTZ::V2020::checkJSON(document))
+        findings = (xml.isXml ? xml.findings
+                              : Quelvo::EXML::GSTZ::V2020::checkJSONText(xml.data)
+                                    + Quelvo::EXML::GSTZ::V2020::checkJSON(document))
                 + Quelvo::EXML::GSTZ::V2020::checkTree(declaration);
     if (mode == FindingsAre::Refusing) {
         if (!findings.isEmpty() && !call.has(LenientOption)) {
@@ -88,11 +103,8 @@ int converted(const Invocation &call, FindingsAre mode, Make make)
         std::fputs(findingLines(findings, true).constData(), stderr);
     }
     const QByteArray data = make(declaration, call, findings);
-    const QStringList warnings = WarningLog::take();
-    if (findings.isEmpty()) {
-        for (const QString &w : warnings)
-            std::fprintf(stderr, "%s\n", qUtf8Printable(warningLine(w)));
-    }
+    if (findings.isEmpty())
+        printWarnings(call);
     return written(call, data);
 }
 
@@ -144,6 +156,8 @@ int diffCommand(const Invocation &call)
     if (!readDeclaration(call.files.at(0), a, &error, nullptr, &xmlA)
         || !readDeclaration(call.files.at(1), b, &error, nullptr, &xmlB))
         return fail(error);
+    // What reading the two lost is said as it was, before the changes.
+    printWarnings(call);
     QStringList notes;
     const QVector<Change> changes = diffOf(a, b, &notes);
     QByteArray data;
@@ -161,7 +175,6 @@ int diffCommand(const Invocation &call)
 int checkCommand(const Invocation &call)
 {
     // What reading would warn about is a finding already.
-    WarningLog::install();
     XmlSource xml = call.input;
     QString error;
     QJsonDocument document;
@@ -169,7 +182,7 @@ int checkCommand(const Invocation &call)
     bool parsed = readDocument(call.files.at(0), &document, &error, &xml, &unreadable);
     Quelvo::Findings findings;
     if (parsed && !xml.isXml)
-        findings = checkDocument(document);
+        findings = Quelvo::EXML::GSTZ::V2020::checkJSONText(xml.data) + checkDocument(document);
     else if (parsed)
         parsed = checkXml(xml, &findings, &error);
     if (!parsed) {

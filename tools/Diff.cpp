@@ -192,7 +192,9 @@ private:
     {
         const int nx = int(x.size());
         const int ny = int(y.size());
-        auto at = [&](int i) -> QString { return path + QLatin1Char('[') + QString::number(i + 1) + QLatin1Char(']'); };
+        auto at = [&](int i) -> QString {
+            return path + QLatin1Char('[') + QString::number(i + 1) + QLatin1Char(']');
+        };
 
         // A key unique on both sides pairs its items; the rest pair by position among themselves.
         std::vector<QString> kx(static_cast<size_t>(nx)), ky(static_cast<size_t>(ny));
@@ -234,11 +236,11 @@ private:
             pair[i] = j;
             taken[j] = true;
             if (m_notes && hasKey<T>())
-                m_notes->append(QCoreApplication::translate(
-                                        "gstz diff",
-                                        "%1 of A and [%2] of B matched by position: %3")
-                                        .arg(at(i), QString::number(j + 1),
-                                             why(name, kx.at(i), ky.at(j), countX, countY)));
+                m_notes->append(
+                        QCoreApplication::translate("gstz diff",
+                                                    "%1 of A and [%2] of B matched by position: %3")
+                                .arg(at(i), QString::number(j + 1),
+                                     why(name, kx.at(i), ky.at(j), countX, countY)));
         }
 
         // Where each matched item stands among the matched ones, in A and in B.
@@ -279,8 +281,9 @@ private:
     template<class T>
     static bool hasKey()
     {
-        return std::is_same_v<T, GewSt1D_BS_67939_CType> || std::is_same_v<T, Zerl_821636403_CType>
-                || std::is_same_v<T, Zerl_m1497392813_CType>;
+        return std::is_same_v<
+                       T,
+                       GewSt1D_BS_67939_CType> || std::is_same_v<T, Zerl_821636403_CType> || std::is_same_v<T, Zerl_m1497392813_CType>;
     }
 
     static QString why(const QString &name, const QString &kx, const QString &ky,
@@ -292,8 +295,8 @@ private:
                          kx.isEmpty() && ky.isEmpty()
                                  ? QCoreApplication::translate("gstz diff", "either side")
                                  : kx.isEmpty()
-                                         ? QCoreApplication::translate("gstz diff", "A's side")
-                                         : QCoreApplication::translate("gstz diff", "B's side"));
+                                 ? QCoreApplication::translate("gstz diff", "A's side")
+                                 : QCoreApplication::translate("gstz diff", "B's side"));
         if (countX.value(kx) > 1 || countY.value(kx) > 1)
             return QCoreApplication::translate("gstz diff", "%1 %2 is repeated")
                     .arg(name, quoted(kx));
@@ -343,9 +346,10 @@ QByteArray changesJSON(const QVector<Change> &changes, const QStringList &notes)
 {
     QJsonArray array;
     for (const Change &c : changes)
-        array.append(QJsonObject {{QStringLiteral("path"), c.path},
-                                  {QStringLiteral("old"), c.before.isUndefined() ? QJsonValue() : c.before},
-                                  {QStringLiteral("new"), c.after.isUndefined() ? QJsonValue() : c.after}});
+        array.append(QJsonObject {
+                {QStringLiteral("path"), c.path},
+                {QStringLiteral("old"), c.before.isUndefined() ? QJsonValue() : c.before},
+                {QStringLiteral("new"), c.after.isUndefined() ? QJsonValue() : c.after}});
     return QJsonDocument(QJsonObject {{QStringLiteral("changes"), array},
                                       {QStringLiteral("notes"), QJsonArray::fromStringList(notes)}})
             .toJson(QJsonDocument::Indented);

@@ -8,52 +8,10 @@
 #include <QJsonDocument>
 
 #include <cstdio>
-#include <cstdlib>
-#include <utility>
 
 using namespace Quelvo::EXML::GSTZ::V2020;
 
 namespace Quelvo::GSTZ::Tool {
-
-namespace {
-
-// Each warning with the number of times it came in a row: a list far beyond its limit warns
-// once per item dropped, and held one by one those warnings would cost more than the document.
-QVector<QPair<QString, int>> &held()
-{
-    static QVector<QPair<QString, int>> warnings;
-    return warnings;
-}
-
-void holdBack(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", qUtf8Printable(warningLine(message)));
-        std::abort();
-    }
-    if (!held().isEmpty() && held().last().first == message)
-        ++held().last().second;
-    else
-        held().append({message, 1});
-}
-
-} // namespace
-
-void WarningLog::install()
-{
-    qInstallMessageHandler(holdBack);
-}
-
-QStringList WarningLog::take()
-{
-    QStringList out;
-    for (const auto &run : std::as_const(held())) {
-        for (int i = 0; i < run.second; ++i)
-            out.append(run.first);
-    }
-    held().clear();
-    return out;
-}
 
 Quelvo::Findings checkDocument(const QJsonDocument &document)
 {
@@ -115,8 +73,9 @@ QByteArray failureJSON(const QString &error, bool unreadable, const XmlSource &x
 void hintFindings(const QString &path, const E21_CType &declaration, const QJsonObject &document,
                   const XmlSource &xml)
 {
-    const int count = int((xml.isXml ? xml.findings : checkJSON(document)).size()
-                          + checkTree(declaration).size());
+    const int count =
+            int((xml.isXml ? xml.findings : checkJSONText(xml.data) + checkJSON(document)).size()
+                + checkTree(declaration).size());
     const QString name = path == QLatin1String("-") ? QStringLiteral("<stdin>") : path;
     if (count == 1)
         std::fprintf(stderr, "gstz: %s\n",

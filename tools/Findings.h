@@ -35,15 +35,4 @@ void hintFindings(const QString &path, const Quelvo::EXML::GSTZ::V2020::E21_CTyp
 QByteArray fieldsText();
 QByteArray fieldsJSON();
 
-/// The library's Qt warnings, held back while a command runs: printed only when no finding
-/// already reports what they are about.
-class WarningLog
-{
-public:
-    /// Starts holding back the warnings.
-    static void install();
-    /// The warnings held back so far, and forgets them.
-    static QStringList take();
-};
-
 } // namespace Quelvo::GSTZ::Tool

@@ -86,9 +86,9 @@ QString jsonText(const QJsonValue &value)
 {
     constexpr int shown = 40;
     const QString text = Quelvo::Detail::jsonValueText(value);
-    return text.size() <= shown
-            ? text
-            : text.left(shown) + QCoreApplication::translate("gstz", "… (%1 characters)").arg(text.size());
+    return text.size() <= shown ? text
+                                : text.left(shown)
+                    + QCoreApplication::translate("gstz", "… (%1 characters)").arg(text.size());
 }
 
 } // namespace
@@ -116,6 +116,8 @@ bool readDocument(const QString &path, QJsonDocument *document, QString *error, 
                          .arg(displayName(path), encoding, text);
         return false;
     }
+    if (xml)
+        xml->data = data; // for the checks of the text itself (keys given twice)
     QJsonParseError parseError;
     *document = QJsonDocument::fromJson(data, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
@@ -153,7 +155,8 @@ bool readDeclaration(const QString &path, E21_CType &declaration, QString *error
         return false;
     }
     if (version.isString()) {
-        *error = QCoreApplication::translate("gstz", "%1: \"Version\" is the text %2; it must be the number %3")
+        *error = QCoreApplication::translate(
+                         "gstz", "%1: \"Version\" is the text %2; it must be the number %3")
                          .arg(name, Quelvo::Leaf::quoted(version.toString()))
                          .arg(E21_CType::Version);
         return false;

@@ -177,8 +177,8 @@ int closeChecked(int fd)
 /// error number.
 int writeInPlace(const QByteArray &path, bool socket, const QByteArray &data)
 {
-    const int fd = socket ? connectTo(path)
-                          : ::open(path.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    const int fd =
+            socket ? connectTo(path) : ::open(path.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return errno;
     const int error = writeAll(fd, data);
@@ -222,9 +222,10 @@ bool replaceOnUnix(const QString &path, const QByteArray &target, const QByteArr
     if (fd < 0) {
         // The target was found writable (or, when new, its folder): what failed is the
         // temporary file beside it. A folder such as /proc takes none, even from root.
-        *error = failure(path,
-                         QCoreApplication::translate("gstz", "cannot create a temporary file in %1: %2")
-                                 .arg(QFile::decodeName(folder), reasonOf(errno)));
+        *error = failure(
+                path,
+                QCoreApplication::translate("gstz", "cannot create a temporary file in %1: %2")
+                        .arg(QFile::decodeName(folder), reasonOf(errno)));
         return false;
     }
     int code = writeAll(fd, data);
@@ -348,7 +349,8 @@ bool writeOutput(const QString &path, const QByteArray &data, QString *error)
             code = errno;
         if (code == 0)
             return true;
-        *error = QCoreApplication::translate("gstz", "cannot write to standard output: %1").arg(reasonOf(code));
+        *error = QCoreApplication::translate("gstz", "cannot write to standard output: %1")
+                         .arg(reasonOf(code));
         return false;
 #else
         QFile out;

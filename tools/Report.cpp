@@ -36,12 +36,23 @@ void appendEscaped(QByteArray &out, QStringView text)
             c = 0xFFFD;
         }
         switch (c) {
-        case '&': out += "&amp;"; continue;
-        case '<': out += "&lt;"; continue;
-        case '>': out += "&gt;"; continue;
-        case '"': out += "&quot;"; continue;
-        case '\'': out += "&#39;"; continue;
-        default: break;
+        case '&':
+            out += "&amp;";
+            continue;
+        case '<':
+            out += "&lt;";
+            continue;
+        case '>':
+            out += "&gt;";
+            continue;
+        case '"':
+            out += "&quot;";
+            continue;
+        case '\'':
+            out += "&#39;";
+            continue;
+        default:
+            break;
         }
         if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || (c >= 0x7F && c < 0xA0)
             || (c & 0xFFFE) == 0xFFFE || (c >= 0xFDD0 && c <= 0xFDEF))
@@ -101,7 +112,7 @@ qint64 wide(V value)
 {
     if constexpr (std::is_unsigned_v<V> && sizeof(V) >= sizeof(qint64))
         return value > V(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max()
-                                                              : qint64(value);
+                                                             : qint64(value);
     else
         return qint64(value);
 }
@@ -226,8 +237,7 @@ QString fieldLabel(const QString &name)
             {QStringLiteral("E4100810"), QT_TRANSLATE_NOOP("gstz report", "Legal form")},
             {QStringLiteral("Erg_Ang"), QT_TRANSLATE_NOOP("gstz report", "Further statements")},
             {QStringLiteral("Art"), QT_TRANSLATE_NOOP("gstz report", "Kind")},
-            {QStringLiteral("E4100922"),
-             QT_TRANSLATE_NOOP("gstz report", "Kind of apportionment")},
+            {QStringLiteral("E4100922"), QT_TRANSLATE_NOOP("gstz report", "Kind of apportionment")},
             {QStringLiteral("E4103101"), QT_TRANSLATE_NOOP("gstz report", "Name")},
             {QStringLiteral("E4103201"), QT_TRANSLATE_NOOP("gstz report", "Street")},
             {QStringLiteral("E4103301"), QT_TRANSLATE_NOOP("gstz report", "Town")},
@@ -446,19 +456,26 @@ Analysis analyse(const E21_CType &d)
         const auto &scales = parts.at(i).BS.Zerl_MS.Zerl.items();
         for (int k = 0; k < int(scales.size()); ++k) {
             const Zerl_821636403_CType &scale = scales.at(k);
-            const QString at = partPath(i) + QStringLiteral(".BS.Zerl_MS.Zerl_Array[%1]").arg(k + 1);
+            const QString at =
+                    partPath(i) + QStringLiteral(".BS.Zerl_MS.Zerl_Array[%1]").arg(k + 1);
             if (scale.Zerlegungsmassstab.isEmptyXML()) {
                 if (!scale.E4101003.isEmptyXML())
-                    a.notes.append({at, QCoreApplication::translate("gstz report", "a figure without a scale index: not in the "
-                                              "table's totals")});
+                    a.notes.append({at,
+                                    QCoreApplication::translate(
+                                            "gstz report",
+                                            "a figure without a scale index: not in the "
+                                            "table's totals")});
                 continue;
             }
             Scale &s = a.scales[column.value(scale.Zerlegungsmassstab.getValue().toInt())];
             s.code = scale.Zerlegungsmassstab.toXMLString();
             if (s.item.at(i) >= 0) {
-                a.notes.append({at, QCoreApplication::translate("gstz report", "a second scale %1 in this part: the table shows the "
-                                          "first, the totals count the first only")
-                                            .arg(s.code)});
+                a.notes.append({at,
+                                QCoreApplication::translate(
+                                        "gstz report",
+                                        "a second scale %1 in this part: the table shows the "
+                                        "first, the totals count the first only")
+                                        .arg(s.code)});
                 continue;
             }
             s.item[i] = k;
@@ -482,15 +499,21 @@ Analysis analyse(const E21_CType &d)
         const Sum parts = column.contains(index) ? a.scales.at(column.value(index)).total : Sum();
         const QString at = settingsScales + QStringLiteral("[%1]").arg(k + 1);
         if (parts.overflow)
-            a.notes.append({at, QCoreApplication::translate("gstz report", "the parts' figures of %1 add up beyond the range of "
-                                      "64-bit numbers")
-                                        .arg(g.Zerlegungsmassstab.toXMLString())});
+            a.notes.append({at,
+                            QCoreApplication::translate(
+                                    "gstz report",
+                                    "the parts' figures of %1 add up beyond the range of "
+                                    "64-bit numbers")
+                                    .arg(g.Zerlegungsmassstab.toXMLString())});
         else if (parts.value != stated)
-            a.notes.append({at, QCoreApplication::translate("gstz report", "%1: the parts add up to %2, the apportionment settings "
-                                      "give %3 (difference %4)")
-                                        .arg(g.Zerlegungsmassstab.toXMLString(),
-                                             QString::number(parts.value), QString::number(stated),
-                                             signedText(parts.value - stated))});
+            a.notes.append(
+                    {at,
+                     QCoreApplication::translate(
+                             "gstz report",
+                             "%1: the parts add up to %2, the apportionment settings "
+                             "give %3 (difference %4)")
+                             .arg(g.Zerlegungsmassstab.toXMLString(), QString::number(parts.value),
+                                  QString::number(stated), signedText(parts.value - stated))});
     }
     return a;
 }
@@ -520,12 +543,12 @@ void settingsSection(Page &page, const E21_CType &d, const Analysis &a)
         page.out += "</p>\n";
     } else {
         page.out += "<table class=\"scales\"><thead><tr>";
-        for (const char *head : {QT_TRANSLATE_NOOP("gstz report", "Scale"),
-                                 QT_TRANSLATE_NOOP("gstz report", "Text"),
-                                 QT_TRANSLATE_NOOP("gstz report", "Unit"),
-                                 QT_TRANSLATE_NOOP("gstz report", "Total given"),
-                                 QT_TRANSLATE_NOOP("gstz report", "Sum of the parts"),
-                                 QT_TRANSLATE_NOOP("gstz report", "Difference")}) {
+        for (const char *head :
+             {QT_TRANSLATE_NOOP("gstz report", "Scale"), QT_TRANSLATE_NOOP("gstz report", "Text"),
+              QT_TRANSLATE_NOOP("gstz report", "Unit"),
+              QT_TRANSLATE_NOOP("gstz report", "Total given"),
+              QT_TRANSLATE_NOOP("gstz report", "Sum of the parts"),
+              QT_TRANSLATE_NOOP("gstz report", "Difference")}) {
             page.out += "<th>";
             page.text(label(head));
             page.out += "</th>";
@@ -535,8 +558,9 @@ void settingsSection(Page &page, const E21_CType &d, const Analysis &a)
             const Zerl_m1497392813_CType &g = given.at(k);
             const QString at = settingsScales + QStringLiteral("[%1]").arg(k + 1);
             const QByteArray id = idOf(at);
-            const int index = g.Zerlegungsmassstab.isEmptyXML() ? -1
-                                                                : g.Zerlegungsmassstab.getValue().toInt();
+            const int index = g.Zerlegungsmassstab.isEmptyXML()
+                    ? -1
+                    : g.Zerlegungsmassstab.getValue().toInt();
             const Scale *s = nullptr;
             for (const Scale &candidate : a.scales) {
                 if (candidate.index == index)
@@ -722,12 +746,14 @@ void chartsSection(Page &page, const E21_CType &d, const Analysis &a)
         page.text(s.text.isEmpty() ? s.code : s.code + QLatin1Char(' ') + s.text);
         if (s.total.overflow || s.total.value <= 0) {
             page.out += "</figcaption><p class=\"none\">";
-            page.text(QCoreApplication::translate("gstz report", "No shares: the parts' figures add up to no positive total."));
+            page.text(QCoreApplication::translate(
+                    "gstz report", "No shares: the parts' figures add up to no positive total."));
             page.out += "</p></figure>\n";
             continue;
         }
         page.text(QStringLiteral(": ")
-                  + QCoreApplication::translate("gstz report", "shares of %1").arg(QString::number(s.total.value)));
+                  + QCoreApplication::translate("gstz report", "shares of %1")
+                            .arg(QString::number(s.total.value)));
         page.out += "</figcaption>\n";
         QVector<int> order;
         for (int i = 0; i < int(parts.size()); ++i) {
@@ -748,7 +774,8 @@ void chartsSection(Page &page, const E21_CType &d, const Analysis &a)
             const int i = order.at(r);
             const BS_m1777064254_CType &bs = parts.at(i).BS;
             const QString name = bs.E4101002.isEmptyXML()
-                    ? QCoreApplication::translate("gstz report", "No. %1").arg(shown(parts.at(i).Gemeinde))
+                    ? QCoreApplication::translate("gstz report", "No. %1")
+                              .arg(shown(parts.at(i).Gemeinde))
                     : shown(bs.E4101002);
             chartBar(page, r, name, basisPoints(s.figure.at(i), s.total.value),
                      " data-part=\"" + QByteArray::number(i + 1) + '"');
@@ -759,7 +786,9 @@ void chartsSection(Page &page, const E21_CType &d, const Analysis &a)
                 others.add(s.figure.at(order.at(r)));
             const int count = int(order.size()) - drawn;
             chartBar(page, drawn,
-                     count == 1 ? QCoreApplication::translate("gstz report", "1 other part") : QCoreApplication::translate("gstz report", "%1 other parts").arg(count),
+                     count == 1 ? QCoreApplication::translate("gstz report", "1 other part")
+                                : QCoreApplication::translate("gstz report", "%1 other parts")
+                                          .arg(count),
                      basisPoints(others.value, s.total.value),
                      " data-rest=\"" + QByteArray::number(count) + '"');
         }
@@ -820,10 +849,11 @@ QByteArray reportOf(const E21_CType &d, const Quelvo::Findings &findings)
 
     Page page(wanted);
     const Vorsatz_67939_CType &v = d.Vorsatz;
-    fieldSection(page, v, QStringLiteral("E21.Vorsatz"), QCoreApplication::translate("gstz report", "Header"), "Vorsatz");
+    fieldSection(page, v, QStringLiteral("E21.Vorsatz"),
+                 QCoreApplication::translate("gstz report", "Header"), "Vorsatz");
     page.open("div", "E21.GewSt1D");
-    fieldSection(page, d.GewSt1D.Allg, QStringLiteral("E21.GewSt1D.Allg"), QCoreApplication::translate("gstz report", "Company"),
-                 "Allg");
+    fieldSection(page, d.GewSt1D.Allg, QStringLiteral("E21.GewSt1D.Allg"),
+                 QCoreApplication::translate("gstz report", "Company"), "Allg");
     settingsSection(page, d, analysis);
     fieldSection(page, d.GewSt1D.Mitwirk, QStringLiteral("E21.GewSt1D.Mitwirk"),
                  QCoreApplication::translate("gstz report", "Assistance"), "Mitwirk");
@@ -841,15 +871,18 @@ QByteArray reportOf(const E21_CType &d, const Quelvo::Findings &findings)
             "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
             "style-src 'unsafe-inline'\">\n"
             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
-    appendEscaped(head, company.isEmpty() ? QCoreApplication::translate("gstz report", "GewSt 1 D declaration")
-                                          : QCoreApplication::translate("gstz report", "GewSt 1 D declaration") + QStringLiteral(": ")
-                                                  + company);
+    appendEscaped(head,
+                  company.isEmpty()
+                          ? QCoreApplication::translate("gstz report", "GewSt 1 D declaration")
+                          : QCoreApplication::translate("gstz report", "GewSt 1 D declaration")
+                                  + QStringLiteral(": ") + company);
     head += "</title>\n<style>";
     head += style;
     head += "</style>\n</head>\n<body>\n<header id=\"E21\"><h1>";
     appendEscaped(head, QCoreApplication::translate("gstz report", "GewSt 1 D declaration"));
     head += "</h1>\n<p class=\"sub\">";
-    QStringList facts {QCoreApplication::translate("gstz report", "E21, version %1").arg(E21_CType::Version)};
+    QStringList facts {
+            QCoreApplication::translate("gstz report", "E21, version %1").arg(E21_CType::Version)};
     if (!company.isEmpty())
         facts << company;
     if (!v.StNr.isEmptyXML())
@@ -875,10 +908,15 @@ QByteArray reportOf(const E21_CType &d, const Quelvo::Findings &findings)
     if (findings.isEmpty()) {
         appendEscaped(head, QCoreApplication::translate("gstz report", "Findings"));
         head += "</h2>\n<p class=\"ok\">";
-        appendEscaped(head, QCoreApplication::translate("gstz report", "No findings: the declaration breaks none of the checks."));
+        appendEscaped(
+                head,
+                QCoreApplication::translate(
+                        "gstz report", "No findings: the declaration breaks none of the checks."));
         head += "</p>\n";
     } else {
-        appendEscaped(head, QCoreApplication::translate("gstz report", "Findings: %1").arg(findings.size()));
+        appendEscaped(
+                head,
+                QCoreApplication::translate("gstz report", "Findings: %1").arg(findings.size()));
         head += "</h2>\n<ol>\n";
         for (int i = 0; i < int(findings.size()); ++i) {
             const QByteArray number = QByteArray::number(i + 1);

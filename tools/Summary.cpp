@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <limits>
+
 using namespace Quelvo::EXML::GSTZ::V2020;
 
 namespace Quelvo::GSTZ::Tool {
@@ -134,15 +136,25 @@ QString apportionment(const Ang_Zerl_2116135800_CType &z)
             + scales.render(QStringLiteral("    "));
 }
 
+// The column of a part's scale: its index, or noScale for a figure whose scale is not named.
+constexpr int noScale = std::numeric_limits<int>::max();
+int columnOf(const Zerl_821636403_CType &scale)
+{
+    return scale.Zerlegungsmassstab.isEmptyXML() ? noScale
+                                                 : scale.Zerlegungsmassstab.getValue().toInt();
+}
+
 QString parts(const E21_CType &d)
 {
-    // One column per scale index that any part uses, in index order.
+    // One column per scale index that any part uses, in index order, and one for the figures
+    // without a scale, last: every figure the XML carries is shown and counted.
     QMap<int, QString> indices;
     for (const GewSt1D_BS_67939_CType &part : d.GewSt1D_BS) {
         for (const Zerl_821636403_CType &scale : part.BS.Zerl_MS.Zerl) {
             if (!scale.Zerlegungsmassstab.isEmptyXML())
-                indices.insert(scale.Zerlegungsmassstab.getValue().toInt(),
-                               scale.Zerlegungsmassstab.toXMLString());
+                indices.insert(columnOf(scale), scale.Zerlegungsmassstab.toXMLString());
+            else if (!scale.E4101003.isEmptyXML())
+                indices.insert(noScale, QStringLiteral("no scale"));
         }
     }
     QStringList head = {QStringLiteral("Gemeinde"), QStringLiteral("E4101009"),
@@ -160,15 +172,15 @@ QString parts(const E21_CType &d)
         QStringList row = {text(part.Gemeinde), text(bs.E4101009), text(bs.E4101002),
                            text(bs.E4101102), text(bs.E4101103)};
         for (auto it = indices.cbegin(); it != indices.cend(); ++it) {
-            QString figure = none;
+            // A scale named twice in a part is sent twice: both figures shown, both counted.
+            QStringList figures;
             for (const Zerl_821636403_CType &scale : bs.Zerl_MS.Zerl) {
-                if (scale.Zerlegungsmassstab.getValue().toInt() == it.key()) {
-                    figure = text(scale.E4101003);
-                    totals[it.key()] += scale.E4101003.getValue();
-                    break;
-                }
+                if (columnOf(scale) != it.key() || scale.E4101003.isEmptyXML())
+                    continue;
+                figures << scale.E4101003.toXMLString();
+                totals[it.key()] += scale.E4101003.getValue();
             }
-            row << figure;
+            row << (figures.isEmpty() ? none : figures.join(QStringLiteral(" + ")));
         }
         table.add(row);
     }

@@ -8,6 +8,7 @@
 
 #include "gstz/Translation.h"
 #include "gstz/Version.h"
+#include "gstz/WarningCollector.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -15,19 +16,10 @@
 #include <QTranslator>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace Tool = Quelvo::GSTZ::Tool;
 
 namespace {
-
-// The library reports limits and conversions through Qt's log only; pass them on, marked.
-void logToStderr(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    std::fprintf(stderr, "%s\n", qUtf8Printable(Tool::warningLine(message)));
-    if (type == QtFatalMsg)
-        std::abort();
-}
 
 // The user's language where there is a translation (German), else the English of the sources:
 // the library's findings, this program's messages, and Qt's own (the command line parser's).
@@ -56,7 +48,9 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("gstz"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(Quelvo::GSTZ::libraryVersion()));
-    qInstallMessageHandler(logToStderr);
+    // What the library warns about goes to this collector, on this thread, not to Qt's log; it
+    // keeps a bounded number, so a flood of warnings costs no memory.
+    Quelvo::GSTZ::WarningCollector warnings;
     installTranslations();
 
     using namespace Tool;
@@ -131,5 +125,5 @@ int main(int argc, char *argv[])
                     "usage,\n"
                     "3 findings (diff: the declarations differ)."),
     };
-    return runCommandLine(table, QCoreApplication::arguments());
+    return runCommandLine(table, QCoreApplication::arguments(), warnings);
 }

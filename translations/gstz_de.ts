@@ -320,6 +320,10 @@ Befehle:
         <translation>--%1 gilt nur für %2</translation>
     </message>
     <message>
+        <source>%1 more warnings of the library not shown</source>
+        <translation>%1 weitere Warnungen der Bibliothek nicht gezeigt</translation>
+    </message>
+    <message>
         <source>The declaration in JSON or XML, or - for standard input.</source>
         <translation>Die Erklärung in JSON oder XML, oder - für die Standardeingabe.</translation>
     </message>

@@ -187,6 +187,34 @@
         <source>&quot;Version&quot; holds %1; only the number %2 is read</source>
         <translation>in &quot;Version&quot; steht %1; gelesen wird nur die Zahl %2</translation>
     </message>
+    <message>
+        <source>%1 has %2 digits, written as %3; an identification number has %4, the first of them not 0</source>
+        <translation>%1 hat %2 Ziffern, geschrieben als %3; eine Identifikationsnummer hat %4, die erste davon nicht 0</translation>
+    </message>
+    <message>
+        <source>%1 ends in %2; the check digit of its first ten digits is %3 (ISO 7064, MOD 11,10): a digit is wrong</source>
+        <translation>%1 endet auf %2; die Prüfziffer ihrer ersten zehn Ziffern ist %3 (ISO 7064, MOD 11,10): eine Ziffer ist falsch</translation>
+    </message>
+    <message>
+        <source> (U+%1 at character %2; a number may carry only spaces, tabs and line breaks around its digits)</source>
+        <translation> (U+%1 an Zeichen %2; um ihre Ziffern darf eine Zahl nur Leerzeichen, Tabulatoren und Zeilenumbrüche tragen)</translation>
+    </message>
+    <message>
+        <source>no scale named for the figure %1: it is sent without saying what it apportions</source>
+        <translation>kein Maßstab für den Wert %1 genannt: er wird gesendet, ohne zu sagen, was er zerlegt</translation>
+    </message>
+    <message>
+        <source>the scale %1 again, named by Zerl_Array[%2] already: both are sent; name each scale once in a list</source>
+        <translation>der Maßstab %1 noch einmal, schon von Zerl_Array[%2] genannt: beide werden gesendet; jeden Maßstab nur einmal in einer Liste nennen</translation>
+    </message>
+    <message>
+        <source>the period %1 is written as %2; a period is a year from 1000 to 9999</source>
+        <translation>der Zeitraum %1 wird als %2 geschrieben; ein Zeitraum ist ein Jahr von 1000 bis 9999</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: the key %3 again in this object (first at line %4, column %5): only the last of them is read</source>
+        <translation>Zeile %1, Spalte %2: der Schlüssel %3 noch einmal in diesem Objekt (zuerst in Zeile %4, Spalte %5): nur der letzte wird gelesen</translation>
+    </message>
 </context>
 <context>
     <name>Quelvo::XmlReader</name>
@@ -285,6 +313,18 @@
     <message>
         <source>more than %1 namespace declarations in scope: not read</source>
         <translation>mehr als %1 Namensraum-Deklarationen im Gültigkeitsbereich: nicht gelesen</translation>
+    </message>
+    <message>
+        <source>xml:space &apos;%1&apos; is neither &apos;preserve&apos; nor &apos;default&apos;: left out</source>
+        <translation>xml:space &apos;%1&apos; ist weder &apos;preserve&apos; noch &apos;default&apos;: weggelassen</translation>
+    </message>
+    <message>
+        <source>line breaks and indentation around the text, left out: read as %1 (xml:space=&quot;preserve&quot; keeps them)</source>
+        <translation>Zeilenumbrüche und Einrückung um den Text, weggelassen: gelesen als %1 (xml:space=&quot;preserve&quot; behält sie)</translation>
+    </message>
+    <message>
+        <source>%1 is none of the codes %2: read as its code %3</source>
+        <translation>%1 ist keiner der Codes %2: gelesen als sein Code %3</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/DecimalText.h"
 #include "common/Facets.h"
 #include "common/NumberElement.h"
 #include "gstz/quelvo_gstz_export.h"
@@ -9,11 +10,15 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 struct String_MinL2_MaxL2_Muster1599_CType_Traits
 {
     using Value = unsigned int;
+    static constexpr const char *typeName() { return "String_MinL2_MaxL2_Muster1599_CType"; }
     using Facets = LengthFacets<2, 2>;
     /// A value with the highest bit set is what a negative int becomes: refused.
     static bool accepts(unsigned int v) { return (v & 0x80000000u) == 0; }
     static void warnRefused();
-    static unsigned int parse(const QString &text, bool *ok) { return text.toUInt(ok, 10); }
+    static unsigned int parse(const QString &text, bool *ok)
+    {
+        return parseDecimal<unsigned int>(text, ok);
+    }
     static QString parseWarning() { return QStringLiteral("QString::toUInt() failed with"); }
     static QString toXMLText(unsigned int v);
 };

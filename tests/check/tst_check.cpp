@@ -3,6 +3,7 @@
 // tree that passes the tree check passes the JSON check, the fill-in template, and hostile
 // sizes reported once per list.
 
+#include "checking.h"
 #include "record/LeafChecks.h"
 #include "gstz/Check.h"
 #include "record/RecordEngine.h"
@@ -21,49 +22,7 @@
 using namespace Quelvo::EXML::GSTZ::V2020;
 using Quelvo::Finding;
 using Quelvo::Findings;
-
-namespace {
-
-/// "Kind@path" per finding, in order: what the rows compare.
-QStringList summary(const Findings &findings)
-{
-    QStringList out;
-    for (const Finding &f : findings)
-        out.append(kindName(f.kind) + QLatin1Char('@') + f.path);
-    return out;
-}
-
-QJsonObject parse(const QByteArray &text)
-{
-    QJsonParseError error;
-    const QJsonDocument d = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError)
-        qFatal("bad test JSON: %s", qPrintable(error.errorString()));
-    return d.object();
-}
-
-/// A document {"E21": {"Version": 2020, <content>}}.
-QByteArray doc(const QByteArray &content)
-{
-    return "{\"E21\": {\"Version\": 2020" + (content.isEmpty() ? "" : ", " + content) + "}}";
-}
-
-/// Everything a check and the tree read from the document say: JSON findings, then the tree's.
-Findings checkAll(const QJsonObject &document)
-{
-    Findings findings = checkJSON(document);
-    E21_CType tree;
-    {
-        // The library's own warnings for these documents are tested elsewhere; here only the
-        // findings are, so the warnings are taken as expected.
-        TestUtil::Warnings absorbed;
-        tree.readJSON(document);
-        absorbed.take();
-    }
-    return findings + checkTree(tree);
-}
-
-} // namespace
+using namespace Checking;
 
 class TestCheck : public QObject
 {
@@ -174,9 +133,8 @@ private slots:
         QTest::newRow("too many digits") << doc(
                 R"("GewSt1D": {"Ang_Zerl": {"P29NR2": {"E4100920": {"value": "1234567890"}},)"
                 R"( "Abweichung": {}}}, "GewSt1D_BS_Array": [{"BS": {"Zerl_MS": {"Zerl_Array": )"
-                R"([{"E4101003": {"value": "2147483647"}}]}}}])")
-                                         << QStringList(); // 10 digits: within 11 and 12, and no
-                                                           // int holds more
+                R"([{"Zerlegungsmassstab": {"value": "Zerl1"}, "E4101003": {"value": )"
+                R"("2147483647"}}]}}}])") << QStringList(); // 10 digits: within 11 and 12
         QTest::newRow("municipality number zero, printed")
                 << doc(R"("GewSt1D_BS_Array": [{"Gemeinde": {"value": "0"}}])")
                 << l({"Range@E21.GewSt1D_BS_Array[1].Gemeinde"});
@@ -200,10 +158,7 @@ private slots:
     {
         QFETCH(QByteArray, document);
         QFETCH(QStringList, found);
-        const Findings findings = checkAll(parse(document));
-        QCOMPARE(summary(findings), found);
-        for (const Finding &f : findings)
-            QVERIFY2(!f.message.isEmpty(), qPrintable(f.path));
+        compareChecked(document, found);
         // The same findings in German, every message translated.
         TestUtil::verifyGerman([&] { return checkAll(parse(document)); });
     }

@@ -370,30 +370,41 @@ private slots:
         QTest::addColumn<QJsonValue>("value");
         QTest::addColumn<QString>("text"); // as the warning quotes it
         QTest::addColumn<bool>("unsignedAccepts");
-        QTest::newRow("text 2^31")
-                << QJsonValue(QStringLiteral("2147483648")) << QStringLiteral("2147483648") << true;
+        QTest::addColumn<bool>("wideAccepts"); // the figures held in 64 bits
+        QTest::newRow("text 2^31") << QJsonValue(QStringLiteral("2147483648"))
+                                   << QStringLiteral("2147483648") << true << true;
         QTest::newRow("text -2^31-1") << QJsonValue(QStringLiteral("-2147483649"))
-                                      << QStringLiteral("-2147483649") << false;
+                                      << QStringLiteral("-2147483649") << false << true;
         QTest::newRow("text 2^32") << QJsonValue(QStringLiteral("4294967296"))
-                                   << QStringLiteral("4294967296") << false;
+                                   << QStringLiteral("4294967296") << false << true;
+        QTest::newRow("text 2^63") << QJsonValue(QStringLiteral("9223372036854775808"))
+                                   << QStringLiteral("9223372036854775808") << false << false;
         QTest::newRow("text 20 digits") << QJsonValue(QStringLiteral("99999999999999999999"))
-                                        << QStringLiteral("99999999999999999999") << false;
+                                        << QStringLiteral("99999999999999999999") << false << false;
         QTest::newRow("number 2^31")
-                << QJsonValue(2147483648.0) << QStringLiteral("2147483648") << true;
+                << QJsonValue(2147483648.0) << QStringLiteral("2147483648") << true << true;
         QTest::newRow("number -2^31-1")
-                << QJsonValue(-2147483649.0) << QStringLiteral("-2147483649") << false;
-        QTest::newRow("number 1e300") << QJsonValue(1e300) << QStringLiteral("1e+300") << false;
-        QTest::newRow("number 1.5") << QJsonValue(1.5) << QStringLiteral("1.5") << false;
+                << QJsonValue(-2147483649.0) << QStringLiteral("-2147483649") << false << true;
+        // A double from 2^53 on may be a rounded whole number: no figure is taken from it.
+        QTest::newRow("number 2^53") << QJsonValue(9007199254740992.0)
+                                     << QStringLiteral("9007199254740992") << false << false;
+        QTest::newRow("number 1e300")
+                << QJsonValue(1e300) << QStringLiteral("1e+300") << false << false;
+        QTest::newRow("number 1.5") << QJsonValue(1.5) << QStringLiteral("1.5") << false << false;
         QTest::newRow("text 1.5") << QJsonValue(QStringLiteral("1.5")) << QStringLiteral("1.5")
-                                  << false;
+                                  << false << false;
         QTest::newRow("text 0x10")
-                << QJsonValue(QStringLiteral("0x10")) << QStringLiteral("0x10") << false;
+                << QJsonValue(QStringLiteral("0x10")) << QStringLiteral("0x10") << false << false;
     }
     void numberOutOfRange()
     {
         QFETCH(QJsonValue, value);
         QFETCH(QString, text);
         QFETCH(bool, unsignedAccepts);
+        QFETCH(bool, wideAccepts);
+        const QStringList wide = {QStringLiteral("Gemeinde"), QStringLiteral("E4100920"),
+                                  QStringLiteral("E4100921"), QStringLiteral("E4100911"),
+                                  QStringLiteral("E4101003"), QStringLiteral("E4101008")};
         const QJsonObject templ = jsonOf(E21_CType(), true);
         QList<QStringList> paths;
         leafPaths(templ, {}, paths);
@@ -414,7 +425,7 @@ private slots:
             QJsonObject back;
             root.writeJSON(back, false);
             const QString where = path.join(QLatin1Char('/'));
-            if (isUnsigned && unsignedAccepts) {
+            if ((isUnsigned && unsignedAccepts) || (wide.contains(path.last()) && wideAccepts)) {
                 // In range for the unsigned parse: reading takes the number as it stands (the
                 // refusal of the highest bit belongs to setValue, not to reading text).
                 QCOMPARE(valueAt(back, path).toObject().value(QStringLiteral("value")).toString(),

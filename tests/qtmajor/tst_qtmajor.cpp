@@ -80,7 +80,7 @@ private slots:
         QTest::newRow("2^53 + 1") << QByteArray("9007199254740993") << "9007199254740992";
         QTest::newRow("-(2^53 + 1)") << QByteArray("-9007199254740993") << "-9007199254740992";
         QTest::newRow("2^63 - 1") << QByteArray("9223372036854775807") << "9223372036854776000";
-        QTest::newRow("2^31") << QByteArray("2147483648") << "2147483648";
+        QTest::newRow("2^53") << QByteArray("9007199254740992") << "9007199254740992";
         QTest::newRow("fraction") << QByteArray("1.5") << "1.5";
         QTest::newRow("beyond 64 bits")
                 << QByteArray("12345678901234567890") << "12345678901234567000";

@@ -221,7 +221,7 @@ private slots:
         const Run version = gstz({QStringLiteral("--version")});
         QCOMPARE(version.code, 0);
         QCOMPARE(version.out, QByteArray("gstz " QUELVO_GSTZ_VERSION_STRING "\n"));
-        QCOMPARE(QByteArray(Quelvo::GSTZ::libraryVersion()), QByteArray("1.0.0"));
+        QCOMPARE(QByteArray(Quelvo::GSTZ::libraryVersion()), QByteArray("2.0.0"));
 
         const Run help = gstz({QStringLiteral("--help")});
         QCOMPARE(help.code, 0);
@@ -963,7 +963,8 @@ private slots:
                                                                  "E4101002></BS></GewSt1D_BS>");
         QByteArray six;
         for (int i = 1; i <= 6; ++i)
-            six += QByteArray(i > 1 ? "," : "") + "{\"E4100911\": {\"value\": \""
+            six += QByteArray(i > 1 ? "," : "") + "{\"Zerlegungsmassstab\": {\"value\": \"Zerl"
+                    + QByteArray::number((i - 1) % 5 + 1) + "\"}, \"E4100911\": {\"value\": \""
                     + QByteArray::number(i) + "\"}}";
         QTest::newRow("more scales than the limit")
                 << QByteArray(R"({"E21": {"Version": 2020, "GewSt1D": {"Ang_Zerl": {"Abweichung": )"
@@ -972,7 +973,8 @@ private slots:
                 << QStringLiteral(
                            "warning: E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array[6]: 6 items; "
                            "at most 5 are kept: item 6 is dropped")
-                << QByteArray("<Zerl><E4100911>5</E4100911></Zerl></Abweichung>");
+                << QByteArray("<Zerlegungsmassstab>Zerl5</Zerlegungsmassstab><E4100911>5</"
+                              "E4100911></Zerl></Abweichung>");
     }
 
     // With --lenient, what is lost is reported once, by its finding, in place of the library's
@@ -1344,6 +1346,168 @@ private slots:
         const Run help = gstz({QStringLiteral("--help")});
         for (const char *word : {"check FILE", "fields", "--lenient", "--json", "3 findings"})
             QVERIFY2(help.out.contains(word), word);
+    }
+
+    // ---- figures and keys: nothing lost or changed without its finding ----------------------
+
+    // Each row: the findings gstz check --json reports (kind@path), its exit code, that of the
+    // strict gstz xml, and a text the lenient conversion writes (empty: none asked for).
+    void figuresAndKeys_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QStringList>("found");
+        QTest::addColumn<int>("checkCode");
+        QTest::addColumn<int>("xmlCode");
+        QTest::addColumn<QByteArray>("written");
+
+        const auto doc = [](const QByteArray &content) {
+            return "{\"E21\": {\"Version\": 2020, " + content + "}}";
+        };
+        const auto figure = [&](const QByteArray &value) {
+            return doc(R"("GewSt1D_BS_Array": [{"Gemeinde": {"value": "1"}, "BS": {"Zerl_MS": )"
+                       R"({"Zerl_Array": [{"Zerlegungsmassstab": {"value": "Zerl1"}, )"
+                       R"("E4101003": {"value": ")"
+                       + value + R"("}}]}}}])");
+        };
+        const QString zerl = QStringLiteral("E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[1]");
+        QTest::newRow("3000000000") << figure("3000000000") << QStringList() << 0 << 0
+                                    << QByteArray("<E4101003>3000000000</E4101003>");
+        QTest::newRow("12 digits in an 11-digit figure")
+                << figure("123456789012") << QStringList {"Digits@" + zerl + ".E4101003"} << 3 << 3
+                << QByteArray("<E4101003>123456789012</E4101003>");
+        QTest::newRow("12 digits in a 12-digit figure")
+                << doc(R"("GewSt1D": {"Ang_Zerl": {"P29NR2": {"E4100921": {"value": )"
+                       R"("123456789012"}}}})")
+                << QStringList() << 0 << 0 << QByteArray("<E4100921>123456789012</E4100921>");
+        QTest::newRow("a figure's value twice")
+                << doc(R"("GewSt1D_BS_Array": [{"BS": {"Zerl_MS": {"Zerl_Array": [{)"
+                       R"("Zerlegungsmassstab": {"value": "Zerl1"}, "E4101003": {"value": "1", )"
+                       R"("value": "2"}}]}}}])")
+                << QStringList {"Duplicate@" + zerl + ".E4101003"} << 3 << 3
+                << QByteArray("<E4101003>2</E4101003>");
+        // (Keys holding objects given twice are the library test's: Qt 5's parser leaks the
+        // earlier object, which the sanitizer build reports in the converter.)
+        QTest::newRow("the version twice")
+                << QByteArray(R"({"E21": {"Version": 2020, "Version": 2020}})")
+                << QStringList {"Duplicate@E21.Version"} << 3 << 3 << QByteArray();
+        QTest::newRow("a figure padded with a no-break space")
+                << figure("\xc2\xa0"
+                          "3000000000")
+                << QStringList {"BadNumber@" + zerl + ".E4101003"} << 3 << 3 << QByteArray();
+        QTest::newRow("a figure without its scale") << doc(
+                R"("GewSt1D_BS_Array": [{"BS": {"Zerl_MS": {"Zerl_Array": [{)"
+                R"("Zerlegungsmassstab": {"value": "None"}, "E4101003": {"value": "9"}}]}}}])")
+                                                    << QStringList {"Missing@" + zerl
+                                                                    + ".Zerlegungsmassstab"}
+                                                    << 3 << 3
+                                                    << QByteArray("<Zerl><E4101003>9</E4101003></"
+                                                                  "Zerl>");
+        QTest::newRow("a scale twice")
+                << doc(R"("GewSt1D_BS_Array": [{"BS": {"Zerl_MS": {"Zerl_Array": [)"
+                       R"({"Zerlegungsmassstab": {"value": "Zerl1"}}, )"
+                       R"({"Zerlegungsmassstab": {"value": "Zerl1"}}]}}}])")
+                << QStringList {"Duplicate@E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[2]"
+                                ".Zerlegungsmassstab"}
+                << 3 << 3 << QByteArray();
+        QTest::newRow("an identification number, one digit wrong")
+                << doc(R"("Vorsatz": {"ID": {"value": "86095742718"}})")
+                << QStringList {"Implausible@E21.Vorsatz.ID"} << 3 << 3
+                << QByteArray("<ID>86095742718</ID>");
+        QTest::newRow("an identification number of ten digits")
+                << doc(R"("Vorsatz": {"IDEhefrau": {"value": "1234567890"}})")
+                << QStringList {"Digits@E21.Vorsatz.IDEhefrau"} << 3 << 3
+                << QByteArray("<IDEhefrau>01234567890</IDEhefrau>");
+        QTest::newRow("a valid identification number")
+                << doc(R"("Vorsatz": {"ID": {"value": "12345678995"}})") << QStringList() << 0 << 0
+                << QByteArray("<ID>12345678995</ID>");
+        QTest::newRow("a period of two digits")
+                << doc(R"("Vorsatz": {"Zeitraum": {"value": "20"}})")
+                << QStringList {"Range@E21.Vorsatz.Zeitraum"} << 3 << 3
+                << QByteArray("<Zeitraum>0020</Zeitraum>");
+        const auto xml = [](const QByteArray &content) {
+            return "<E21 version=\"2020\" xmlns=\"http://finkonsens.de/elster/elstererklaerung/"
+                   "gewstz/e21/v2020\">"
+                    + content + "</E21>";
+        };
+        QTest::newRow("XML: the name for a code")
+                << xml("<Vorsatz><Vorgang>Veranlagung</Vorgang></Vorsatz>")
+                << QStringList {"BadEnumeration@E21.Vorsatz.Vorgang"} << 3 << 3
+                << QByteArray("<Vorgang>01</Vorgang>");
+        QTest::newRow("XML: a text over indented lines")
+                << xml("<GewSt1D_BS><BS><E4101002>\n        Dresden\n      </E4101002></BS>"
+                       "</GewSt1D_BS>")
+                << QStringList {"UnexpectedText@E21.GewSt1D_BS_Array[1].BS.E4101002"} << 3 << 3
+                << QByteArray("<E4101002>Dresden</E4101002>");
+        QTest::newRow("XML: xml:space preserve")
+                << xml("<GewSt1D_BS><BS><E4101002 xml:space=\"preserve\"> Dresden</E4101002></BS>"
+                       "</GewSt1D_BS>")
+                << QStringList() << 0 << 0 << QByteArray("<E4101002> Dresden</E4101002>");
+        QTest::newRow("XML: a figure of 12 digits in an 11-digit type")
+                << xml("<GewSt1D_BS><BS><Zerl_MS><Zerl><Zerlegungsmassstab>Zerl1</"
+                       "Zerlegungsmassstab>"
+                       "<E4101003>123456789012</E4101003></Zerl></Zerl_MS></BS></GewSt1D_BS>")
+                << QStringList {"Digits@E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[1].E4101003"}
+                << 3 << 3 << QByteArray("<E4101003>123456789012</E4101003>");
+    }
+
+    // The summary shows every figure the XML carries: one without its scale in a column of its
+    // own, a scale named twice with both figures, each counted in the total.
+    void summaryShowsEveryFigure()
+    {
+        const QByteArray input =
+                R"({"E21": {"Version": 2020, "GewSt1D_BS_Array": [)"
+                R"({"Gemeinde": {"value": "1"}, "BS": {"Zerl_MS": {"Zerl_Array": [)"
+                R"({"Zerlegungsmassstab": {"value": "Zerl1"}, "E4101003": {"value": "600000"}},)"
+                R"({"Zerlegungsmassstab": {"value": ""}, "E4101003": {"value": "300000"}}]}}},)"
+                R"({"Gemeinde": {"value": "2"}, "BS": {"Zerl_MS": {"Zerl_Array": [)"
+                R"({"Zerlegungsmassstab": {"value": "Zerl1"}, "E4101003": {"value": "3000000000"}},)"
+                R"({"Zerlegungsmassstab": {"value": "Zerl1"}, "E4101003": {"value": "5"}}]}}}]}})";
+        const Run run = gstz({QStringLiteral("summary"), QStringLiteral("-")}, input);
+        QCOMPARE(run.code, 0);
+        const QByteArray table = run.out.mid(run.out.indexOf("Municipality parts"));
+        QCOMPARE(table,
+                 QByteArray("Municipality parts (GewSt1D_BS): 2\n"
+                            "  Gemeinde  E4101009  E4101002  E4101102  E4101103           Zerl1  "
+                            "no scale\n"
+                            "         1  -         -         -         -                 600000    "
+                            "300000\n"
+                            "         2  -         -         -         -         3000000000 + 5    "
+                            "     -\n"
+                            "     Total                                              3000600005    "
+                            "300000\n"));
+    }
+
+    void figuresAndKeys()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(QStringList, found);
+        QFETCH(int, checkCode);
+        QFETCH(int, xmlCode);
+        QFETCH(QByteArray, written);
+
+        const Run check = gstz(
+                {QStringLiteral("check"), QStringLiteral("--json"), QStringLiteral("-")}, input);
+        QCOMPARE(check.code, checkCode);
+        QStringList printed;
+        const QJsonArray findings = QJsonDocument::fromJson(check.out)
+                                            .object()
+                                            .value(QStringLiteral("findings"))
+                                            .toArray();
+        for (const QJsonValue &f : findings)
+            printed.append(f[QStringLiteral("kind")].toString() + QLatin1Char('@')
+                           + f[QStringLiteral("path")].toString());
+        QCOMPARE(printed, found);
+
+        const Run xml = gstz({QStringLiteral("xml"), QStringLiteral("-")}, input);
+        QCOMPARE(xml.code, xmlCode);
+        QCOMPARE(xml.err.count('\n'), xmlCode == 3 ? findings.size() : 0);
+        const Run lenient = gstz(
+                {QStringLiteral("xml"), QStringLiteral("--lenient"), QStringLiteral("-")}, input);
+        QCOMPARE(lenient.code, 0);
+        QCOMPARE(lenient.err.count('\n'), findings.size());
+        QVERIFY2(lenient.out.contains(written), lenient.out.constData());
+        const Run json = gstz({QStringLiteral("json"), QStringLiteral("-")}, input);
+        QCOMPARE(json.code, xmlCode);
     }
 };
 

@@ -342,8 +342,9 @@ private slots:
                 << 2;
         QTest::newRow("numbers a number leaf cannot take")
                 << doc("<GewSt1D_BS><Gemeinde>12a</Gemeinde><BS><Zerl_MS><Zerl><E4101003>"
-                       "99999999999</E4101003></Zerl></Zerl_MS><PersG_EU><E4101008/></PersG_EU>"
-                       "</BS></GewSt1D_BS><Vorsatz><Unterfallart>-1</Unterfallart><ID>12 34</ID>"
+                       "99999999999999999999</E4101003></Zerl></Zerl_MS><PersG_EU><E4101008/>"
+                       "</PersG_EU></BS></GewSt1D_BS><Vorsatz><Unterfallart>-1</"
+                       "Unterfallart><ID>12 34</ID>"
                        "</Vorsatz>")
                 << QStringList {"BadNumber E21.GewSt1D_BS_Array[1].Gemeinde",
                                 "BadNumber E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[1]"
