@@ -4,7 +4,7 @@
 #include "EnumElement.h"
 #include "LeafSupport_impl.h"
 #include "core/Warnings.h"
-#include "record/Finding.h"
+#include "Finding.h"
 
 #include <QDebug>
 

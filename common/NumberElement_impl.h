@@ -5,7 +5,7 @@
 #include "LeafSupport_impl.h"
 #include "NumberElement.h"
 #include "core/Warnings.h"
-#include "record/Finding.h"
+#include "Finding.h"
 
 #include <QDebug>
 

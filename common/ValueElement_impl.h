@@ -4,7 +4,7 @@
 #include "LeafSupport_impl.h"
 #include "ValueElement.h"
 #include "core/Warnings.h"
-#include "record/Finding.h"
+#include "Finding.h"
 
 #include <QDate>
 
