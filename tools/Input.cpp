@@ -156,7 +156,7 @@ bool readDeclaration(const QString &path, E21_CType &declaration, QString *error
     }
     if (version.isString()) {
         *error = QCoreApplication::translate("gstz", "%1: \"Version\" is the text %2; it must be the number %3")
-                         .arg(name, Quelvo::Check::quoted(version.toString()))
+                         .arg(name, jsonText(version))
                          .arg(E21_CType::Version);
         return false;
     }
