@@ -1,7 +1,6 @@
 #include "Input.h"
 
 #include "common/LeafSupport_impl.h"
-#include "record/LeafFamily.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -157,7 +156,7 @@ bool readDeclaration(const QString &path, E21_CType &declaration, QString *error
     if (version.isString()) {
         *error = QCoreApplication::translate(
                          "gstz", "%1: \"Version\" is the text %2; it must be the number %3")
-                         .arg(name, Quelvo::Leaf::quoted(version.toString()))
+                         .arg(name, jsonText(version))
                          .arg(E21_CType::Version);
         return false;
     }
