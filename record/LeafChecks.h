@@ -123,10 +123,10 @@ QString badNumberMessage(const QString &text)
 {
     return QCoreApplication::translate("Quelvo::Check",
                                        "%1 is no whole number in decimal digits%2: read as empty")
-                   .arg(quoted(text), std::is_unsigned_v<typename T::Value>
-                                              ? QCoreApplication::translate("Quelvo::Check",
-                                                                            " without a sign")
-                                              : QString())
+                   .arg(quoted(text),
+                        std::is_unsigned_v<typename T::Value>
+                                ? QCoreApplication::translate("Quelvo::Check", " without a sign")
+                                : QString())
             + EXML::foreignNote(text);
 }
 
@@ -142,8 +142,8 @@ inline QString badDateMessage(const QString &text)
 /// For an identification number.
 inline QString badIdNumberMessage(const QString &text)
 {
-    return QCoreApplication::translate(
-                   "Quelvo::Check", "%1 is no identification number of 11 digits: read as empty")
+    return QCoreApplication::translate("Quelvo::Check",
+                                       "%1 is no identification number of 11 digits: read as empty")
             .arg(quoted(text));
 }
 
@@ -316,15 +316,16 @@ static_assert(idCheckDigit(8609574271ULL) == 9 && idCheckDigit(1234567899ULL) ==
 namespace Detail {
 
 // The characters of @p text (a text or an alias) that XML 1.0 can carry, reporting the first
-// one it cannot with @p message (%1 its code, %2 its position).
-template<class Add>
-int checkXmlCharacters(const QString &text, const QString &message, Add &add)
+// one it cannot with the text @p message gives (%1 its code, %2 its position): asked only then,
+// so that a clean text costs no translation.
+template<class Message, class Add>
+int checkXmlCharacters(const QString &text, Message &&message, Add &add)
 {
     int at = 0;
     uint code = 0;
     const int length = xmlCharacters(text, &at, &code);
     if (at)
-        add(FindingKind::InvalidCharacter, QString(message).arg(code, 4, 16, QLatin1Char('0')).arg(at));
+        add(FindingKind::InvalidCharacter, message().arg(code, 4, 16, QLatin1Char('0')).arg(at));
     return length;
 }
 
@@ -332,12 +333,15 @@ template<class Add>
 void checkAlias(const QVariant &alias, Add &add)
 {
     if (alias.isValid())
-        checkXmlCharacters(alias.toString(),
-                           QCoreApplication::translate(
-                                   "Quelvo::Check",
-                                   "the alias holds U+%1 at character %2, which XML 1.0 cannot carry: "
-                                   "left out of the XML"),
-                           add);
+        checkXmlCharacters(
+                alias.toString(),
+                [] {
+                    return QCoreApplication::translate(
+                            "Quelvo::Check",
+                            "the alias holds U+%1 at character %2, which XML 1.0 cannot carry: "
+                            "left out of the XML");
+                },
+                add);
 }
 
 template<class T, class Add>
@@ -346,10 +350,12 @@ void checkText(const T &leaf, Add &add)
     const QString &value = leaf.getValue();
     int length = checkXmlCharacters(
             value,
-            QCoreApplication::translate(
-                    "Quelvo::Check",
-                    "the text holds U+%1 at character %2, which XML 1.0 cannot carry: left "
-                    "out of the XML"),
+            [] {
+                return QCoreApplication::translate(
+                        "Quelvo::Check",
+                        "the text holds U+%1 at character %2, which XML 1.0 cannot carry: left "
+                        "out of the XML");
+            },
             add);
     using F = Facets<T>;
     // A type that rewrites its text on the way out (the normalised one) is measured on its
