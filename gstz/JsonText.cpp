@@ -9,12 +9,13 @@
 #include "record/Check.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <cctype>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Quelvo::EXML::GSTZ::V2020 {
@@ -39,7 +40,9 @@ struct Frame
     int firstKey = 0; ///< where this object's keys start in Scanner::keys
     int firstDecoded = 0; ///< and their decoded forms in Scanner::decoded
     int member = -1; ///< the key this value stands under in its object, or -1
-    std::unique_ptr<QHash<QByteArray, int>> index; ///< for an object of many keys
+    /// For an object of many keys: its keys as views of the text or of their decoded forms,
+    /// which stay in place while the object is open.
+    std::unique_ptr<std::unordered_map<std::string_view, int>> index;
 };
 
 class Scanner
@@ -202,13 +205,23 @@ private:
                               : QByteArray::fromRawData(m_s + k.begin, k.length);
     }
 
+    std::string_view viewOf(const Key &k) const
+    {
+        if (k.decoded < 0)
+            return std::string_view(m_s + k.begin, size_t(k.length));
+        const QByteArray &d = decoded[size_t(k.decoded)];
+        return std::string_view(d.constData(), size_t(d.size()));
+    }
+
     // The earlier key of the open object equal to @p k, or -1.
     int find(const Key &k) const
     {
         const Frame &f = m_stack.back();
+        if (f.index) {
+            const auto it = f.index->find(viewOf(k));
+            return it == f.index->end() ? -1 : it->second;
+        }
         const QByteArray bytes = bytesOf(k);
-        if (f.index)
-            return f.index->value(bytes, -1);
         for (int i = f.firstKey; i < int(keys.size()); ++i) {
             if (bytesOf(keys[size_t(i)]) == bytes)
                 return i;
@@ -222,12 +235,12 @@ private:
         Frame &f = m_stack.back();
         constexpr int linear = 16;
         if (!f.index && self - f.firstKey >= linear) {
-            f.index = std::make_unique<QHash<QByteArray, int>>();
+            f.index = std::make_unique<std::unordered_map<std::string_view, int>>();
             for (int i = f.firstKey; i < self; ++i)
-                f.index->insert(QByteArray(bytesOf(keys[size_t(i)])), i);
+                f.index->emplace(viewOf(keys[size_t(i)]), i);
         }
         if (f.index)
-            f.index->insert(QByteArray(bytesOf(keys[size_t(self)])), self);
+            f.index->emplace(viewOf(keys[size_t(self)]), self);
     }
 
     // The keys of the object closed are forgotten; the key it stood under belongs to the

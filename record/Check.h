@@ -7,9 +7,13 @@
 
 #include "record/LeafChecks.h"
 #include "record/Finding.h"
+#include "record/FindingBound.h"
 #include "record/RecordEngine.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <type_traits>
 #include <QJsonArray>
 #include <QStringList>
 #include <QVarLengthArray>
@@ -33,10 +37,17 @@ public:
 
     /// "E21.GewSt1D_BS_Array[1].BS". A key found in a document that is empty or holds a
     /// character of the path form itself stands quoted in brackets: E21["a.b"], [""].
-    QString text() const
+    QString text() const { return text(m_segments.size()); }
+    /// The path of the record or object that holds the current place.
+    QString parentText() const { return text(std::max(0, int(m_segments.size()) - 1)); }
+
+private:
+    /// The prefix and the first @p segments segments.
+    QString text(int segments) const
     {
         QString t = m_prefix;
-        for (const Segment &s : m_segments) {
+        for (int i = 0; i < segments; ++i) {
+            const Segment &s = m_segments[i];
             const QString part = s.name ? s.name() : *s.key;
             if (!s.name && !isPlainKey(part)) {
                 QString escaped = part;
@@ -54,7 +65,6 @@ public:
         return t;
     }
 
-private:
     static bool isPlainKey(const QString &key)
     {
         if (key.isEmpty())
@@ -82,10 +92,22 @@ struct CheckContext
 {
     CheckPath path;
     Findings &findings;
+    FindingBound bound {};
 
     void add(Finding::Kind kind, QString message)
     {
-        findings.append(Finding {path.text(), kind, std::move(message)});
+        bound.add(findings, path.parentText(), Finding {path.text(), kind, std::move(message)});
+    }
+    /// As add(), with the message made by @p message only when the finding is listed: where a
+    /// document repeats one problem, the findings beyond the bound cost no message.
+    template<class Message, class = std::enable_if_t<std::is_invocable_r_v<QString, Message>>>
+    void add(Finding::Kind kind, Message message)
+    {
+        const QString place = path.parentText();
+        if (bound.full(kind, place))
+            bound.add(findings, place, Finding {QString(), kind, QString()});
+        else
+            bound.add(findings, place, Finding {path.text(), kind, message()});
     }
     /// The callable the leaf checks report through.
     auto adder()
@@ -160,16 +182,17 @@ void checkUnknownKeys(const QJsonObject &json, const QStringList &own, CheckCont
         const QString key = it.key();
         if (allowed.contains(key))
             continue;
-        const QString near = nearestKey(key, allowed);
         c.path.push(&key);
-        c.add(Finding::Kind::UnknownKey,
-              QCoreApplication::translate("Quelvo::Check",
-                                          "unknown key %1: ignored; allowed here: %2%3")
-                      .arg(Check::quoted(key), allowed.join(QStringLiteral(", ")),
-                           near.isEmpty() ? QString()
-                                          : QCoreApplication::translate("Quelvo::Check",
-                                                                        " (did you mean \"%1\"?)")
-                                                    .arg(near)));
+        c.add(Finding::Kind::UnknownKey, [&] {
+            const QString near = nearestKey(key, allowed);
+            return QCoreApplication::translate("Quelvo::Check",
+                                               "unknown key %1: ignored; allowed here: %2%3")
+                    .arg(Check::quoted(key), allowed.join(QStringLiteral(", ")),
+                         near.isEmpty() ? QString()
+                                        : QCoreApplication::translate("Quelvo::Check",
+                                                                      " (did you mean \"%1\"?)")
+                                                  .arg(near));
+        });
         c.path.pop();
     }
 }

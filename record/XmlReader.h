@@ -14,6 +14,7 @@
 #include "common/ValueElement.h"
 #include "core/Warnings.h"
 #include "record/Finding.h"
+#include "record/FindingBound.h"
 #include "record/LeafChecks.h"
 #include "record/LeafFamily.h"
 #include "record/RecordEngine.h"
@@ -97,6 +98,8 @@ public:
     QXmlStreamReader &reader;
     const QString &namespaceUri;
     Findings findings;
+    /// Keeps a row of one problem repeated at one place bounded.
+    Record::FindingBound bound;
     /// Set when reading must stop: the reader failed, or the document was refused.
     bool stopped = false;
     /// Set with stopped when the document was refused for a reason of the reader's own.
@@ -134,13 +137,14 @@ public:
 
     void add(Finding::Kind kind, const QString &path, const QString &message)
     {
-        findings.append(Finding {path, kind, message});
+        bound.add(findings, this->path(), Finding {path, kind, message});
     }
 
     /// Stops the read with the one finding that refuses the document.
     void refuse(Finding::Kind kind, const QString &path, const QString &message)
     {
         findings = {Finding {path, kind, message}};
+        bound.reset();
         stopped = refused = true;
     }
 
@@ -232,9 +236,9 @@ public:
         else
             add(Finding::Kind::UnknownKey, path(),
                 QCoreApplication::translate("Quelvo::XmlReader",
-                                            "xml:space '%1' is neither 'preserve' nor 'default': "
+                                            "xml:space %1 is neither 'preserve' nor 'default': "
                                             "left out")
-                        .arg(a.value()));
+                        .arg(XmlDetail::quoted(a.value())));
         return true;
     }
 

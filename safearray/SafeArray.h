@@ -162,15 +162,17 @@ private:
         // match the whole text in their logs, so it stays.
         static const QByteArray name = "Quelvo::SafeArray<" + SafeArrayDetail::typeName<T>() + ','
                 + QByteArray::number(N) + ">::append";
+        // The texts are the same for every item dropped: made once, so that a document far
+        // beyond the limit costs no formatting per item.
+        static const QString where = QString::fromLatin1(name.left(name.lastIndexOf("::")));
+        static const QString text = Detail::debugText(
+                QStringLiteral("Arraygrenze \u00fcberschritten! Neues Item wird nicht angehaengt."),
+                name.constData(), 138);
+        static const QString detail =
+                QStringLiteral("the list holds %1 items, its limit: the item appended is dropped")
+                        .arg(N);
         // 5: Quelvo::Finding::Kind::OverLimit (the finding is a layer above).
-        ::Quelvo::libraryWarning(
-                5, QString::fromLatin1(name.left(name.lastIndexOf("::"))),
-                Detail::debugText(QStringLiteral("Arraygrenze \u00fcberschritten! Neues Item "
-                                                 "wird nicht angehaengt."),
-                                  name.constData(), 138),
-                QStringLiteral("the list holds %1 items, its limit: the item appended is "
-                               "dropped")
-                        .arg(N));
+        ::Quelvo::libraryWarning(5, where, text, detail);
     }
 
     // mutable: prepareTemplate() changes a list inside a const call, which must not be undefined

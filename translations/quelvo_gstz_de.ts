@@ -215,6 +215,10 @@
         <source>line %1, column %2: the key %3 again in this object (first at line %4, column %5): only the last of them is read</source>
         <translation>Zeile %1, Spalte %2: der Schlüssel %3 noch einmal in diesem Objekt (zuerst in Zeile %4, Spalte %5): nur der letzte wird gelesen</translation>
     </message>
+    <message>
+        <source>%1 more findings of this kind here, not listed one by one</source>
+        <translation>%1 weitere Befunde dieser Art an dieser Stelle, nicht einzeln aufgeführt</translation>
+    </message>
 </context>
 <context>
     <name>Quelvo::XmlReader</name>
@@ -315,16 +319,16 @@
         <translation>mehr als %1 Namensraum-Deklarationen im Gültigkeitsbereich: nicht gelesen</translation>
     </message>
     <message>
-        <source>xml:space &apos;%1&apos; is neither &apos;preserve&apos; nor &apos;default&apos;: left out</source>
-        <translation>xml:space &apos;%1&apos; ist weder &apos;preserve&apos; noch &apos;default&apos;: weggelassen</translation>
-    </message>
-    <message>
         <source>line breaks and indentation around the text, left out: read as %1 (xml:space=&quot;preserve&quot; keeps them)</source>
         <translation>Zeilenumbrüche und Einrückung um den Text, weggelassen: gelesen als %1 (xml:space=&quot;preserve&quot; behält sie)</translation>
     </message>
     <message>
         <source>%1 is none of the codes %2: read as its code %3</source>
         <translation>%1 ist keiner der Codes %2: gelesen als sein Code %3</translation>
+    </message>
+    <message>
+        <source>xml:space %1 is neither &apos;preserve&apos; nor &apos;default&apos;: left out</source>
+        <translation>xml:space %1 ist weder &apos;preserve&apos; noch &apos;default&apos;: weggelassen</translation>
     </message>
 </context>
 </TS>

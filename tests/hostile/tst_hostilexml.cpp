@@ -190,6 +190,9 @@ private slots:
         QTest::newRow("text between elements")
                 << open + "<Vorsatz>" + huge + "</Vorsatz></E21>" << true
                 << QStringLiteral("UnexpectedText");
+        QTest::newRow("xml:space value")
+                << open + "<Vorsatz xml:space=\"" + huge + "\"/></E21>" << true
+                << QStringLiteral("UnknownKey");
         QTest::newRow("undeclared entity")
                 << open + "<Vorsatz><StNr>&" + huge + ";</StNr></Vorsatz></E21>" << true
                 << QStringLiteral("NotWellFormed");
@@ -238,6 +241,71 @@ private slots:
             QVERIFY2(f.message.size() <= 300, qPrintable(describe({f})));
         }
         QVERIFY2(found, qPrintable(describe(findings)));
+        warnings.take();
+    }
+
+    // One problem repeated at one place is kept for its first hundred findings and then
+    // counted, so that a million unknown keys cost a hundred findings; at many places each
+    // finding stays, as a host marks each of them.
+    void repeatedProblem_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<bool>("isXml");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("listed");  // findings of that kind listed one by one
+        QTest::addColumn<QString>("place"); // where the count stands; empty: no count
+        QTest::addColumn<int>("counted");
+        const int n = 10000;
+        QByteArray keys, elements, foreign, parts;
+        for (int i = 1; i <= n; ++i) {
+            const QByteArray k = "k" + QByteArray::number(i);
+            keys += (i > 1 ? ",\"" : "\"") + k + "\":1";
+            elements += "<" + k + "/>";
+            foreign += "<f:" + k + "/>";
+            parts += QByteArray(i > 1 ? "," : "") + "{\"Gemeinde\":{\"value\":\"x\"}}";
+        }
+        QTest::newRow("JSON: unknown keys in one object")
+                << "{\"E21\":{\"Version\":2020,\"Vorsatz\":{" + keys + "}}}" << false
+                << QStringLiteral("UnknownKey") << 100 << QStringLiteral("E21.Vorsatz") << n - 100;
+        QTest::newRow("XML: unknown elements in one record")
+                << open + "<Vorsatz>" + elements + "</Vorsatz></E21>" << true
+                << QStringLiteral("UnknownKey") << 100 << QStringLiteral("E21.Vorsatz") << n - 100;
+        QTest::newRow("XML: elements of a foreign namespace")
+                << "<E21 version=\"2020\" xmlns=\"" + ns + "\" xmlns:f=\"urn:f\">" + foreign
+                           + "</E21>"
+                << true << QStringLiteral("WrongNamespace") << 100 << QStringLiteral("E21")
+                << n - 100;
+        QTest::newRow("JSON: a bad figure in each of many parts")
+                << "{\"E21\":{\"Version\":2020,\"GewSt1D_BS_Array\":[" + parts + "]}}" << false
+                << QStringLiteral("BadNumber") << n << QString() << 0;
+    }
+    void repeatedProblem()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(bool, isXml);
+        QFETCH(QString, kind);
+        QFETCH(int, listed);
+        QFETCH(QString, place);
+        QFETCH(int, counted);
+        TestUtil::Warnings warnings;
+        E21_CType root;
+        const Findings findings = isXml ? readXML(document, root)
+                                        : checkJSON(QJsonDocument::fromJson(document).object());
+        const QString count = QStringLiteral("%1 more findings of this kind here, not listed one by one")
+                                      .arg(counted);
+        int ofKind = 0, counts = 0;
+        for (const Finding &f : findings) {
+            if (kindName(f.kind) != kind)
+                continue;
+            if (f.message == count && f.path == place)
+                ++counts;
+            else
+                ++ofKind;
+        }
+        QCOMPARE(ofKind, listed);
+        QCOMPARE(counts, place.isEmpty() ? 0 : 1);
+        if (!place.isEmpty()) // the count follows the findings it continues
+            QCOMPARE(findings.last().message, count);
         warnings.take();
     }
 };
