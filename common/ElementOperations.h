@@ -12,7 +12,12 @@
 class QJsonObject;
 class QXmlStreamWriter;
 
-// The comments are what the reference shows on each leaf class page (the docs expand the macro);
+namespace Quelvo::EXML {
+template<class Derived>
+class LeafBase;
+}
+
+// The comments are what the reference shows on each leaf class page (the docs expand the macros);
 // the leaf family's class comment says what each operation means for its value.
 #define QUELVO_ELEMENT_OPERATIONS(Class) \
 public: \
@@ -24,12 +29,28 @@ public: \
     ~Class(); \
     /** Takes value and alias (and print-zero flag) of @p other; returns this leaf. */ \
     Class &operator=(const Class &other); \
-    /** The same value and alias (and, for numbers, print-zero flag) as @p other. */ \
-    bool operator==(const Class &other) const; \
     /** Not operator==(). */ \
     bool operator!=(const Class &other) const; \
     /** Back to the state of a default-constructed leaf, alias included. */ \
     void clear(); \
+    QUELVO_ELEMENT_OWN_OPERATIONS(Class)
+
+// For a leaf class: the operations each family writes for itself; construction, copy and
+// destruction are the compiler's, member-wise, and operator!=, clear() and the alias accessors
+// come from LeafBase<Class> (LeafCore.h), which reads the class's LeafCore m_core.
+#define QUELVO_LEAF_OPERATIONS(Class) \
+    QUELVO_ELEMENT_OWN_OPERATIONS(Class) \
+\
+private: \
+    friend class ::Quelvo::EXML::LeafBase<Class>; \
+\
+public:
+
+// The operations whose meaning is the family's own.
+#define QUELVO_ELEMENT_OWN_OPERATIONS(Class) \
+public: \
+    /** The same value and alias (and, for numbers, print-zero flag) as @p other. */ \
+    bool operator==(const Class &other) const; \
     /** Equal to a default-constructed leaf: an alias alone makes it non-empty. */ \
     bool isEmpty() const; \
     /** writeXML() through a record would write no element: the value decides, not the alias. */ \

@@ -2,9 +2,9 @@
 // Definitions for the operations of QUELVO_ENUM_ELEMENT, for the sources of the classes.
 
 #include "EnumElement.h"
+#include "Finding.h"
 #include "LeafSupport_impl.h"
 #include "core/Warnings.h"
-#include "Finding.h"
 
 #include <QDebug>
 
@@ -66,7 +66,6 @@ void readEnumJSON(const QJsonObject &json, V &value, QVariant &alias)
 
 // XMLTEXT: an expression of m_core.value giving the element text.
 #define QUELVO_ENUM_ELEMENT_DEFINE(Class, XMLTEXT) \
-    QUELVO_DEFINE_VALUE_SEMANTICS(Class) \
     bool Class::operator==(const Class &o) const \
     { \
         return this == &o || m_core == o.m_core; \
@@ -86,14 +85,6 @@ void readEnumJSON(const QJsonObject &json, V &value, QVariant &alias)
     auto Class::getValue() const->const Value & \
     { \
         return m_core.value; \
-    } \
-    const QVariant &Class::getAlias() const \
-    { \
-        return m_core.alias; \
-    } \
-    void Class::setAlias(const QVariant &alias) \
-    { \
-        m_core.alias = alias; \
     } \
     void Class::setValue(const Value &value) \
     { \

@@ -10,6 +10,7 @@ namespace Quelvo::EXML {
 /// The legal form for trade tax. This list is a small stand-in of this library's own,
 /// to be replaced by the shared vocabulary's complete list; only its shape is relied upon.
 class QUELVO_COMMON_EXPORT Enum_RECHTSFORM_GEWERBESTEUER_5_BaseCType
+    : public ::Quelvo::EXML::LeafBase<Enum_RECHTSFORM_GEWERBESTEUER_5_BaseCType>
 {
     Q_GADGET
 

@@ -8,7 +8,7 @@
 namespace Quelvo::EXML {
 
 /// Code "1" for yes; no value otherwise.
-class QUELVO_COMMON_EXPORT Ja1BaseCType
+class QUELVO_COMMON_EXPORT Ja1BaseCType : public ::Quelvo::EXML::LeafBase<Ja1BaseCType>
 {
     Q_GADGET
 

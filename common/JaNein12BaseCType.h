@@ -8,7 +8,7 @@
 namespace Quelvo::EXML {
 
 /// Code "1" for yes, "2" for no.
-class QUELVO_COMMON_EXPORT JaNein12BaseCType
+class QUELVO_COMMON_EXPORT JaNein12BaseCType : public ::Quelvo::EXML::LeafBase<JaNein12BaseCType>
 {
     Q_GADGET
 

@@ -8,7 +8,7 @@
 namespace Quelvo::EXML {
 
 /// Code "X" for yes; no value otherwise.
-class QUELVO_COMMON_EXPORT JaXBaseCType
+class QUELVO_COMMON_EXPORT JaXBaseCType : public ::Quelvo::EXML::LeafBase<JaXBaseCType>
 {
     Q_GADGET
 

@@ -109,4 +109,37 @@ struct LeafCore
     }
 };
 
+/// What every leaf family does alike, written once for them: operator!= as the negation of
+/// the family's operator==, clear() as assignment of a default-constructed leaf, and the alias
+/// accessors. @p Derived is the leaf class; it holds its LeafCore as the member m_core and
+/// names this base a friend. The base holds nothing, so that a leaf class may name in its
+/// LeafCore a type it declares itself (an enumeration class its Type).
+template<class Derived>
+class LeafBase
+{
+public:
+    /// Not operator==().
+    bool operator!=(const Derived &other) const { return !(self() == other); }
+    /// Back to the state of a default-constructed leaf, alias included.
+    void clear() { self() = Derived(); }
+    /// The alias; invalid when none was set.
+    const QVariant &getAlias() const { return self().m_core.alias; }
+    /// Stores the alias; the value (and a number's print-zero flag) stays.
+    void setAlias(const QVariant &alias) { self().m_core.alias = alias; }
+
+protected:
+    /// Only as the base of a leaf class.
+    LeafBase() = default;
+    /// Copies nothing: the leaf class copies its members.
+    LeafBase(const LeafBase &) = default;
+    /// Assigns nothing: the leaf class assigns its members.
+    LeafBase &operator=(const LeafBase &) = default;
+    /// Not virtual: a leaf is never deleted through its base.
+    ~LeafBase() = default;
+
+private:
+    const Derived &self() const { return static_cast<const Derived &>(*this); }
+    Derived &self() { return static_cast<Derived &>(*this); }
+};
+
 } // namespace Quelvo::EXML

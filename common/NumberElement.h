@@ -16,7 +16,7 @@ namespace Quelvo::EXML {
 /// values it refuses, its XML text and, through its Facets, the facet constants.
 /// What @p Traits provides is listed in LeafCore.h.
 template<class Traits>
-class NumberElement : public Traits::Facets
+class NumberElement : public Traits::Facets, public LeafBase<NumberElement<Traits>>
 {
 public:
     /// The type of the value held.
@@ -31,7 +31,7 @@ public:
     // number in range, anything else is bad input (value 0, warning); the flag is set exactly
     // when the input denoted zero, so a stored "0" comes back printed. writeXML(): the "alias"
     // attribute and toXMLString(), into the element the caller has started.
-    QUELVO_ELEMENT_OPERATIONS(NumberElement)
+    QUELVO_LEAF_OPERATIONS(NumberElement)
 
     /// The value held.
     Value getValue() const;
@@ -65,13 +65,9 @@ public:
             setValue(Value(value), alias, druckNull);
         } else {
             refuseBeyond(QString::number(value));
-            setAlias(alias);
+            this->setAlias(alias);
         }
     }
-    /// The alias; invalid when none was set.
-    const QVariant &getAlias() const;
-    /// Stores the alias; value and flag stay.
-    void setAlias(const QVariant &alias);
     /// The print-zero flag: with it, a value of 0 is written like any other.
     bool isDruckNull() const;
     /// Sets the print-zero flag; the value stays.

@@ -2,10 +2,10 @@
 // Definitions of NumberElement, for the sources that instantiate it.
 
 #include "DecimalText.h"
+#include "Finding.h"
 #include "LeafSupport_impl.h"
 #include "NumberElement.h"
 #include "core/Warnings.h"
-#include "Finding.h"
 
 #include <QDebug>
 
@@ -15,30 +15,9 @@
 namespace Quelvo::EXML {
 
 template<class T>
-NumberElement<T>::NumberElement() = default;
-template<class T>
-NumberElement<T>::NumberElement(const NumberElement &) = default;
-template<class T>
-NumberElement<T>::~NumberElement() = default;
-template<class T>
-NumberElement<T> &NumberElement<T>::operator=(const NumberElement &) = default;
-
-template<class T>
 bool NumberElement<T>::operator==(const NumberElement &other) const
 {
     return this == &other || (m_core == other.m_core && m_druckNull == other.m_druckNull);
-}
-
-template<class T>
-bool NumberElement<T>::operator!=(const NumberElement &other) const
-{
-    return !(*this == other);
-}
-
-template<class T>
-void NumberElement<T>::clear()
-{
-    *this = NumberElement();
 }
 
 template<class T>
@@ -92,16 +71,6 @@ void NumberElement<T>::refuseBeyond(const QString &text)
     m_druckNull = false;
 }
 
-template<class T>
-const QVariant &NumberElement<T>::getAlias() const
-{
-    return m_core.alias;
-}
-template<class T>
-void NumberElement<T>::setAlias(const QVariant &alias)
-{
-    m_core.alias = alias;
-}
 template<class T>
 bool NumberElement<T>::isDruckNull() const
 {

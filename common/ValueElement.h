@@ -14,7 +14,7 @@ namespace Quelvo::EXML {
 /// operation checks them.
 /// What @p Traits provides is listed in LeafCore.h.
 template<class Traits>
-class ValueElement : public Traits::Facets
+class ValueElement : public Traits::Facets, public LeafBase<ValueElement<Traits>>
 {
 public:
     /// The type of the value held.
@@ -28,7 +28,7 @@ public:
     // "value" (when not default, or writeEmpty). readJSON(): "alias" and "value" where present;
     // absent keys change nothing. writeXML(): the "alias" attribute and the text, into the
     // element the caller has started.
-    QUELVO_ELEMENT_OPERATIONS(ValueElement)
+    QUELVO_LEAF_OPERATIONS(ValueElement)
 
     /// The value held.
     const Value &getValue() const;
@@ -36,10 +36,6 @@ public:
     void setValue(const Value &value);
     /// Stores value and alias.
     void setValue(const Value &value, const QVariant &alias);
-    /// The alias; invalid when none was set.
-    const QVariant &getAlias() const;
-    /// Stores the alias; the value stays.
-    void setAlias(const QVariant &alias);
 
     /// The value from its text form; text that is no such value gives the default value.
     void fromString(const QString &text);

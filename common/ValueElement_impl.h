@@ -1,10 +1,10 @@
 #pragma once
 // Definitions of ValueElement, for the sources that instantiate it.
 
+#include "Finding.h"
 #include "LeafSupport_impl.h"
 #include "ValueElement.h"
 #include "core/Warnings.h"
-#include "Finding.h"
 
 #include <QDate>
 
@@ -13,30 +13,9 @@
 namespace Quelvo::EXML {
 
 template<class T>
-ValueElement<T>::ValueElement() = default;
-template<class T>
-ValueElement<T>::ValueElement(const ValueElement &) = default;
-template<class T>
-ValueElement<T>::~ValueElement() = default;
-template<class T>
-ValueElement<T> &ValueElement<T>::operator=(const ValueElement &) = default;
-
-template<class T>
 bool ValueElement<T>::operator==(const ValueElement &other) const
 {
     return this == &other || m_core == other.m_core;
-}
-
-template<class T>
-bool ValueElement<T>::operator!=(const ValueElement &other) const
-{
-    return !(*this == other);
-}
-
-template<class T>
-void ValueElement<T>::clear()
-{
-    *this = ValueElement();
 }
 
 template<class T>
@@ -54,17 +33,6 @@ template<class T>
 void ValueElement<T>::setValue(const Value &value, const QVariant &alias)
 {
     m_core.set(value, alias);
-}
-
-template<class T>
-const QVariant &ValueElement<T>::getAlias() const
-{
-    return m_core.alias;
-}
-template<class T>
-void ValueElement<T>::setAlias(const QVariant &alias)
-{
-    m_core.alias = alias;
 }
 
 template<class T>

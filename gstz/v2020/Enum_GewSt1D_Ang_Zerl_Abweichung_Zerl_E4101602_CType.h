@@ -10,6 +10,7 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 /// The unit of measure of an apportionment scale ("E4101602"). XML codes: "%", "€" and the
 /// unit names; the JSON form holds the enumerator name.
 class QUELVO_GSTZ_EXPORT Enum_GewSt1D_Ang_Zerl_Abweichung_Zerl_E4101602_CType
+    : public ::Quelvo::EXML::LeafBase<Enum_GewSt1D_Ang_Zerl_Abweichung_Zerl_E4101602_CType>
 {
     Q_GADGET
 

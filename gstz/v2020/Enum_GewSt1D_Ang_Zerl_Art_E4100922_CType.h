@@ -10,6 +10,7 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 /// The kind of apportionment under paragraphs 29 and 33 GewStG ("E4100922"); XML codes "1"
 /// to "5".
 class QUELVO_GSTZ_EXPORT Enum_GewSt1D_Ang_Zerl_Art_E4100922_CType
+    : public ::Quelvo::EXML::LeafBase<Enum_GewSt1D_Ang_Zerl_Art_E4100922_CType>
 {
     Q_GADGET
 

@@ -10,6 +10,7 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 /// The index of an apportionment scale ("Zerlegungsmassstab"). No code table: the XML text is
 /// the enumerator name, and there is no fromXMLString().
 class QUELVO_GSTZ_EXPORT Enum_INDEXFELD_ZERLEGUNGSMASSSTAB_1_BaseCType
+    : public ::Quelvo::EXML::LeafBase<Enum_INDEXFELD_ZERLEGUNGSMASSSTAB_1_BaseCType>
 {
     Q_GADGET
 

@@ -10,6 +10,7 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 /// The procedure ("Vorgang" in "Vorsatz"): XML codes "01" and "04"; 2 and 3 name no
 /// enumerator.
 class QUELVO_GSTZ_EXPORT Enum_Vorsatz_Vorgang_CType
+    : public ::Quelvo::EXML::LeafBase<Enum_Vorsatz_Vorgang_CType>
 {
     Q_GADGET
 
