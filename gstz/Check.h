@@ -18,7 +18,8 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 /// readJSON() would read it: the root (missing, empty, another version: WrongRoot, and then
 /// nothing else), unknown keys with the allowed ones, values of the wrong JSON type, texts a
 /// number, enumeration, date or identification number cannot take, and list items beyond a
-/// limit (one finding per list, at the first item dropped). Facets are checkTree()'s.
+/// limit (one finding per list, at the first item dropped). Facets are checkTree()'s. One
+/// problem repeated at one place gives its first 100 findings and then one that counts the rest.
 QUELVO_GSTZ_EXPORT Quelvo::Findings checkJSON(const QJsonObject &document);
 
 /// Checks the text of a JSON document for what its QJsonObject cannot show, beside checkJSON():

@@ -16,8 +16,9 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 /// findings list what the document holds that the tree does not, each at its place: unknown
 /// elements and attributes, elements out of schema order (read all the same), a second element
 /// of a member that occurs once, items beyond a list's limit, text a leaf cannot take, elements
-/// in a foreign namespace and text between elements. An element "0" of a number leaf sets its
-/// print-zero flag.
+/// in a foreign namespace and text between elements. One problem repeated at one place gives
+/// its first 100 findings and then one that counts the rest. An element "0" of a number leaf
+/// sets its print-zero flag.
 ///
 /// A document is refused, @p root left unchanged and the one finding saying why, when it is not
 /// well-formed XML (kind NotWellFormed, with line and column), holds a document type
