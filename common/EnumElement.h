@@ -1,8 +1,8 @@
 #pragma once
 // The enumeration element classes: each holds what moc needs (Q_GADGET, its scoped enumeration
 // Type, Q_ENUM(Type)), its Value and, when its XML form is a code table, xmlCodes(); every
-// operation comes from EnumElement<Class>. Its source instantiates EnumElement<Class>
-// (EnumElement_impl.h), whose header declares it extern and exported after the class.
+// operation comes from EnumElement<Class>. The class's header declares EnumElement<Class> extern
+// and exported before the class; its source instantiates it (EnumElement_impl.h).
 
 #include "ElementOperations.h"
 #include "EnumType.h"
