@@ -1,5 +1,5 @@
 #pragma once
-// Definitions for the operations of QUELVO_ENUM_ELEMENT, for the sources of the classes.
+// Definitions of EnumElement, for the sources of the enumeration classes.
 
 #include "EnumElement.h"
 #include "Finding.h"
@@ -10,13 +10,13 @@
 
 namespace Quelvo::Detail {
 
-inline QString xmlCode(const QMap<int, QString> &codes, int value, const char *type)
+inline QString xmlCode(const QMap<int, QString> &codes, int value, const char *(*type)())
 {
     const auto it = codes.constFind(value);
     if (it != codes.constEnd())
         return it.value();
     ::Quelvo::libraryWarning(
-            int(Finding::Kind::BadEnumeration), QLatin1String(type),
+            int(Finding::Kind::BadEnumeration), QLatin1String(type()),
             debugText(QStringLiteral("unsupported type.")),
             QStringLiteral("the value %1 has no XML code: written as empty text").arg(value));
     return QString();
@@ -24,11 +24,11 @@ inline QString xmlCode(const QMap<int, QString> &codes, int value, const char *t
 
 // An enumerator name a setter drops as empty: told to a collector, as Qt's log never was.
 template<class V>
-V namedValue(const QString &text, const char *type)
+V namedValue(const QString &text, const char *(*type)())
 {
     const V v = V::fromString(text);
     if (v == V() && !text.isEmpty() && text != V().toString() && text != QLatin1String("0"))
-        ::Quelvo::libraryNotice(int(Finding::Kind::BadEnumeration), QLatin1String(type),
+        ::Quelvo::libraryNotice(int(Finding::Kind::BadEnumeration), QLatin1String(type()),
                                 quotedText(text)
                                         + QStringLiteral(" is no name of the list: set as empty"));
     return v;
@@ -64,86 +64,99 @@ void readEnumJSON(const QJsonObject &json, V &value, QVariant &alias)
 
 } // namespace Quelvo::Detail
 
-// XMLTEXT: an expression of m_core.value giving the element text.
-#define QUELVO_ENUM_ELEMENT_DEFINE(Class, XMLTEXT) \
-    bool Class::operator==(const Class &o) const \
-    { \
-        return this == &o || m_core == o.m_core; \
-    } \
-    bool Class::isEmpty() const \
-    { \
-        return m_core.value == Value() && m_core.hasDefaultAlias(); \
-    } \
-    bool Class::isValueDefault() const \
-    { \
-        return m_core.value == Value(); \
-    } \
-    bool Class::isEmptyXML() const \
-    { \
-        return m_core.value == Value(); \
-    } \
-    auto Class::getValue() const->const Value & \
-    { \
-        return m_core.value; \
-    } \
-    void Class::setValue(const Value &value) \
-    { \
-        m_core.value = value; \
-    } \
-    void Class::setValue(const Value &value, const QVariant &alias) \
-    { \
-        m_core.value = value; \
-        m_core.alias = alias; \
-    } \
-    void Class::setValue(const QString &text) \
-    { \
-        m_core.value = ::Quelvo::Detail::namedValue<Value>(text, #Class); \
-    } \
-    void Class::setValue(const QString &text, const QVariant &alias) \
-    { \
-        m_core.value = ::Quelvo::Detail::namedValue<Value>(text, #Class); \
-        m_core.alias = alias; \
-    } \
-    void Class::setValue(int value) \
-    { \
-        m_core.value = Value::fromInt(value); \
-    } \
-    void Class::setValue(int value, const QVariant &alias) \
-    { \
-        m_core.value = Value::fromInt(value); \
-        m_core.alias = alias; \
-    } \
-    QString Class::toString() const \
-    { \
-        return m_core.value.toString(); \
-    } \
-    QString Class::toXMLString() const \
-    { \
-        return XMLTEXT; \
-    } \
-    void Class::writeJSON(QJsonObject &json, bool writeEmpty) const \
-    { \
-        ::Quelvo::Detail::writeEnumJSON(json, m_core.value, m_core.alias, writeEmpty); \
-    } \
-    void Class::readJSON(const QJsonObject &json) \
-    { \
-        ::Quelvo::Detail::readEnumJSON(json, m_core.value, m_core.alias); \
-    } \
-    void Class::writeXML(QXmlStreamWriter &writer) const \
-    { \
-        ::Quelvo::Detail::writeLeafXMLPlain(writer, m_core.alias, toXMLString()); \
-    }
+namespace Quelvo::EXML {
 
-// For a class with an XML code table, held in the source as a namespace-level QMap, so that it
-// is built once while the library loads.
-#define QUELVO_ENUM_ELEMENT_DEFINE_XML_CODES(Class, TABLE) \
-    QUELVO_ENUM_ELEMENT_DEFINE(Class, \
-                               ::Quelvo::Detail::xmlCode(TABLE, m_core.value.toInt(), #Class)) \
-    void Class::fromXMLString(const QString &text) \
-    { \
-        m_core.value = ::Quelvo::Detail::fromXmlCode<Value>(TABLE, text); \
-    } \
-    const QMap<int, QString> &Class::xmlCodes() \
-    { \
-        return TABLE; \
+// The class's name without its scope, as its warnings name it; asked for only when one is given.
+template<class D>
+const char *enumClassName()
+{
+    const char *name = D::staticMetaObject.className();
+    for (const char *p = name; *p; ++p) {
+        if (*p == ':')
+            name = p + 1;
     }
+    return name;
+}
+
+template<class D>
+bool EnumElement<D>::operator==(const D &o) const
+{
+    return this == &o || m_core == o.m_core;
+}
+template<class D>
+bool EnumElement<D>::isEmpty() const
+{
+    return m_core.value == 0 && m_core.hasDefaultAlias();
+}
+template<class D>
+bool EnumElement<D>::isValueDefault() const
+{
+    return m_core.value == 0;
+}
+template<class D>
+bool EnumElement<D>::isEmptyXML() const
+{
+    return m_core.value == 0;
+}
+template<class D>
+void EnumElement<D>::setValue(const QString &text)
+{
+    m_core.value = Detail::namedValue<ValueOf<D>>(text, &enumClassName<D>).toInt();
+}
+template<class D>
+void EnumElement<D>::setValue(const QString &text, const QVariant &alias)
+{
+    setValue(text);
+    m_core.alias = alias;
+}
+template<class D>
+void EnumElement<D>::setValue(int value)
+{
+    m_core.value = ValueOf<D>::fromInt(value).toInt();
+}
+template<class D>
+void EnumElement<D>::setValue(int value, const QVariant &alias)
+{
+    setValue(value);
+    m_core.alias = alias;
+}
+template<class D>
+QString EnumElement<D>::toString() const
+{
+    return getValue().toString();
+}
+template<class D>
+QString EnumElement<D>::toXMLString() const
+{
+    if constexpr (Detail::HasEnumCodes<D>::value)
+        return Detail::xmlCode(D::xmlCodes(), m_core.value, &enumClassName<D>);
+    else
+        return toString();
+}
+template<class D>
+void EnumElement<D>::readXMLCode(const QString &text)
+{
+    if constexpr (Detail::HasEnumCodes<D>::value)
+        m_core.value = Detail::fromXmlCode<ValueOf<D>>(D::xmlCodes(), text).toInt();
+    else
+        Q_UNUSED(text)
+}
+template<class D>
+void EnumElement<D>::writeJSON(QJsonObject &json, bool writeEmpty) const
+{
+    Detail::writeEnumJSON(json, getValue(), m_core.alias, writeEmpty);
+}
+template<class D>
+void EnumElement<D>::readJSON(const QJsonObject &json)
+{
+    ValueOf<D> value;
+    Detail::readEnumJSON(json, value, m_core.alias);
+    m_core.value = value.toInt();
+}
+template<class D>
+void EnumElement<D>::writeXML(QXmlStreamWriter &writer) const
+{
+    Detail::writeLeafXMLPlain(writer, m_core.alias, toXMLString());
+}
+
+} // namespace Quelvo::EXML

@@ -16,6 +16,12 @@ const QMap<int, QString> codes {
 };
 } // namespace
 
-QUELVO_ENUM_ELEMENT_DEFINE_XML_CODES(Enum_RECHTSFORM_GEWERBESTEUER_5_BaseCType, codes)
+const QMap<int, QString> &Enum_RECHTSFORM_GEWERBESTEUER_5_BaseCType::xmlCodes()
+{
+    return codes;
+}
 
 } // namespace Quelvo::EXML
+
+template class ::Quelvo::EXML::EnumElement<
+        ::Quelvo::EXML::Enum_RECHTSFORM_GEWERBESTEUER_5_BaseCType>;

@@ -6,11 +6,18 @@
 #include <QObject>
 
 namespace Quelvo::EXML {
+class Enum_RECHTSFORM_GEWERBESTEUER_5_BaseCType;
+}
+// Instantiated and exported by the library; the class derives from it.
+extern template class QUELVO_COMMON_EXPORT ::Quelvo::EXML::EnumElement<
+        ::Quelvo::EXML::Enum_RECHTSFORM_GEWERBESTEUER_5_BaseCType>;
+
+namespace Quelvo::EXML {
 
 /// The legal form for trade tax. This list is a small stand-in of this library's own,
 /// to be replaced by the shared vocabulary's complete list; only its shape is relied upon.
 class QUELVO_COMMON_EXPORT Enum_RECHTSFORM_GEWERBESTEUER_5_BaseCType
-    : public ::Quelvo::EXML::LeafBase<Enum_RECHTSFORM_GEWERBESTEUER_5_BaseCType>
+    : public ::Quelvo::EXML::EnumElement<Enum_RECHTSFORM_GEWERBESTEUER_5_BaseCType>
 {
     Q_GADGET
 
@@ -26,8 +33,10 @@ public:
     };
     Q_ENUM(Type)
 
-    QUELVO_ENUM_ELEMENT(Enum_RECHTSFORM_GEWERBESTEUER_5_BaseCType)
-    QUELVO_ENUM_ELEMENT_XML_CODES()
+    /// The value held: an enumerator of Type, None when not set.
+    using Value = ::Quelvo::EnumType<Type>;
+    /// The code of each enumerator, by its number.
+    static const QMap<int, QString> &xmlCodes();
 };
 
 } // namespace Quelvo::EXML

@@ -12,6 +12,11 @@ const QMap<int, QString> codes {
 };
 } // namespace
 
-QUELVO_ENUM_ELEMENT_DEFINE_XML_CODES(Ja1BaseCType, codes)
+const QMap<int, QString> &Ja1BaseCType::xmlCodes()
+{
+    return codes;
+}
 
 } // namespace Quelvo::EXML
+
+template class ::Quelvo::EXML::EnumElement<::Quelvo::EXML::Ja1BaseCType>;

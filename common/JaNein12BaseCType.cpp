@@ -13,6 +13,11 @@ const QMap<int, QString> codes {
 };
 } // namespace
 
-QUELVO_ENUM_ELEMENT_DEFINE_XML_CODES(JaNein12BaseCType, codes)
+const QMap<int, QString> &JaNein12BaseCType::xmlCodes()
+{
+    return codes;
+}
 
 } // namespace Quelvo::EXML
+
+template class ::Quelvo::EXML::EnumElement<::Quelvo::EXML::JaNein12BaseCType>;

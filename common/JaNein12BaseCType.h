@@ -6,9 +6,16 @@
 #include <QObject>
 
 namespace Quelvo::EXML {
+class JaNein12BaseCType;
+}
+// Instantiated and exported by the library; the class derives from it.
+extern template class QUELVO_COMMON_EXPORT ::Quelvo::EXML::EnumElement<
+        ::Quelvo::EXML::JaNein12BaseCType>;
+
+namespace Quelvo::EXML {
 
 /// Code "1" for yes, "2" for no.
-class QUELVO_COMMON_EXPORT JaNein12BaseCType : public ::Quelvo::EXML::LeafBase<JaNein12BaseCType>
+class QUELVO_COMMON_EXPORT JaNein12BaseCType : public ::Quelvo::EXML::EnumElement<JaNein12BaseCType>
 {
     Q_GADGET
 
@@ -21,8 +28,10 @@ public:
     };
     Q_ENUM(Type)
 
-    QUELVO_ENUM_ELEMENT(JaNein12BaseCType)
-    QUELVO_ENUM_ELEMENT_XML_CODES()
+    /// The value held: an enumerator of Type, None when not set.
+    using Value = ::Quelvo::EnumType<Type>;
+    /// The code of each enumerator, by its number.
+    static const QMap<int, QString> &xmlCodes();
 };
 
 } // namespace Quelvo::EXML

@@ -12,6 +12,11 @@ const QMap<int, QString> codes {
 };
 } // namespace
 
-QUELVO_ENUM_ELEMENT_DEFINE_XML_CODES(JaXBaseCType, codes)
+const QMap<int, QString> &JaXBaseCType::xmlCodes()
+{
+    return codes;
+}
 
 } // namespace Quelvo::EXML
+
+template class ::Quelvo::EXML::EnumElement<::Quelvo::EXML::JaXBaseCType>;

@@ -6,9 +6,16 @@
 #include <QObject>
 
 namespace Quelvo::EXML {
+class JaXBaseCType;
+}
+// Instantiated and exported by the library; the class derives from it.
+extern template class QUELVO_COMMON_EXPORT ::Quelvo::EXML::EnumElement<
+        ::Quelvo::EXML::JaXBaseCType>;
+
+namespace Quelvo::EXML {
 
 /// Code "X" for yes; no value otherwise.
-class QUELVO_COMMON_EXPORT JaXBaseCType : public ::Quelvo::EXML::LeafBase<JaXBaseCType>
+class QUELVO_COMMON_EXPORT JaXBaseCType : public ::Quelvo::EXML::EnumElement<JaXBaseCType>
 {
     Q_GADGET
 
@@ -20,8 +27,10 @@ public:
     };
     Q_ENUM(Type)
 
-    QUELVO_ENUM_ELEMENT(JaXBaseCType)
-    QUELVO_ENUM_ELEMENT_XML_CODES()
+    /// The value held: an enumerator of Type, None when not set.
+    using Value = ::Quelvo::EnumType<Type>;
+    /// The code of each enumerator, by its number.
+    static const QMap<int, QString> &xmlCodes();
 };
 
 } // namespace Quelvo::EXML

@@ -15,6 +15,12 @@ const QMap<int, QString> codes {
 };
 } // namespace
 
-QUELVO_ENUM_ELEMENT_DEFINE_XML_CODES(Enum_GewSt1D_Ang_Zerl_Abweichung_Zerl_E4101602_CType, codes)
+const QMap<int, QString> &Enum_GewSt1D_Ang_Zerl_Abweichung_Zerl_E4101602_CType::xmlCodes()
+{
+    return codes;
+}
 
 } // namespace Quelvo::EXML::GSTZ::V2020
+
+template class ::Quelvo::EXML::EnumElement<
+        ::Quelvo::EXML::GSTZ::V2020::Enum_GewSt1D_Ang_Zerl_Abweichung_Zerl_E4101602_CType>;

@@ -6,11 +6,18 @@
 #include <QObject>
 
 namespace Quelvo::EXML::GSTZ::V2020 {
+class Enum_GewSt1D_Ang_Zerl_Abweichung_Zerl_E4101602_CType;
+}
+// Instantiated and exported by the library; the class derives from it.
+extern template class QUELVO_GSTZ_EXPORT ::Quelvo::EXML::EnumElement<
+        ::Quelvo::EXML::GSTZ::V2020::Enum_GewSt1D_Ang_Zerl_Abweichung_Zerl_E4101602_CType>;
+
+namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// The unit of measure of an apportionment scale ("E4101602"). XML codes: "%", "€" and the
 /// unit names; the JSON form holds the enumerator name.
 class QUELVO_GSTZ_EXPORT Enum_GewSt1D_Ang_Zerl_Abweichung_Zerl_E4101602_CType
-    : public ::Quelvo::EXML::LeafBase<Enum_GewSt1D_Ang_Zerl_Abweichung_Zerl_E4101602_CType>
+    : public ::Quelvo::EXML::EnumElement<Enum_GewSt1D_Ang_Zerl_Abweichung_Zerl_E4101602_CType>
 {
     Q_GADGET
 
@@ -30,8 +37,10 @@ public:
     };
     Q_ENUM(Type)
 
-    QUELVO_ENUM_ELEMENT(Enum_GewSt1D_Ang_Zerl_Abweichung_Zerl_E4101602_CType)
-    QUELVO_ENUM_ELEMENT_XML_CODES()
+    /// The value held: an enumerator of Type, None when not set.
+    using Value = ::Quelvo::EnumType<Type>;
+    /// The code of each enumerator, by its number.
+    static const QMap<int, QString> &xmlCodes();
 };
 
 } // namespace Quelvo::EXML::GSTZ::V2020

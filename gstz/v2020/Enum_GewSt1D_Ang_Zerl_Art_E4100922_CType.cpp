@@ -16,6 +16,12 @@ const QMap<int, QString> codes {
 };
 } // namespace
 
-QUELVO_ENUM_ELEMENT_DEFINE_XML_CODES(Enum_GewSt1D_Ang_Zerl_Art_E4100922_CType, codes)
+const QMap<int, QString> &Enum_GewSt1D_Ang_Zerl_Art_E4100922_CType::xmlCodes()
+{
+    return codes;
+}
 
 } // namespace Quelvo::EXML::GSTZ::V2020
+
+template class ::Quelvo::EXML::EnumElement<
+        ::Quelvo::EXML::GSTZ::V2020::Enum_GewSt1D_Ang_Zerl_Art_E4100922_CType>;

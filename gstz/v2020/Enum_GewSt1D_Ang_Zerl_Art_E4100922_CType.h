@@ -6,11 +6,18 @@
 #include <QObject>
 
 namespace Quelvo::EXML::GSTZ::V2020 {
+class Enum_GewSt1D_Ang_Zerl_Art_E4100922_CType;
+}
+// Instantiated and exported by the library; the class derives from it.
+extern template class QUELVO_GSTZ_EXPORT ::Quelvo::EXML::EnumElement<
+        ::Quelvo::EXML::GSTZ::V2020::Enum_GewSt1D_Ang_Zerl_Art_E4100922_CType>;
+
+namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// The kind of apportionment under paragraphs 29 and 33 GewStG ("E4100922"); XML codes "1"
 /// to "5".
 class QUELVO_GSTZ_EXPORT Enum_GewSt1D_Ang_Zerl_Art_E4100922_CType
-    : public ::Quelvo::EXML::LeafBase<Enum_GewSt1D_Ang_Zerl_Art_E4100922_CType>
+    : public ::Quelvo::EXML::EnumElement<Enum_GewSt1D_Ang_Zerl_Art_E4100922_CType>
 {
     Q_GADGET
 
@@ -26,8 +33,10 @@ public:
     };
     Q_ENUM(Type)
 
-    QUELVO_ENUM_ELEMENT(Enum_GewSt1D_Ang_Zerl_Art_E4100922_CType)
-    QUELVO_ENUM_ELEMENT_XML_CODES()
+    /// The value held: an enumerator of Type, None when not set.
+    using Value = ::Quelvo::EnumType<Type>;
+    /// The code of each enumerator, by its number.
+    static const QMap<int, QString> &xmlCodes();
 };
 
 } // namespace Quelvo::EXML::GSTZ::V2020

@@ -6,11 +6,18 @@
 #include <QObject>
 
 namespace Quelvo::EXML::GSTZ::V2020 {
+class Enum_INDEXFELD_ZERLEGUNGSMASSSTAB_1_BaseCType;
+}
+// Instantiated and exported by the library; the class derives from it.
+extern template class QUELVO_GSTZ_EXPORT ::Quelvo::EXML::EnumElement<
+        ::Quelvo::EXML::GSTZ::V2020::Enum_INDEXFELD_ZERLEGUNGSMASSSTAB_1_BaseCType>;
+
+namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// The index of an apportionment scale ("Zerlegungsmassstab"). No code table: the XML text is
 /// the enumerator name, and there is no fromXMLString().
 class QUELVO_GSTZ_EXPORT Enum_INDEXFELD_ZERLEGUNGSMASSSTAB_1_BaseCType
-    : public ::Quelvo::EXML::LeafBase<Enum_INDEXFELD_ZERLEGUNGSMASSSTAB_1_BaseCType>
+    : public ::Quelvo::EXML::EnumElement<Enum_INDEXFELD_ZERLEGUNGSMASSSTAB_1_BaseCType>
 {
     Q_GADGET
 
@@ -26,7 +33,8 @@ public:
     };
     Q_ENUM(Type)
 
-    QUELVO_ENUM_ELEMENT(Enum_INDEXFELD_ZERLEGUNGSMASSSTAB_1_BaseCType)
+    /// The value held: an enumerator of Type, None when not set.
+    using Value = ::Quelvo::EnumType<Type>;
 };
 
 } // namespace Quelvo::EXML::GSTZ::V2020

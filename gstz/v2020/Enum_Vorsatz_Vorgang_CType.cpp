@@ -13,6 +13,11 @@ const QMap<int, QString> codes {
 };
 } // namespace
 
-QUELVO_ENUM_ELEMENT_DEFINE_XML_CODES(Enum_Vorsatz_Vorgang_CType, codes)
+const QMap<int, QString> &Enum_Vorsatz_Vorgang_CType::xmlCodes()
+{
+    return codes;
+}
 
 } // namespace Quelvo::EXML::GSTZ::V2020
+
+template class ::Quelvo::EXML::EnumElement<::Quelvo::EXML::GSTZ::V2020::Enum_Vorsatz_Vorgang_CType>;

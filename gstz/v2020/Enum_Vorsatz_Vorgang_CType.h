@@ -6,11 +6,18 @@
 #include <QObject>
 
 namespace Quelvo::EXML::GSTZ::V2020 {
+class Enum_Vorsatz_Vorgang_CType;
+}
+// Instantiated and exported by the library; the class derives from it.
+extern template class QUELVO_GSTZ_EXPORT ::Quelvo::EXML::EnumElement<
+        ::Quelvo::EXML::GSTZ::V2020::Enum_Vorsatz_Vorgang_CType>;
+
+namespace Quelvo::EXML::GSTZ::V2020 {
 
 /// The procedure ("Vorgang" in "Vorsatz"): XML codes "01" and "04"; 2 and 3 name no
 /// enumerator.
 class QUELVO_GSTZ_EXPORT Enum_Vorsatz_Vorgang_CType
-    : public ::Quelvo::EXML::LeafBase<Enum_Vorsatz_Vorgang_CType>
+    : public ::Quelvo::EXML::EnumElement<Enum_Vorsatz_Vorgang_CType>
 {
     Q_GADGET
 
@@ -23,8 +30,10 @@ public:
     };
     Q_ENUM(Type)
 
-    QUELVO_ENUM_ELEMENT(Enum_Vorsatz_Vorgang_CType)
-    QUELVO_ENUM_ELEMENT_XML_CODES()
+    /// The value held: an enumerator of Type, None when not set.
+    using Value = ::Quelvo::EnumType<Type>;
+    /// The code of each enumerator, by its number.
+    static const QMap<int, QString> &xmlCodes();
 };
 
 } // namespace Quelvo::EXML::GSTZ::V2020
