@@ -1,8 +1,9 @@
 #pragma once
 // The enumeration element classes: each holds what moc needs (Q_GADGET, its scoped enumeration
-// Type, Q_ENUM(Type)), its Value and, when its XML form is a code table, xmlCodes(); every
-// operation comes from EnumElement<Class>. The class's header declares EnumElement<Class> extern
-// and exported before the class; its source instantiates it (EnumElement_impl.h).
+// Type, Q_ENUM(Type)), then QUELVO_ENUM_ELEMENT_VALUE(Class) for its Value and storage, and, when
+// its XML form is a code table, xmlCodes(); every operation comes from EnumElement<Class>. The
+// class's header declares EnumElement<Class> extern and exported before the class; its source
+// instantiates it (EnumElement_impl.h).
 
 #include "ElementOperations.h"
 #include "EnumType.h"
@@ -20,21 +21,26 @@ struct HasEnumCodes : std::false_type
 template<class C>
 struct HasEnumCodes<C, std::void_t<decltype(C::xmlCodes())>> : std::true_type
 { };
-// The value type of class @p C, named once @p C is complete: its base cannot name it earlier.
-// A class, not an alias: an alias of a non-dependent C would be resolved at once.
-template<class C, class>
-struct EnumValueOf
-{
-    using type = typename C::Value;
-};
 } // namespace Quelvo::Detail
+
+// Inside an enumeration class, after Q_ENUM(Type): its Value and the value and alias its
+// operations read. The class holds them, not its base, as the base cannot name Type.
+#define QUELVO_ENUM_ELEMENT_VALUE(Class) \
+    /** The value held: an enumerator of Type, None when not set. */ \
+    using Value = ::Quelvo::EnumType<Type>; \
+\
+private: \
+    friend class ::Quelvo::EXML::LeafBase<Class>; \
+    friend class ::Quelvo::EXML::EnumElement<Class>; \
+    ::Quelvo::EXML::LeafCore<Value> m_core; \
+\
+public:
 
 namespace Quelvo::EXML {
 
-/// The operations of an enumeration element class @p Derived, which derives from it and
-/// declares its scoped enumeration Type (registered with Q_ENUM), `using Value =
-/// EnumType<Type>` and, for a class with an XML code table, `static const QMap<int, QString>
-/// &xmlCodes()`. The value is held as the enumerator's number, as the base cannot name Type.
+/// The operations of an enumeration element class @p Derived, which derives from it, declares
+/// its scoped enumeration Type (registered with Q_ENUM), then QUELVO_ENUM_ELEMENT_VALUE(Derived)
+/// and, for a class with an XML code table, `static const QMap<int, QString> &xmlCodes()`.
 ///
 /// EnumElement(): value None, invalid alias. operator==: equal values and equal aliases
 /// (QVariant equality). isEmpty(): equal to a default-constructed object. isEmptyXML(): the
@@ -44,29 +50,28 @@ namespace Quelvo::EXML {
 template<class Derived>
 class EnumElement : public LeafBase<Derived>
 {
-    template<class V>
-    using ValueOf = typename ::Quelvo::Detail::EnumValueOf<Derived, V>::type;
-    template<class V>
-    using IfValue = std::enable_if_t<std::is_convertible_v<const V &, ValueOf<V>>, int>;
-
 public:
     QUELVO_ELEMENT_OWN_OPERATIONS(Derived)
 
     /// The value is None (the alias does not count).
     bool isValueDefault() const;
-    /// The value held.
-    auto getValue() const { return ValueOf<Derived>(typename Derived::Type(m_core.value)); }
-    /// Stores @p value (a Value or an enumerator of Type) unchecked; the alias stays.
-    template<class V, IfValue<V> = 0>
-    void setValue(const V &value)
+    /// The value held. (@p D only defers naming Derived's Value until Derived is complete.)
+    template<class D = Derived>
+    const typename D::Value &getValue() const
     {
-        m_core.value = ValueOf<V>(value).toInt();
+        return static_cast<const D &>(*this).m_core.value;
     }
-    /// Stores @p value (a Value or an enumerator of Type) unchecked and @p alias.
-    template<class V, IfValue<V> = 0>
-    void setValue(const V &value, const QVariant &alias)
+    /// Stores @p value unchecked; the alias stays.
+    template<class D = Derived>
+    void setValue(const typename D::Value &value)
     {
-        m_core.set(ValueOf<V>(value).toInt(), alias);
+        static_cast<D &>(*this).m_core.set(value);
+    }
+    /// Stores @p value unchecked and @p alias.
+    template<class D = Derived>
+    void setValue(const typename D::Value &value, const QVariant &alias)
+    {
+        static_cast<D &>(*this).m_core.set(value, alias);
     }
     /// The enumerator named @p text, else the one with that decimal number, else None.
     void setValue(const QString &text);
@@ -93,10 +98,9 @@ protected:
     EnumElement() = default;
 
 private:
-    friend class LeafBase<Derived>;
     void readXMLCode(const QString &text);
-
-    LeafCore<int> m_core;
+    const Derived &self() const { return static_cast<const Derived &>(*this); }
+    Derived &self() { return static_cast<Derived &>(*this); }
 };
 
 } // namespace Quelvo::EXML

@@ -81,55 +81,55 @@ const char *enumClassName()
 template<class D>
 bool EnumElement<D>::operator==(const D &o) const
 {
-    return this == &o || m_core == o.m_core;
+    return this == &o || self().m_core == o.m_core;
 }
 template<class D>
 bool EnumElement<D>::isEmpty() const
 {
-    return m_core.value == 0 && m_core.hasDefaultAlias();
+    return isValueDefault() && self().m_core.hasDefaultAlias();
 }
 template<class D>
 bool EnumElement<D>::isValueDefault() const
 {
-    return m_core.value == 0;
+    return self().m_core.value == typename D::Value();
 }
 template<class D>
 bool EnumElement<D>::isEmptyXML() const
 {
-    return m_core.value == 0;
+    return isValueDefault();
 }
 template<class D>
 void EnumElement<D>::setValue(const QString &text)
 {
-    m_core.value = Detail::namedValue<ValueOf<D>>(text, &enumClassName<D>).toInt();
+    self().m_core.value = Detail::namedValue<typename D::Value>(text, &enumClassName<D>);
 }
 template<class D>
 void EnumElement<D>::setValue(const QString &text, const QVariant &alias)
 {
     setValue(text);
-    m_core.alias = alias;
+    self().m_core.alias = alias;
 }
 template<class D>
 void EnumElement<D>::setValue(int value)
 {
-    m_core.value = ValueOf<D>::fromInt(value).toInt();
+    self().m_core.value = D::Value::fromInt(value);
 }
 template<class D>
 void EnumElement<D>::setValue(int value, const QVariant &alias)
 {
     setValue(value);
-    m_core.alias = alias;
+    self().m_core.alias = alias;
 }
 template<class D>
 QString EnumElement<D>::toString() const
 {
-    return getValue().toString();
+    return self().m_core.value.toString();
 }
 template<class D>
 QString EnumElement<D>::toXMLString() const
 {
     if constexpr (Detail::HasEnumCodes<D>::value)
-        return Detail::xmlCode(D::xmlCodes(), m_core.value, &enumClassName<D>);
+        return Detail::xmlCode(D::xmlCodes(), self().m_core.value.toInt(), &enumClassName<D>);
     else
         return toString();
 }
@@ -137,26 +137,24 @@ template<class D>
 void EnumElement<D>::readXMLCode(const QString &text)
 {
     if constexpr (Detail::HasEnumCodes<D>::value)
-        m_core.value = Detail::fromXmlCode<ValueOf<D>>(D::xmlCodes(), text).toInt();
+        self().m_core.value = Detail::fromXmlCode<typename D::Value>(D::xmlCodes(), text);
     else
         Q_UNUSED(text)
 }
 template<class D>
 void EnumElement<D>::writeJSON(QJsonObject &json, bool writeEmpty) const
 {
-    Detail::writeEnumJSON(json, getValue(), m_core.alias, writeEmpty);
+    Detail::writeEnumJSON(json, self().m_core.value, self().m_core.alias, writeEmpty);
 }
 template<class D>
 void EnumElement<D>::readJSON(const QJsonObject &json)
 {
-    ValueOf<D> value;
-    Detail::readEnumJSON(json, value, m_core.alias);
-    m_core.value = value.toInt();
+    Detail::readEnumJSON(json, self().m_core.value, self().m_core.alias);
 }
 template<class D>
 void EnumElement<D>::writeXML(QXmlStreamWriter &writer) const
 {
-    Detail::writeLeafXMLPlain(writer, m_core.alias, toXMLString());
+    Detail::writeLeafXMLPlain(writer, self().m_core.alias, toXMLString());
 }
 
 } // namespace Quelvo::EXML

@@ -33,8 +33,7 @@ public:
     };
     Q_ENUM(Type)
 
-    /// The value held: an enumerator of Type, None when not set.
-    using Value = ::Quelvo::EnumType<Type>;
+    QUELVO_ENUM_ELEMENT_VALUE(Enum_RECHTSFORM_GEWERBESTEUER_5_BaseCType)
     /// The code of each enumerator, by its number.
     static const QMap<int, QString> &xmlCodes();
 };

@@ -27,8 +27,7 @@ public:
     };
     Q_ENUM(Type)
 
-    /// The value held: an enumerator of Type, None when not set.
-    using Value = ::Quelvo::EnumType<Type>;
+    QUELVO_ENUM_ELEMENT_VALUE(JaXBaseCType)
     /// The code of each enumerator, by its number.
     static const QMap<int, QString> &xmlCodes();
 };

@@ -41,6 +41,7 @@ struct Probe
     std::function<QString(int)> xmlText;
     std::function<bool(int)> roundTrip;
     std::function<void()> fresh;
+    std::function<void()> signatures;
 };
 
 template<class E>
@@ -90,6 +91,42 @@ Probe probe()
         QCOMPARE(e.toXMLString(), QStringLiteral("None"));
         QCOMPARE(compact(jsonOf(e, true)), QByteArray(R"({"alias":"","value":"None"})"));
         QCOMPARE(compact(jsonOf(e, false)), QByteArray(R"({"value":"None"})"));
+    };
+    p.signatures = [] {
+        // A host relies on these forms: a reference it may keep, and setValue({}) or
+        // setValue(Type::X) converting to the Value as for any ordinary parameter.
+        using Value = typename E::Value;
+        static_assert(std::is_same_v<Value, Quelvo::EnumType<typename E::Type>>);
+        static_assert(std::is_same_v<decltype(std::declval<const E &>().getValue()),
+                                     const Quelvo::EnumType<typename E::Type> &>);
+        void (E::*byText)(const QString &) = &E::setValue;
+        void (E::*byTextAlias)(const QString &, const QVariant &) = &E::setValue;
+        void (E::*byInt)(int) = &E::setValue;
+        void (E::*byIntAlias)(int, const QVariant &) = &E::setValue;
+        Q_UNUSED(byText)
+        Q_UNUSED(byTextAlias)
+        Q_UNUSED(byInt)
+        Q_UNUSED(byIntAlias)
+
+        E e;
+        const Value *held = &e.getValue();
+        e.setValue(typename E::Type(1));
+        QCOMPARE(held, &e.getValue());
+        QCOMPARE(held->toInt(), 1);
+        e.setValue({});
+        QVERIFY(e.isValueDefault());
+        e.setValue(Value(typename E::Type(1)), QStringLiteral("a"));
+        QCOMPARE(held->toInt(), 1);
+        QCOMPARE(e.getAlias(), QVariant(QStringLiteral("a")));
+        e.setValue({}, QStringLiteral("b"));
+        QVERIFY(e.isValueDefault());
+        QCOMPARE(e.getAlias(), QVariant(QStringLiteral("b")));
+        // The copy holds its own value.
+        E copy = e;
+        copy.setValue(1);
+        QCOMPARE(held, &e.getValue());
+        QVERIFY(e.isValueDefault());
+        QCOMPARE(copy.getValue().toInt(), 1);
     };
     return p;
 }
@@ -183,6 +220,10 @@ private slots:
     }
 
     void freshObject() { probes()[QTest::currentDataTag()].fresh(); }
+
+    void signatures_data() { freshObject_data(); }
+
+    void signatures() { probes()[QTest::currentDataTag()].signatures(); }
 
     void fromXMLString_data()
     {

@@ -37,8 +37,7 @@ public:
     };
     Q_ENUM(Type)
 
-    /// The value held: an enumerator of Type, None when not set.
-    using Value = ::Quelvo::EnumType<Type>;
+    QUELVO_ENUM_ELEMENT_VALUE(Enum_GewSt1D_Ang_Zerl_Abweichung_Zerl_E4101602_CType)
     /// The code of each enumerator, by its number.
     static const QMap<int, QString> &xmlCodes();
 };

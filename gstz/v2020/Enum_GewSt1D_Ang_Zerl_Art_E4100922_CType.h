@@ -33,8 +33,7 @@ public:
     };
     Q_ENUM(Type)
 
-    /// The value held: an enumerator of Type, None when not set.
-    using Value = ::Quelvo::EnumType<Type>;
+    QUELVO_ENUM_ELEMENT_VALUE(Enum_GewSt1D_Ang_Zerl_Art_E4100922_CType)
     /// The code of each enumerator, by its number.
     static const QMap<int, QString> &xmlCodes();
 };

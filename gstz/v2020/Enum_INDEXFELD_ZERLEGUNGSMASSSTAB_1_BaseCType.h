@@ -33,8 +33,7 @@ public:
     };
     Q_ENUM(Type)
 
-    /// The value held: an enumerator of Type, None when not set.
-    using Value = ::Quelvo::EnumType<Type>;
+    QUELVO_ENUM_ELEMENT_VALUE(Enum_INDEXFELD_ZERLEGUNGSMASSSTAB_1_BaseCType)
 };
 
 } // namespace Quelvo::EXML::GSTZ::V2020
