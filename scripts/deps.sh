@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing.
-# --tests adds what only the tests use: Chromium, poppler's PDF tools and a font, with which the
-# report's page is opened, printed and read back.
+# --tests adds what only the tests use: Chromium, poppler's PDF tools and fonts, with which the
+# report's page is opened, printed and read back. Chromium's recommended Mesa drivers and
+# Liberation fonts are named too, since packages are installed without their recommendations
+# and the page is rendered as on a desktop.
 set -euo pipefail
 # qttools5-dev and qttools5-dev-tools: Qt's LinguistTools (lrelease, lupdate) for the translations;
 # qttranslations5-l10n: Qt's own texts (the command line parser's) in German for gstz.
 packages=(cmake ninja-build g++ pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev
           qttools5-dev-tools qttranslations5-l10n libxml2-utils)
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(chromium poppler-utils fonts-dejavu-core)
+    packages+=(chromium poppler-utils fonts-dejavu-core fonts-liberation libgl1-mesa-dri)
 fi
 missing=()
 for p in "${packages[@]}"; do
