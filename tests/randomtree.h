@@ -295,7 +295,7 @@ struct Filler
         Quelvo::Record::forEachField<R>([&](const auto &f) {
             using F = Quelvo::Record::FieldOf<decltype(f)>;
             if constexpr (F::repeated) {
-                list(r.*f.ptr, [this](auto &item) { element(item); });
+                list(r.*f.ptr, [&](auto &item) { element(item); });
             } else {
                 element(r.*f.ptr);
             }

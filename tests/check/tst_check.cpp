@@ -269,7 +269,7 @@ private slots:
         RandomTree::Filler fill {rng,
                                  {Policy::Texts::Facets, Policy::Aliases::Texts, emptyPercent}};
         int passed = 0;
-        for (int round = 0; round < 100; ++round) {
+        for (int round = 0; round < 200; ++round) {
             E21_CType tree;
             {
                 // Random codes may be refused with the library's warning: expected here.
