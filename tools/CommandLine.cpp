@@ -128,16 +128,16 @@ int runCommandLine(const CommandTable &table, const QStringList &arguments,
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     QVector<QCommandLineOption> options;
-    for (const OptionSpec &spec : optionSpecs()) {
-        const QStringList takers = namesOf(commands, spec.bit);
-        QString what = QCoreApplication::translate("gstz", spec.what);
+    for (const OptionSpec &option : optionSpecs()) {
+        const QStringList takers = namesOf(commands, option.bit);
+        QString what = QCoreApplication::translate("gstz", option.what);
         if (takers.size() == commands.size())
             what[0] = what.at(0).toUpper();
         else
             what = takers.join(QStringLiteral(", ")) + QStringLiteral(": ") + what;
-        options << (spec.valueName
-                            ? QCommandLineOption(spec.names, what, QLatin1String(spec.valueName))
-                            : QCommandLineOption(spec.names, what));
+        options << (option.valueName
+                            ? QCommandLineOption(option.names, what, QLatin1String(option.valueName))
+                            : QCommandLineOption(option.names, what));
     }
     parser.addOptions(QList<QCommandLineOption>(options.cbegin(), options.cend()));
     const QString commandList =
@@ -173,16 +173,16 @@ int runCommandLine(const CommandTable &table, const QStringList &arguments,
 
     Invocation call;
     for (int i = 0; i < options.size(); ++i) {
-        const OptionSpec &spec = optionSpecs().at(i);
+        const OptionSpec &option = optionSpecs().at(i);
         if (!parser.isSet(options.at(i)))
             continue;
-        if (!(command->options & spec.bit))
+        if (!(command->options & option.bit))
             return fail(QCoreApplication::translate("gstz", "--%1 applies to %2 only")
-                                .arg(spec.names.constLast(),
-                                     listed(namesOf(commands, spec.bit),
+                                .arg(option.names.constLast(),
+                                     listed(namesOf(commands, option.bit),
                                             QCoreApplication::translate("gstz", "and"))),
                         Usage);
-        call.options |= spec.bit;
+        call.options |= option.bit;
     }
     const QStringList files = args.mid(1);
     const QString filesWrong = call.has(TemplateOption)
