@@ -2,8 +2,9 @@
 // written here, laid out byte for byte as QJsonDocument::toJson(QJsonDocument::Indented) lays it
 // out; only the order of the keys of records differs.
 
-#include "gstz/Check.h"
+#include "gstz/Fields.h"
 #include "gstz/RootNames_p.h"
+#include "gstz/v2020/E21_CType.h"
 
 #include "record/Check.h"
 #include "record/RecordEngine.h"

@@ -8,6 +8,7 @@
 #include "Summary.h"
 
 #include "gstz/Check.h"
+#include "gstz/Fields.h"
 #include "gstz/v2020/E21_CType.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,7 @@
 #include "Findings.h"
 
 #include "gstz/Check.h"
+#include "gstz/Fields.h"
 #include "gstz/v2020/E21_CType.h"
 
 #include <QCoreApplication>

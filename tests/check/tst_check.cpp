@@ -6,6 +6,7 @@
 #include "checking.h"
 #include "record/LeafChecks.h"
 #include "gstz/Check.h"
+#include "gstz/Fields.h"
 #include "record/RecordEngine.h"
 #include "randomtree.h"
 #include "testutil.h"
