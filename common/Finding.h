@@ -1,6 +1,9 @@
 #pragma once
 // What a check or a reader finds wrong with a declaration: the place, the kind and a message.
 
+#include "common/quelvo_common_export.h"
+
+#include <QObject>
 #include <QString>
 #include <QVector>
 
@@ -14,8 +17,11 @@ namespace Quelvo {
 /// A key found in the document that is empty or holds a character of this form (a dot, a
 /// bracket, a quote, a blank) stands quoted in brackets: E21.Vorsatz["a.b"], [""].
 /// A leaf's "value" or "alias" is not part of the path; the message says which it was.
-struct Finding
+struct QUELVO_COMMON_EXPORT Finding
 {
+    Q_GADGET
+
+public:
     /// What kind of problem it is. Hosts may switch on it; new kinds are added at the end.
     enum class Kind {
         UnknownKey,       ///< a key (or element) the model does not know at this place
@@ -43,6 +49,8 @@ struct Finding
         Missing,          ///< a field another one needs is empty (a figure without its scale)
         Implausible,      ///< a value its type takes that cannot be right (a wrong check digit)
     };
+    // The names of the kinds for machine output (kindName()) are the enumerators' own.
+    Q_ENUM(Kind)
 
     QString path;    ///< the place, as above: "E21.Vorsatz.AbsPlz"
     Kind kind;       ///< what kind of problem

@@ -188,51 +188,8 @@ QUELVO_GSTZ_CHECK_NODES(QUELVO_GSTZ_CHECK_INSTANTIATE)
 
 QString kindName(Quelvo::Finding::Kind kind)
 {
-    switch (kind) {
-    case Finding::Kind::UnknownKey:
-        return QStringLiteral("UnknownKey");
-    case Finding::Kind::WrongType:
-        return QStringLiteral("WrongType");
-    case Finding::Kind::BadNumber:
-        return QStringLiteral("BadNumber");
-    case Finding::Kind::BadEnumeration:
-        return QStringLiteral("BadEnumeration");
-    case Finding::Kind::BadDate:
-        return QStringLiteral("BadDate");
-    case Finding::Kind::OverLimit:
-        return QStringLiteral("OverLimit");
-    case Finding::Kind::WrongRoot:
-        return QStringLiteral("WrongRoot");
-    case Finding::Kind::Length:
-        return QStringLiteral("Length");
-    case Finding::Kind::Digits:
-        return QStringLiteral("Digits");
-    case Finding::Kind::Range:
-        return QStringLiteral("Range");
-    case Finding::Kind::InvalidCharacter:
-        return QStringLiteral("InvalidCharacter");
-    case Finding::Kind::NotWellFormed:
-        return QStringLiteral("NotWellFormed");
-    case Finding::Kind::DocumentType:
-        return QStringLiteral("DocumentType");
-    case Finding::Kind::TooDeep:
-        return QStringLiteral("TooDeep");
-    case Finding::Kind::WrongNamespace:
-        return QStringLiteral("WrongNamespace");
-    case Finding::Kind::WrongOrder:
-        return QStringLiteral("WrongOrder");
-    case Finding::Kind::Duplicate:
-        return QStringLiteral("Duplicate");
-    case Finding::Kind::UnexpectedText:
-        return QStringLiteral("UnexpectedText");
-    case Finding::Kind::TooManyAttributes:
-        return QStringLiteral("TooManyAttributes");
-    case Finding::Kind::Missing:
-        return QStringLiteral("Missing");
-    case Finding::Kind::Implausible:
-        return QStringLiteral("Implausible");
-    }
-    return QStringLiteral("Unknown");
+    const char *name = QMetaEnum::fromType<Finding::Kind>().valueToKey(int(kind));
+    return name ? QLatin1String(name) : QStringLiteral("Unknown");
 }
 
 } // namespace Quelvo::EXML::GSTZ::V2020

@@ -454,10 +454,19 @@ private slots:
         QVERIFY(findings.at(3).message.size() < 200);
     }
 
+    // Machine output and stored reports carry these names: each stays as it is spelled here.
     void kindNames()
     {
-        QCOMPARE(kindName(Finding::Kind::UnknownKey), QStringLiteral("UnknownKey"));
-        QCOMPARE(kindName(Finding::Kind::InvalidCharacter), QStringLiteral("InvalidCharacter"));
+        const QStringList names {
+                "UnknownKey",   "WrongType",      "BadNumber",         "BadEnumeration",
+                "BadDate",      "OverLimit",      "WrongRoot",         "Length",
+                "Digits",       "Range",          "InvalidCharacter",  "NotWellFormed",
+                "DocumentType", "TooDeep",        "WrongNamespace",    "WrongOrder",
+                "Duplicate",    "UnexpectedText", "TooManyAttributes", "Missing",
+                "Implausible"};
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(kindName(Finding::Kind(i)), names.at(i));
+        QCOMPARE(kindName(Finding::Kind(names.size() + 100)), QStringLiteral("Unknown"));
     }
 };
 
