@@ -1,44 +1,32 @@
 # cmake -DOUTPUT=<file> -DHEADERS=<header|...> -P gstz/field-meanings.cmake
 # Writes the meaning of every record member, as its header's doc comment says it, as C++ for
 # describeFields(): the headers stay the one place where a field's meaning is written. A member's
-# meaning is the "///" line right above it; a class's is the first line of its class comment.
+# meaning is the "///" line right above it; a class's is the first line of its class comment
+# (cmake/QuelvoHeaders.cmake reads them, as it does for the fuzz dictionary).
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/QuelvoHeaders.cmake)
 string(REPLACE "|" ";" HEADERS "${HEADERS}")
 set(body "")
 foreach(header IN LISTS HEADERS)
-    file(STRINGS ${header} lines ENCODING UTF-8)
-    set(class "")
-    set(class_doc "")
-    set(doc "")
-    set(members "")
-    foreach(line IN LISTS lines)
-        if(line MATCHES "^/// (.*)$")
-            if(class_doc STREQUAL "" AND class STREQUAL "")
-                set(class_doc "${CMAKE_MATCH_1}")
-            endif()
-        elseif(line MATCHES "^class QUELVO_GSTZ_EXPORT ([A-Za-z0-9_]+)$")
-            set(class "${CMAKE_MATCH_1}")
-        elseif(line MATCHES "^    /// (.*)$")
-            set(doc "${CMAKE_MATCH_1}")
-        elseif(class AND line MATCHES "^    [A-Za-z_:][A-Za-z0-9_:<>, ]* ([A-Za-z_][A-Za-z0-9_]*);$")
-            set(member "${CMAKE_MATCH_1}")
-            if(doc STREQUAL "")
-                message(FATAL_ERROR "${header}: member ${member} of ${class} has no doc comment")
-            endif()
-            string(REPLACE "\\" "\\\\" doc "${doc}")
-            string(REPLACE "\"" "\\\"" doc "${doc}")
-            string(APPEND members "        {\"${member}\", \"${doc}\"},\n")
-            set(doc "")
-        elseif(NOT line MATCHES "^    /// ")
-            set(doc "")
-        endif()
-    endforeach()
-    if(members STREQUAL "")
+    quelvo_read_header(${header} h)
+    if(h_MEMBERS STREQUAL "")
         continue() # no record: an enumeration or a leaf type
     endif()
+    if(h_UNDOCUMENTED)
+        list(GET h_UNDOCUMENTED 0 member)
+        message(FATAL_ERROR "${header}: member ${member} of ${h_CLASS} has no doc comment")
+    endif()
+    set(members "")
+    foreach(member IN LISTS h_MEMBERS)
+        set(doc "${h_DOC_${member}}")
+        string(REPLACE "\\" "\\\\" doc "${doc}")
+        string(REPLACE "\"" "\\\"" doc "${doc}")
+        string(APPEND members "        {\"${member}\", \"${doc}\"},\n")
+    endforeach()
+    set(class_doc "${h_CLASS_DOC}")
     string(REPLACE "\\" "\\\\" class_doc "${class_doc}")
     string(REPLACE "\"" "\\\"" class_doc "${class_doc}")
     string(APPEND body "template<>
-struct Meanings<${class}>
+struct Meanings<${h_CLASS}>
 {
     static constexpr const char *itself = \"${class_doc}\";
     static constexpr Meaning members[] = {

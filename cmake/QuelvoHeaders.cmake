@@ -1,0 +1,73 @@
+# quelvo_read_header(<header> <prefix>)
+# The one reader of the element headers, for the scripts that make something of them (the field
+# meanings of describeFields(), the fuzz dictionary). It reads what the headers' own layout
+# fixes, one line at a time:
+#
+#   /// First line of the class comment.            <prefix>_CLASS_DOC
+#   class QUELVO_GSTZ_EXPORT Name                   <prefix>_CLASS
+#       /// What the member holds.                  <prefix>_DOC_<member> (the line right above)
+#       Type Member;                                <prefix>_MEMBERS, in order (records only)
+#       Quelvo::SafeArray<Item, N> List;            also in <prefix>_ARRAYS
+#       enum class Type : int { Name = 1, ... };    <prefix>_ENUMERATORS
+#
+# A member is a line of four blanks, a type and a name, and a semicolon, in a header that
+# describes its class with QUELVO_RECORD; <prefix>_UNDOCUMENTED lists the members without a
+# "///" line. A header of an enumeration or a leaf type gives no members.
+function(quelvo_read_header header prefix)
+    file(READ ${header} text)
+    set(record OFF)
+    if(text MATCHES "QUELVO_RECORD\\(")
+        set(record ON)
+    endif()
+    file(STRINGS ${header} lines ENCODING UTF-8)
+    set(class "")
+    set(class_doc "")
+    set(doc "")
+    set(members "")
+    set(arrays "")
+    set(undocumented "")
+    set(enumerators "")
+    set(in_enum OFF)
+    foreach(line IN LISTS lines)
+        if(in_enum)
+            if(line MATCHES "^ *}")
+                set(in_enum OFF)
+            elseif(line MATCHES "^ *([A-Za-z_][A-Za-z0-9_]*) *=")
+                list(APPEND enumerators ${CMAKE_MATCH_1})
+            endif()
+        elseif(line MATCHES "enum class Type")
+            set(in_enum ON)
+        elseif(line MATCHES "^/// (.*)$")
+            if(class_doc STREQUAL "" AND class STREQUAL "")
+                set(class_doc "${CMAKE_MATCH_1}")
+            endif()
+        elseif(line MATCHES "^class QUELVO_[A-Z]+_EXPORT ([A-Za-z0-9_]+)$")
+            set(class "${CMAKE_MATCH_1}")
+        elseif(line MATCHES "^    /// (.*)$")
+            set(doc "${CMAKE_MATCH_1}")
+        elseif(record AND class
+               AND line MATCHES "^    ([A-Za-z_:][A-Za-z0-9_:<>, ]*) ([A-Za-z_][A-Za-z0-9_]*);$")
+            set(type "${CMAKE_MATCH_1}")
+            set(member "${CMAKE_MATCH_2}")
+            if(NOT type MATCHES "^(return|static|using|friend|typedef)( |$)")
+                list(APPEND members ${member})
+                if(type MATCHES "SafeArray<")
+                    list(APPEND arrays ${member})
+                endif()
+                if(doc STREQUAL "")
+                    list(APPEND undocumented ${member})
+                endif()
+                set(${prefix}_DOC_${member} "${doc}" PARENT_SCOPE)
+            endif()
+            set(doc "")
+        elseif(NOT line MATCHES "^    /// ")
+            set(doc "")
+        endif()
+    endforeach()
+    set(${prefix}_CLASS "${class}" PARENT_SCOPE)
+    set(${prefix}_CLASS_DOC "${class_doc}" PARENT_SCOPE)
+    set(${prefix}_MEMBERS "${members}" PARENT_SCOPE)
+    set(${prefix}_ARRAYS "${arrays}" PARENT_SCOPE)
+    set(${prefix}_UNDOCUMENTED "${undocumented}" PARENT_SCOPE)
+    set(${prefix}_ENUMERATORS "${enumerators}" PARENT_SCOPE)
+endfunction()
