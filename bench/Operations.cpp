@@ -58,6 +58,11 @@ QByteArray floorXML(const Plain::Decl &d)
     return xmlDocument([&](QXmlStreamWriter &w) { Floor::writeXML(w, d); });
 }
 
+QByteArray getterXML(const E21_CType &root)
+{
+    return xmlDocument([&](QXmlStreamWriter &w) { Floor::writeXML(w, root); });
+}
+
 QByteArray libJSON(const E21_CType &root)
 {
     QJsonObject json;
@@ -93,6 +98,35 @@ const std::vector<Operation> &operations()
                  return Side {[&f] { f.sink.start(); },
                               [&f] {
                                   f.twin.writeXML(f.sink.writer());
+                              }};
+             },
+             [](Fixture &f) {
+                 return Side {[&f] { f.sink.start(); },
+                              [&f] {
+                                  Floor::writeXML(f.sink.writer(), f.src);
+                              }};
+             }},
+            // The engine alone: writeXML against the same loop as the floor's over the same
+            // tree, each leaf read through its getters.
+            {"writeXML (engine)", true,
+             [](Fixture &f) {
+                 return Side {[&f] { f.sink.start(); },
+                              [&f] {
+                                  f.twin.writeXML(f.sink.writer());
+                              }};
+             },
+             [](Fixture &f) {
+                 return Side {[&f] { f.sink.start(); },
+                              [&f] {
+                                  Floor::writeXML(f.sink.writer(), f.twin);
+                              }};
+             }},
+            // The layout alone: that loop over the tree against the floor over plain structs.
+            {"getter walk (layout)", true,
+             [](Fixture &f) {
+                 return Side {[&f] { f.sink.start(); },
+                              [&f] {
+                                  Floor::writeXML(f.sink.writer(), f.twin);
                               }};
              },
              [](Fixture &f) {

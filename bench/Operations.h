@@ -41,6 +41,8 @@ private:
 QByteArray libXML(const E21_CType &root);
 /// The same document from the floor.
 QByteArray floorXML(const Plain::Decl &d);
+/// The same document from the floor's loop over @p root, through its getters.
+QByteArray getterXML(const E21_CType &root);
 /// writeJSON(json, false) of @p root as compact JSON text.
 QByteArray libJSON(const E21_CType &root);
 /// The same text from the floor.

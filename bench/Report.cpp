@@ -69,6 +69,7 @@ std::vector<Goal> goals(const Run &run)
                          worst <= limit});
     };
     ratioGoal("writeXML", 1.05);
+    ratioGoal("writeXML (engine)", 1.03);
     ratioGoal("writeJSON+toJson", 1.10);
     ratioGoal("readJSON", 1.25);
     const int nMin = run.sizes.front(), nMax = run.sizes.back();

@@ -122,6 +122,9 @@ void checkOutputs(Fixture &f)
     const QByteArray xmlFloor = floorXML(f.src);
     if (f.xml != xmlFloor)
         failWithFiles("writeXML and its floor differ", f.xml, xmlFloor, "xml");
+    const QByteArray xmlGetters = getterXML(f.twin);
+    if (f.xml != xmlGetters)
+        failWithFiles("writeXML and the getter walk differ", f.xml, xmlGetters, "xml");
     f.twin.writeXML(f.sink.start());
     const QByteArray xmlSink = f.sink.finish();
     if (xmlSink != f.xml)
