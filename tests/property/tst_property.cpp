@@ -8,6 +8,7 @@
 
 #include "common/DatumTTpMMpJJJJBekanntBaseCType.h"
 #include "common/IDNrBaseCType.h"
+#include "gstz/Fields.h"
 
 #include <QDate>
 #include <QJsonDocument>
@@ -73,6 +74,41 @@ struct Filler
             values.leaf(node);
         else if (!values.skipRecord())
             members(node, *this);
+    }
+};
+
+// The element path of every member the hand-written lists name, "E21/Vorsatz/StNr", as the
+// library's field catalogue spells it; a list and its item are one path.
+struct Paths
+{
+    QString at;
+    QSet<QString> &out;
+
+    void leaf(const QString &name) { out.insert(at + QLatin1Char('/') + name); }
+    template<class T>
+    void operator()(const QString &name, ValueElement<T> &)
+    {
+        leaf(name);
+    }
+    template<class T>
+    void operator()(const QString &name, NumberElement<T> &)
+    {
+        leaf(name);
+    }
+    template<class T, int N>
+    void operator()(const QString &name, Quelvo::SafeArray<T, N> &)
+    {
+        T item;
+        (*this)(name, item);
+    }
+    template<class T>
+    void operator()(const QString &name, T &node)
+    {
+        leaf(name);
+        if constexpr (!IsEnum<T>::value) {
+            Paths inner {at + QLatin1Char('/') + name, out};
+            members(node, inner);
+        }
     }
 };
 
@@ -323,6 +359,32 @@ private:
     static void rows() { RandomTree::addSeedRows(); }
 
 private slots:
+    // The hand-written lists name the members the library describes, no more and no fewer: a
+    // member missing from them would never be filled here, and so never tested.
+    void handListsNameEveryMember()
+    {
+        QSet<QString> named;
+        E21_CType root;
+        Paths paths {QStringLiteral("E21"), named};
+        members(root, paths);
+        QSet<QString> described;
+        for (const Quelvo::EXML::GSTZ::V2020::FieldDescription &f :
+             Quelvo::EXML::GSTZ::V2020::describeFields())
+            described.insert(f.element);
+        described.remove(QStringLiteral("E21"));
+        described.remove(QStringLiteral("E21/@version"));
+        QStringList notNamed = QSet<QString>(described).subtract(named).values();
+        QStringList notDescribed = QSet<QString>(named).subtract(described).values();
+        notNamed.sort();
+        notDescribed.sort();
+        QVERIFY2(notNamed.isEmpty(),
+                 qPrintable(QStringLiteral("not in treewalk.h: ")
+                            + notNamed.join(QLatin1String(", "))));
+        QVERIFY2(notDescribed.isEmpty(),
+                 qPrintable(QStringLiteral("not described: ")
+                            + notDescribed.join(QLatin1String(", "))));
+    }
+
     void xmlCarriesExactlyTheInput_data() { rows(); }
     void xmlCarriesExactlyTheInput()
     {
