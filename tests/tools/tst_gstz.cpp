@@ -351,8 +351,7 @@ private slots:
                 << xml << QByteArray("{\"AbsOrt\": \"Fürth\" \"x\"}") << 1
                 << QStringLiteral("^gstz: .*in\\.json:1:21: JSON does not parse: .+$");
         QTest::newRow("empty") << xml << QByteArray("") << 1
-                               << QStringLiteral(
-                                          "^gstz: .*in\\.json:1:1: JSON does not parse: .+$");
+                               << QStringLiteral("^gstz: .*in\\.json: the input is empty$");
         QTest::newRow("array") << xml << QByteArray("[{\"E21\": {}}]") << 1 << notDeclaration;
         QTest::newRow("E21 no object")
                 << xml << QByteArray("{\"E21\": 2020}") << 1 << notDeclaration;
