@@ -40,6 +40,18 @@ QString reasonOf(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+/// Calls @p call until the system does not answer EINTR: a signal that arrived meanwhile is no
+/// failure of the call.
+template<class Call>
+auto retried(Call call)
+{
+    for (;;) {
+        const auto result = call();
+        if (result != -1 || errno != EINTR)
+            return result;
+    }
+}
+
 /// The folder that holds the last name of @p path.
 QByteArray folderOf(const QByteArray &path)
 {
@@ -56,7 +68,7 @@ int missingTarget(const QByteArray &path, QByteArray *target)
     QByteArray current = path;
     for (int hops = 0; hops < 40; ++hops) {
         struct stat status;
-        if (::lstat(current.constData(), &status) != 0) {
+        if (retried([&] { return ::lstat(current.constData(), &status); }) != 0) {
             if (errno != ENOENT)
                 return errno;
             *target = current;
@@ -65,7 +77,8 @@ int missingTarget(const QByteArray &path, QByteArray *target)
         if (!S_ISLNK(status.st_mode))
             return EEXIST; // made by someone else since the caller looked
         char buffer[4096];
-        const ssize_t size = ::readlink(current.constData(), buffer, sizeof buffer);
+        const ssize_t size =
+                retried([&] { return ::readlink(current.constData(), buffer, sizeof buffer); });
         if (size < 0)
             return errno;
         if (size == ssize_t(sizeof buffer))
@@ -87,11 +100,12 @@ int newFileName(const QByteArray &path, QByteArray *target)
         return code;
     const QByteArray folder = folderOf(name);
     struct stat status;
-    if (::stat(folder.constData(), &status) != 0)
+    if (retried([&] { return ::stat(folder.constData(), &status); }) != 0)
         return errno;
     if (!S_ISDIR(status.st_mode))
         return ENOTDIR;
-    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+    if (retried([&] { return ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS); })
+        != 0)
         return errno;
     // Qt would clean "linked/../new.xml" to "new.xml"; the system follows "linked" first.
     char *real = ::realpath(folder.constData(), nullptr);
@@ -103,18 +117,6 @@ int newFileName(const QByteArray &path, QByteArray *target)
         *target += '/';
     *target += name.mid(name.lastIndexOf('/') + 1);
     return 0;
-}
-
-/// Calls @p call until the system does not answer EINTR: a signal that arrived meanwhile is no
-/// failure of the call.
-template<class Call>
-auto retried(Call call)
-{
-    for (;;) {
-        const auto result = call();
-        if (result != -1 || errno != EINTR)
-            return result;
-    }
 }
 
 /// While alive, a write past a file-size limit or to a reader that went away fails with its
@@ -321,8 +323,8 @@ int syncFolder(const QByteArray &folder)
         // A folder one may write into but not read: the rename stands all the same.
         return errno == EACCES ? 0 : errno;
     const int error = flushed(fd);
-    ::close(fd);
-    return error;
+    const int closed = closeChecked(fd);
+    return error != 0 ? error : closed;
 }
 
 /// How a write ended.
@@ -342,7 +344,11 @@ Outcome replaceOnUnix(const QString &path, const QByteArray &target, const QByte
 {
     const QByteArray folder = folderOf(target);
     struct stat old;
-    const bool replacing = ::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode);
+    const bool replacing = retried([&] { return ::stat(target.constData(), &old); }) == 0;
+    if (!replacing && errno != ENOENT) {
+        *error = failure(path, reasonOf(errno));
+        return Outcome::Failed;
+    }
 
     const int fd = makeTemporary(target);
     if (fd < 0) {
@@ -400,8 +406,9 @@ Outcome replaceOnUnix(const QString &path, const QByteArray &target, const QByte
 
 /// The number of the process's own descriptor that @p name opens: /dev/stdout, /dev/stderr,
 /// /dev/stdin, /dev/fd/N, /proc/self/fd/N, or the file open on standard output or error (a
-/// caller's redirection named once more). -1 for any other name.
-int ownDescriptor(const QByteArray &name)
+/// caller's redirection named once more), whose status is @p named (null: nothing there).
+/// -1 for any other name; -2 with errno set when a stream cannot be looked at.
+int ownDescriptor(const QByteArray &name, const struct stat *named)
 {
     if (name == "/dev/stdin")
         return STDIN_FILENO;
@@ -421,13 +428,15 @@ int ownDescriptor(const QByteArray &name)
                            [](char c) { return c >= '0' && c <= '9'; }))
             return fd;
     }
-    struct stat named;
-    if (::stat(name.constData(), &named) != 0)
+    if (!named)
         return -1;
     for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
         struct stat open;
-        if (!standardStreamClosed(fd) && ::fstat(fd, &open) == 0 && open.st_dev == named.st_dev
-            && open.st_ino == named.st_ino)
+        if (standardStreamClosed(fd))
+            continue;
+        if (retried([&] { return ::fstat(fd, &open); }) != 0)
+            return -2;
+        if (open.st_dev == named->st_dev && open.st_ino == named->st_ino)
             return fd;
     }
     return -1;
@@ -460,7 +469,9 @@ int writeDescriptor(int fd, const QByteArray &data)
     int code = writeAll(fd, data);
     // A file behind the redirection may refuse the data only when it is flushed.
     struct stat status;
-    if (code == 0 && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
+    if (code == 0 && retried([&] { return ::fstat(fd, &status); }) != 0)
+        code = errno;
+    else if (code == 0 && S_ISREG(status.st_mode))
         code = flushed(fd);
     if (code == EPIPE && fd <= STDERR_FILENO)
         endOnBrokenPipe();
@@ -481,7 +492,17 @@ QString streamFailure(int fd, const QString &path, int code)
 Outcome writeFile(const QString &path, const QByteArray &data, QString *error)
 {
     const QByteArray name = QFile::encodeName(path);
-    const int own = ownDescriptor(name);
+    struct stat status;
+    const bool exists = retried([&] { return ::stat(name.constData(), &status); }) == 0;
+    if (!exists && errno != ENOENT) {
+        *error = failure(path, reasonOf(errno));
+        return Outcome::Failed;
+    }
+    const int own = ownDescriptor(name, exists ? &status : nullptr);
+    if (own == -2) {
+        *error = failure(path, reasonOf(errno));
+        return Outcome::Failed;
+    }
     if (own >= 0) {
         // Never replaced: the caller's redirection, appending or not, takes the output.
         const int code = writeDescriptor(own, data);
@@ -489,8 +510,7 @@ Outcome writeFile(const QString &path, const QByteArray &data, QString *error)
             *error = streamFailure(own, path, code);
         return code == 0 ? Outcome::Written : Outcome::Failed;
     }
-    struct stat status;
-    if (::stat(name.constData(), &status) == 0) {
+    if (exists) {
         if (S_ISDIR(status.st_mode)) {
             *error = failure(path, reasonOf(EISDIR));
             return Outcome::Failed;
@@ -519,17 +539,13 @@ Outcome writeFile(const QString &path, const QByteArray &data, QString *error)
         }
         const QByteArray target(real);
         std::free(real);
-        if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0) {
+        if (retried([&] { return ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS); })
+            != 0) {
             *error = failure(path, reasonOf(errno));
             return Outcome::Failed;
         }
         return replaceOnUnix(path, target, data, error);
     }
-    if (errno != ENOENT) {
-        *error = failure(path, reasonOf(errno));
-        return Outcome::Failed;
-    }
-
     // Nothing there yet, or a link to a name that does not exist: create that name.
     QByteArray target;
     const int code = newFileName(name, &target);

@@ -46,7 +46,8 @@ QByteArray visibleText(const QByteArray &utf8)
             break;
         }
     }
-    return plain ? utf8 : visibleText(QString::fromUtf8(utf8)).toUtf8();
+    // Not fromUtf8(QByteArray), which stops at a NUL under Qt 5.
+    return plain ? utf8 : visibleText(QString::fromUtf8(utf8.constData(), utf8.size())).toUtf8();
 }
 
 void printLine(std::FILE *stream, const QString &line)
