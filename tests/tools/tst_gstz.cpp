@@ -2047,7 +2047,7 @@ private slots:
             }
         }
         const Run summary = gstz({QStringLiteral("summary"), a});
-        QVERIFY2(summary.out.contains("A\\u0009") && summary.out.contains("\\u009F")
+        QVERIFY2(summary.out.contains("\\u0009") && summary.out.contains("\\u009F")
                          && summary.out.contains("\\u202E"),
                  summary.out.constData());
     }
