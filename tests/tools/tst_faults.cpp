@@ -48,6 +48,16 @@ const QStringList notWriting {
         QStringLiteral("futex"),          QStringLiteral("madvise"),      QStringLiteral("getrandom"),
 };
 
+/// The calls the converter's write path makes; the path ends at the first other one (the end of
+/// the process, or a sanitizer's run time looking at memory after it).
+const QStringList writing {
+        QStringLiteral("newfstatat"), QStringLiteral("getcwd"),  QStringLiteral("readlink"),
+        QStringLiteral("faccessat2"), QStringLiteral("openat"),  QStringLiteral("write"),
+        QStringLiteral("fchown"),     QStringLiteral("fchmod"),  QStringLiteral("fsync"),
+        QStringLiteral("close"),      QStringLiteral("rename"),  QStringLiteral("unlink"),
+        QStringLiteral("poll"),       QStringLiteral("connect"), QStringLiteral("socket"),
+};
+
 QByteArray contents(const QString &path)
 {
     QFile file(path);
@@ -203,7 +213,10 @@ private slots:
             if (!m.hasMatch())
                 continue;
             const QString name = m.captured(1);
-            inPath = inPath || (name + QLatin1Char('(') + m.captured(2)).startsWith(marker);
+            const bool starts = (name + QLatin1Char('(') + m.captured(2)).startsWith(marker);
+            if (inPath && !starts && !writing.contains(name) && !notWriting.contains(name))
+                break;
+            inPath = inPath || starts;
             if (!inPath) {
                 ++before[name];
             } else if (!notWriting.contains(name)) {

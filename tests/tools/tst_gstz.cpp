@@ -2056,10 +2056,10 @@ private slots:
     // In German, the system's reason is the C library's German text, as cat gives it.
     void systemReasonInGerman()
     {
-        if (!QProcess::execute(QStringLiteral("/bin/sh"),
-                               {QStringLiteral("-c"),
-                                QStringLiteral("locale -a | grep -qix 'de_DE\\.utf-\\?8'")})
-            == 0)
+        if (QProcess::execute(QStringLiteral("/bin/sh"),
+                              {QStringLiteral("-c"),
+                               QStringLiteral("locale -a | grep -qix 'de_DE\\.utf-\\?8'")})
+            != 0)
             QFAIL("the locale de_DE.UTF-8 is missing: scripts/deps.sh generates it");
         QTemporaryDir dir;
         const QString missing = dir.filePath(QStringLiteral("missing.json"));
