@@ -97,17 +97,17 @@ void hintFindings(const QString &path, const E21_CType &declaration, const QJson
         printLine(stderr,
                   QStringLiteral("gstz: ")
                           + QCoreApplication::translate(
-                                  "gstz",
-                                  "%1 has 1 finding, which the summary does not show; "
-                                  "see it with: gstz check %2")
+                                    "gstz",
+                                    "%1 has 1 finding, which the summary does not show; "
+                                    "see it with: gstz check %2")
                                     .arg(name, path));
     else if (count > 1)
         printLine(stderr,
                   QStringLiteral("gstz: ")
                           + QCoreApplication::translate(
-                                  "gstz",
-                                  "%1 has %2 findings, which the summary does not show; "
-                                  "see them with: gstz check %3")
+                                    "gstz",
+                                    "%1 has %2 findings, which the summary does not show; "
+                                    "see them with: gstz check %3")
                                     .arg(name, QString::number(count), path));
 }
 

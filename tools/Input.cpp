@@ -82,8 +82,7 @@ Start startOf(const QByteArray &data, qsizetype *offset, bool complete = false)
 /// What reading an input found wrong, beside the system's failures.
 enum class Refusal { None, Unreadable, Empty, TooLarge, NoStart };
 
-QString refusalText(Refusal refusal, const QString &name, const QByteArray &data,
-                    qsizetype offset)
+QString refusalText(Refusal refusal, const QString &name, const QByteArray &data, qsizetype offset)
 {
     switch (refusal) {
     case Refusal::Empty:

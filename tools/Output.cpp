@@ -295,9 +295,9 @@ int connectTo(const QByteArray &path)
 /// error number.
 int writeInPlace(const QByteArray &path, bool socket, const QByteArray &data)
 {
-    const int fd = socket ? connectTo(path) : retried([&] {
-        return ::open(path.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    });
+    const int fd = socket
+            ? connectTo(path)
+            : retried([&] { return ::open(path.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC); });
     if (fd < 0)
         return errno;
     const int error = writeAll(fd, data);
@@ -317,8 +317,8 @@ mode_t newFileMode()
 /// error number; a file system that cannot flush folders (EINVAL) has nothing to lose.
 int syncFolder(const QByteArray &folder)
 {
-    const int fd = retried(
-            [&] { return ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+    const int fd =
+            retried([&] { return ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
     if (fd < 0)
         // A folder one may write into but not read: the rename stands all the same.
         return errno == EACCES ? 0 : errno;
@@ -384,8 +384,7 @@ Outcome replaceOnUnix(const QString &path, const QByteArray &target, const QByte
     const int closed = closeChecked(fd);
     if (code == 0)
         code = closed;
-    if (code == 0
-        && retried([&] { return ::rename(temporaryName, target.constData()); }) != 0)
+    if (code == 0 && retried([&] { return ::rename(temporaryName, target.constData()); }) != 0)
         code = errno;
     if (code != 0) {
         removeTemporary();

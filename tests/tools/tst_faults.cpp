@@ -42,10 +42,12 @@ const QList<QPair<QString, QString>> errors {
 /// Calls that are no step of writing: signals, the process, memory (whose failure would be an
 /// allocation failing, not the disk).
 const QStringList notWriting {
-        QStringLiteral("rt_sigprocmask"), QStringLiteral("rt_sigaction"), QStringLiteral("getpid"),
-        QStringLiteral("exit_group"),     QStringLiteral("umask"),        QStringLiteral("brk"),
-        QStringLiteral("mmap"),           QStringLiteral("munmap"),       QStringLiteral("mremap"),
-        QStringLiteral("futex"),          QStringLiteral("madvise"),      QStringLiteral("getrandom"),
+        QStringLiteral("rt_sigprocmask"), QStringLiteral("rt_sigaction"),
+        QStringLiteral("getpid"),         QStringLiteral("exit_group"),
+        QStringLiteral("umask"),          QStringLiteral("brk"),
+        QStringLiteral("mmap"),           QStringLiteral("munmap"),
+        QStringLiteral("mremap"),         QStringLiteral("futex"),
+        QStringLiteral("madvise"),        QStringLiteral("getrandom"),
 };
 
 /// The calls the converter's write path makes; the path ends at the first other one (the end of
@@ -98,8 +100,10 @@ void prepare(Run &run, QStringList args, bool toStdout, const QStringList &strac
     write(dir + QStringLiteral("/b.json"),
           contents(example).replace("Muster Bau GmbH", "Muster Bau AG"));
     write(run.target(), oldContent);
-    args.replaceInStrings(QRegularExpression(QStringLiteral("^IN$")), dir + QStringLiteral("/in.json"));
-    args.replaceInStrings(QRegularExpression(QStringLiteral("^B$")), dir + QStringLiteral("/b.json"));
+    args.replaceInStrings(QRegularExpression(QStringLiteral("^IN$")),
+                          dir + QStringLiteral("/in.json"));
+    args.replaceInStrings(QRegularExpression(QStringLiteral("^B$")),
+                          dir + QStringLiteral("/b.json"));
     if (toStdout)
         run.process->setStandardOutputFile(run.target(), QIODevice::Append);
     else
@@ -169,14 +173,13 @@ private slots:
                 return &QTest::newRow(qPrintable(QLatin1String(name) + QLatin1String(how)));
             };
             *row("xml") << QStringList({QStringLiteral("xml"), QStringLiteral("IN")}) << toStdout;
-            *row("json") << QStringList({QStringLiteral("json"), QStringLiteral("IN")})
-                         << toStdout;
+            *row("json") << QStringList({QStringLiteral("json"), QStringLiteral("IN")}) << toStdout;
             *row("report") << QStringList({QStringLiteral("report"), QStringLiteral("IN")})
                            << toStdout;
             *row("summary") << QStringList({QStringLiteral("summary"), QStringLiteral("IN")})
                             << toStdout;
-            *row("diff") << QStringList({QStringLiteral("diff"), QStringLiteral("IN"),
-                                         QStringLiteral("B")})
+            *row("diff") << QStringList(
+                    {QStringLiteral("diff"), QStringLiteral("IN"), QStringLiteral("B")})
                          << toStdout;
         }
     }
@@ -220,9 +223,9 @@ private slots:
             if (!inPath) {
                 ++before[name];
             } else if (!notWriting.contains(name)) {
-                const int nth = int(std::count_if(path.cbegin(), path.cend(), [&](const auto &p) {
-                                    return p.first == name;
-                                })) + 1;
+                const int nth = int(std::count_if(path.cbegin(), path.cend(),
+                                                  [&](const auto &p) { return p.first == name; }))
+                        + 1;
                 path.append({name, nth});
                 QString shown = name + QLatin1Char('(') + m.captured(2);
                 shown.replace(traced.dir->path(), QStringLiteral("DIR"));
@@ -263,15 +266,18 @@ private slots:
             QString cell;
             if (code == normalExit) {
                 // Only an interrupted or refused-for-now call may be retried to success.
-                QVERIFY2(run.error == QLatin1String("EINTR") || run.error == QLatin1String("EAGAIN"),
+                QVERIFY2(run.error == QLatin1String("EINTR")
+                                 || run.error == QLatin1String("EAGAIN"),
                          qPrintable(what + QStringLiteral(": succeeded")));
                 QVERIFY2(now == fresh, qPrintable(what));
                 cell = QStringLiteral("ok");
             } else {
-                QVERIFY2(code == 1 || code == 4, qPrintable(what + QStringLiteral(": exit %1").arg(code)));
-                const QString reason = std::find_if(errors.cbegin(), errors.cend(), [&](const auto &e) {
-                                           return e.first == run.error;
-                                       })->second;
+                QVERIFY2(code == 1 || code == 4,
+                         qPrintable(what + QStringLiteral(": exit %1").arg(code)));
+                const QString reason =
+                        std::find_if(errors.cbegin(), errors.cend(), [&](const auto &e) {
+                            return e.first == run.error;
+                        })->second;
                 QVERIFY2(err.contains(QStringLiteral(": ") + reason + QLatin1Char('\n')),
                          qPrintable(what + QStringLiteral(": ") + err));
                 if (toStdout) {
@@ -279,8 +285,8 @@ private slots:
                                      && written.startsWith(now.mid(oldContent.size())),
                              qPrintable(what));
                     cell = now == oldContent ? QStringLiteral("old %1").arg(code)
-                                             : now == fresh ? QStringLiteral("new %1").arg(code)
-                                                            : QStringLiteral("part %1").arg(code);
+                            : now == fresh   ? QStringLiteral("new %1").arg(code)
+                                             : QStringLiteral("part %1").arg(code);
                 } else {
                     QVERIFY2(now == (code == 4 ? fresh : oldContent), qPrintable(what));
                     cell = QStringLiteral("%1 %2")
@@ -300,8 +306,9 @@ private slots:
         tableCommands[toStdout ? 1 : 0].append(command);
         for (int i = 0; i < path.size(); ++i) {
             const QString call = QStringLiteral("%1 #%2").arg(path[i].first).arg(path[i].second);
-            auto row = std::find_if(table.begin(), table.end(),
-                                    [&](const auto &r) { return r.first.startsWith(call + QLatin1Char(' ')); });
+            auto row = std::find_if(table.begin(), table.end(), [&](const auto &r) {
+                return r.first.startsWith(call + QLatin1Char(' '));
+            });
             if (row == table.end()) {
                 table.append({labels[i], {}});
                 row = table.end() - 1;
@@ -321,8 +328,9 @@ private slots:
 
     void cleanupTestCase()
     {
-        printTable(QStringLiteral("-o TARGET (%1):").arg(tableCommands[0].join(QStringLiteral(", "))),
-                   tables[0]);
+        printTable(
+                QStringLiteral("-o TARGET (%1):").arg(tableCommands[0].join(QStringLiteral(", "))),
+                tables[0]);
         printTable(QStringLiteral("standard output appended to TARGET (%1):")
                            .arg(tableCommands[1].join(QStringLiteral(", "))),
                    tables[1]);

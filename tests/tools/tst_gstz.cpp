@@ -7,6 +7,7 @@
 #include "translated.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,7 +15,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamWriter>
@@ -1664,7 +1664,7 @@ private slots:
         const QString out = dir.filePath(QStringLiteral("out.xml"));
         write(out, "old");
         QProcess process;
-        process.setProcessEnvironment(preloaded({{"QUELVO_DISK_REFUSES", "folder"}}));
+        process.setProcessEnvironment(preloaded({{ "QUELVO_DISK_REFUSES", "folder" }}));
         process.start(QStringLiteral(GSTZ_PROGRAM),
                       {QStringLiteral("xml"), example, QStringLiteral("-o"), out});
         QVERIFY(process.waitForFinished(60000));
@@ -1698,7 +1698,7 @@ private slots:
         write(out, "old");
         QProcess process;
         // Every write to a file waits for the signal.
-        process.setProcessEnvironment(preloaded({{"QUELVO_DISK_STALLS", "1"}}));
+        process.setProcessEnvironment(preloaded({{ "QUELVO_DISK_STALLS", "1" }}));
         process.start(QStringLiteral(GSTZ_PROGRAM),
                       {QStringLiteral("xml"), example, QStringLiteral("-o"), out});
         QVERIFY(process.waitForStarted());
@@ -1747,7 +1747,10 @@ private slots:
         qsizetype sent = 0;
         char buffer[65536];
         for (bool open = true; open;) {
-            pollfd watched[2] = {{out[0], POLLIN, 0}, {sent < input.size() ? in[1] : -1, POLLOUT, 0}};
+            pollfd watched[2] = {{out[0], POLLIN, 0},
+                                 { sent < input.size() ? in[1] : -1,
+                                   POLLOUT,
+                                   0 }};
             QVERIFY(::poll(watched, 2, 60000) > 0);
             if (watched[1].revents) {
                 const ssize_t size =
@@ -1796,9 +1799,9 @@ private slots:
         // Its first byte may by chance begin a declaration; then its size refuses it.
         QTest::newRow("/dev/urandom")
                 << QStringLiteral("/dev/urandom") << QByteArray() << QString()
-                << QStringLiteral("(%1|%2)").arg(noStart.arg(QStringLiteral("\\d+"),
-                                                             QStringLiteral("[0-9a-f]{2}")),
-                                                tooLarge)
+                << QStringLiteral("(%1|%2)").arg(
+                           noStart.arg(QStringLiteral("\\d+"), QStringLiteral("[0-9a-f]{2}")),
+                           tooLarge)
                 << QStringLiteral("(NotWellFormed|Unreadable)");
         QTest::newRow("a NUL after blanks")
                 << file << QByteArray(" \n\t\0{}", 6) << QString()
@@ -1811,8 +1814,8 @@ private slots:
         QTest::newRow("a byte order mark and blanks, then a NUL")
                 << file << QByteArray("\xef\xbb\xbf  \0", 6) << QString()
                 << noStart.arg(6).arg(QStringLiteral("00")) << notWellFormed;
-        QTest::newRow("an empty file") << file << QByteArray("") << QString() << empty
-                                       << notWellFormed;
+        QTest::newRow("an empty file")
+                << file << QByteArray("") << QString() << empty << notWellFormed;
         QTest::newRow("/dev/null") << QStringLiteral("/dev/null") << QByteArray() << QString()
                                    << empty << notWellFormed;
         QTest::newRow("blanks only")
@@ -1841,7 +1844,8 @@ private slots:
             file = dir.filePath(QStringLiteral("in.json"));
             write(file, input);
             // Past the limit as a file of holes: its size alone refuses it.
-            if (QTest::currentDataTag() == QLatin1String("a file beyond the limit, a valid declaration first"))
+            if (QTest::currentDataTag()
+                == QLatin1String("a file beyond the limit, a valid declaration first"))
                 QVERIFY(QFile::resize(file, 1000 * 1000 * 1000 + 1));
         }
         const QString out = dir.filePath(QStringLiteral("out.xml"));
@@ -1850,18 +1854,18 @@ private slots:
         const QRegularExpression expected(
                 QStringLiteral("^gstz: %1: %2\n$").arg(QRegularExpression::escape(name), message));
         // Each command reads the same way; an endless input is read once.
-        QList<QStringList> commands {{QStringLiteral("check"), QStringLiteral("--json"), file}};
+        QList<QStringList> commands {{ QStringLiteral("check"), QStringLiteral("--json"), file }};
         if (feed.isEmpty())
             commands << QStringList {QStringLiteral("xml"), file, QStringLiteral("-o"), out}
                      << QStringList {QStringLiteral("summary"), file};
         for (const QStringList &args : commands) {
-            const Run run = gstz(QStringList {QStringLiteral("-c"),
-                                              (feed.isEmpty() ? QString() : feed + QStringLiteral(" | "))
-                                                      + QStringLiteral("exec \"$@\"")}
-                                         + QStringList {QStringLiteral("sh"),
-                                                        QStringLiteral(GSTZ_PROGRAM)}
-                                         + args,
-                                 {}, {}, QStringLiteral("/bin/sh"));
+            const Run run =
+                    gstz(QStringList {QStringLiteral("-c"),
+                                      (feed.isEmpty() ? QString() : feed + QStringLiteral(" | "))
+                                              + QStringLiteral("exec \"$@\"")}
+                                 + QStringList {QStringLiteral("sh"), QStringLiteral(GSTZ_PROGRAM)}
+                                 + args,
+                         {}, {}, QStringLiteral("/bin/sh"));
             QCOMPARE(run.code, 1);
             QVERIFY2(expected.match(QString::fromUtf8(run.err)).hasMatch(), run.err.constData());
             if (args.first() == QLatin1String("check")) {
@@ -1996,25 +2000,29 @@ private slots:
                 // The writer leaves out what XML cannot carry; put the characters back.
                 return out.replace(QStringLiteral("AZ").toUtf8(), text.toUtf8());
             }
-            QJsonObject untern {{QStringLiteral("E4100301"),
-                                 QJsonObject {{QStringLiteral("value"), name}}},
-                                {text, QJsonObject()}}; // an unknown key, named in findings
+            QJsonObject untern {
+                    {QStringLiteral("E4100301"), QJsonObject {{QStringLiteral("value"), name}}},
+                    {text, QJsonObject()}}; // an unknown key, named in findings
             return QJsonDocument(
-                           QJsonObject {{QStringLiteral("E21"),
-                                         QJsonObject {{QStringLiteral("Version"), 2020},
-                                                      {QStringLiteral("GewSt1D"),
-                                                       QJsonObject {{QStringLiteral("Allg"),
-                                                                     QJsonObject {{QStringLiteral(
-                                                                                           "Untern"),
-                                                                                   untern}}}}}}}})
+                           QJsonObject {
+                                   {QStringLiteral("E21"),
+                                    QJsonObject {
+                                            {QStringLiteral("Version"), 2020},
+                                            {QStringLiteral("GewSt1D"),
+                                             QJsonObject {{QStringLiteral("Allg"),
+                                                           QJsonObject {{QStringLiteral("Untern"),
+                                                                         untern}}}}}}}})
                     .toJson();
         };
         QTemporaryDir dir;
         const QString a = dir.filePath(QStringLiteral("a"));
         const QString b = dir.filePath(QStringLiteral("b"));
         write(a, document(xml ? QStringLiteral("AZ") : text));
-        write(b, document(xml ? QStringLiteral("AZ") : text).replace("AZ", "BZ").replace("A\t", "B\t")
-                         .replace("A\\u0000", "B\\u0000"));
+        write(b,
+              document(xml ? QStringLiteral("AZ") : text)
+                      .replace("AZ", "BZ")
+                      .replace("A\t", "B\t")
+                      .replace("A\\u0000", "B\\u0000"));
         QCOMPARE(contents(b) == contents(a), false);
 
         // Each command and the streams it writes for a person.
@@ -2029,8 +2037,9 @@ private slots:
                 {{QStringLiteral("json"), QStringLiteral("--lenient"), a}, false},
                 {{QStringLiteral("report"), a}, false},
         };
-        static const QRegularExpression raw(QStringLiteral(
-                "[\\x{0}-\\x{9}\\x{b}-\\x{1f}\\x{7f}-\\x{9f}\\x{202a}-\\x{202e}\\x{2066}-\\x{2069}]"));
+        static const QRegularExpression raw(
+                QStringLiteral("[\\x{0}-\\x{9}\\x{b}-\\x{1f}\\x{7f}-\\x{9f}\\x{202a}-\\x{202e}\\x{"
+                               "2066}-\\x{2069}]"));
         for (const auto &[args, output] : runs) {
             const Run run = gstz(args);
             QVERIFY2(run.code >= 0 && run.code != 1 && run.code != 2, qPrintable(args.join(' ')));
@@ -2115,8 +2124,8 @@ private slots:
         QCOMPARE(process.exitCode(), 0);
         QCOMPARE(process.readAllStandardOutput(), english.out);
         if (!translated) {
-            const Run german = gstz(args, {}, {}, QStringLiteral(GSTZ_PROGRAM),
-                                    QStringLiteral("de_DE.UTF-8"));
+            const Run german =
+                    gstz(args, {}, {}, QStringLiteral(GSTZ_PROGRAM), QStringLiteral("de_DE.UTF-8"));
             QCOMPARE(german.code, 0);
             QCOMPARE(german.out, english.out);
         }
