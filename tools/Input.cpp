@@ -40,18 +40,20 @@ enum class Start { Open, Declaration, Refused };
 
 /// Whether @p data, read so far, can begin a declaration: after a byte order mark and blanks,
 /// JSON begins with '{' (or '[', which the check names as no declaration), XML with '<'. Open
-/// while nothing but blanks came; at a refusal, the position of the character in @p offset.
-/// With @p complete, @p data is all there is.
-Start startOf(const QByteArray &data, qsizetype *offset, bool complete = false)
+/// while nothing but blanks came. @p position is where the last look ended (0 at first), so
+/// that a long run of blanks is looked at once; at a refusal, the refused character's
+/// position. With @p complete, @p data is all there is.
+Start startOf(const QByteArray &data, qsizetype *position, bool complete = false)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(data.constData());
     const qsizetype size = data.size();
+    // A byte that may begin a byte order mark: wait for the whole mark.
+    if (!complete && size < 4 && size > 0
+        && (p[0] == 0x00 || p[0] == 0xfe || p[0] == 0xff || p[0] == 0xef))
+        return Start::Open;
     const auto starts = [&](std::initializer_list<unsigned char> mark) {
         return size >= qsizetype(mark.size()) && std::equal(mark.begin(), mark.end(), p);
     };
-    // A UTF-32 mark begins like a UTF-16 one, and big-endian UTF-32 with a NUL: wait for it.
-    if (!complete && size < 4 && (starts({0xff, 0xfe}) || (size > 0 && p[0] == 0x00)))
-        return Start::Open;
     int width = 1;
     bool little = false;
     qsizetype i = 0;
@@ -65,17 +67,16 @@ Start startOf(const QByteArray &data, qsizetype *offset, bool complete = false)
         width = 2, little = true, i = 2;
     else if (starts({0xef, 0xbb, 0xbf}))
         i = 3;
-    else if (!complete && size < 3 && size > 0 && p[0] == 0xef)
-        return Start::Open;
-    for (; i + width <= size; i += width) {
+    for (i = std::max(i, *position); i + width <= size; i += width) {
         char32_t unit = 0;
         for (int b = 0; b < width; ++b)
             unit = (unit << 8) | p[little ? i + width - 1 - b : i + b];
         if (unit == ' ' || unit == '\t' || unit == '\n' || unit == '\r')
             continue;
-        *offset = i;
+        *position = i;
         return unit == '{' || unit == '<' || unit == '[' ? Start::Declaration : Start::Refused;
     }
+    *position = i;
     return Start::Open;
 }
 

@@ -1828,6 +1828,11 @@ private slots:
         QTest::newRow("endless standard input, a '{' first")
                 << QStringLiteral("-") << QByteArray() << QStringLiteral("{ printf '{'; yes ''; }")
                 << tooLarge << QStringLiteral("Unreadable");
+        // Blanks are looked at once each: 100 MB of them take as long as reading them.
+        QTest::newRow("100 MB of blanks on standard input, then a NUL")
+                << QStringLiteral("-") << QByteArray()
+                << QStringLiteral("{ yes '' | head -c 100000000; printf '\\0'; }")
+                << noStart.arg(100000001).arg(QStringLiteral("00")) << notWellFormed;
         QTest::newRow("standard input, a NUL first")
                 << QStringLiteral("-") << QByteArray() << QStringLiteral("cat /dev/zero")
                 << noStart.arg(1).arg(QStringLiteral("00")) << notWellFormed;
