@@ -1,20 +1,28 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing.
 # --tests adds what only the tests use: Chromium, poppler's PDF tools and fonts, with which the
-# report's page is opened, printed and read back. Chromium's recommended Mesa drivers and
-# Liberation fonts are named too, since packages are installed without their recommendations
-# and the page is rendered as on a desktop.
+# report's page is opened, printed and read back; strace, which fails the converter's system
+# calls one by one. Chromium's recommended Mesa drivers and Liberation fonts are named too,
+# since packages are installed without their recommendations and the page is rendered as on a
+# desktop.
 set -euo pipefail
 # qttools5-dev and qttools5-dev-tools: Qt's LinguistTools (lrelease, lupdate) for the translations;
-# qttranslations5-l10n: Qt's own texts (the command line parser's) in German for gstz.
+# qttranslations5-l10n: Qt's own texts (the command line parser's) in German for gstz;
+# locales: the German locale, in which gstz gives the system's reasons as the C library words
+# them.
 packages=(cmake ninja-build g++ pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev
-          qttools5-dev-tools qttranslations5-l10n libxml2-utils)
+          qttools5-dev-tools qttranslations5-l10n libxml2-utils locales)
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(chromium poppler-utils fonts-dejavu-core fonts-liberation libgl1-mesa-dri)
+    packages+=(chromium poppler-utils fonts-dejavu-core fonts-liberation libgl1-mesa-dri strace)
 fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-"$(dirname "$0")/apt-install.sh" "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] || "$(dirname "$0")/apt-install.sh" "${missing[@]}"
+# de_DE.UTF-8 generated, once.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo localedef -i de_DE -c -f UTF-8 -A /usr/share/locale/locale.alias de_DE.UTF-8
+fi

@@ -6,6 +6,7 @@
 #include "Output.h"
 #include "Report.h"
 #include "Summary.h"
+#include "Terminal.h"
 
 #include "gstz/Check.h"
 #include "gstz/Fields.h"
@@ -45,33 +46,52 @@ QByteArray jsonOf(const E21_CType &declaration)
     return QJsonDocument(json).toJson(QJsonDocument::Indented);
 }
 
+/// Prints "gstz: MESSAGE" on standard error, made visible, and returns @p code.
+int failed(const QString &message, int code = Failed)
+{
+    printLine(stderr, QStringLiteral("gstz: ") + message);
+    return code;
+}
+
+/// True for the library's limit warning (its text is fixed), which says neither where nor how
+/// many: every command that reads a document reports the items dropped as its finding instead.
+bool isLimitWarning(const QString &message)
+{
+    return message.startsWith(QStringLiteral("\"Arraygrenze überschritten!"));
+}
+
 // The library's own warnings gathered, printed as "warning: <message>"; past the ones kept,
 // their number.
 void printWarnings(const Invocation &call)
 {
     const Quelvo::GSTZ::WarningCollector &warnings = *call.warnings;
-    for (const QString &w : warnings.messages())
-        std::fprintf(stderr, "%s\n", qUtf8Printable(warningLine(w)));
+    for (const QString &w : warnings.messages()) {
+        if (!isLimitWarning(w))
+            printLine(stderr, warningLine(w));
+    }
     if (warnings.dropped() > 0)
-        std::fprintf(stderr, "%s\n",
-                     qUtf8Printable(warningLine(
-                             QCoreApplication::translate(
-                                     "gstz", "%1 more warnings of the library not shown")
-                                     .arg(warnings.dropped()))));
+        printLine(stderr,
+                  warningLine(QCoreApplication::translate("gstz",
+                                                          "%1 more warnings of the library not "
+                                                          "shown")
+                                      .arg(warnings.dropped())));
 }
 
-int written(const Invocation &call, const QByteArray &data, int code = Ok)
+/// Writes @p data, the output of @p call, and returns @p code; a text for a person is shown
+/// with visibleText() first.
+int written(const Invocation &call, const QByteArray &data, int code = Ok, bool forPerson = false)
 {
     QString error;
-    if (!writeOutput(call.output, data, &error))
-        return fail(error);
+    bool inPlace = false;
+    if (!writeOutput(call.output, forPerson ? visibleText(data) : data, &error, &inPlace))
+        return failed(error, inPlace ? NotDurable : Failed);
     return code;
 }
 
 /// How a command that reads one declaration treats its findings.
 enum class FindingsAre {
-    Counted, ///< only counted, in a hint on standard error; the library's warnings are printed
-             ///< as they come
+    Counted, ///< only counted, in a hint on standard error, beside the items dropped; the
+             ///< library's warnings are printed as they come; the output is for a person
     Shown, ///< looked for and handed to the output
     Refusing, ///< looked for, and the declaration refused on any unless --lenient
 };
@@ -87,7 +107,7 @@ int converted(const Invocation &call, FindingsAre mode, Make make)
     E21_CType declaration;
     QJsonObject document;
     if (!readDeclaration(call.files.at(0), declaration, &error, &document, &xml))
-        return fail(error);
+        return failed(error);
     Quelvo::Findings findings;
     if (mode == FindingsAre::Counted)
         hintFindings(call.files.at(0), declaration, document, xml);
@@ -98,15 +118,15 @@ int converted(const Invocation &call, FindingsAre mode, Make make)
                 + Quelvo::EXML::GSTZ::V2020::checkTree(declaration);
     if (mode == FindingsAre::Refusing) {
         if (!findings.isEmpty() && !call.has(LenientOption)) {
-            std::fputs(findingLines(findings).constData(), stderr);
+            printText(stderr, findingLines(findings));
             return Found;
         }
-        std::fputs(findingLines(findings, true).constData(), stderr);
+        printText(stderr, findingLines(findings, true));
     }
     const QByteArray data = make(declaration, call, findings);
     if (findings.isEmpty())
         printWarnings(call);
-    return written(call, data);
+    return written(call, data, Ok, mode == FindingsAre::Counted);
 }
 
 } // namespace
@@ -154,23 +174,32 @@ int diffCommand(const Invocation &call)
     E21_CType a, b;
     XmlSource xmlA = call.input;
     XmlSource xmlB = call.input;
-    if (!readDeclaration(call.files.at(0), a, &error, nullptr, &xmlA)
-        || !readDeclaration(call.files.at(1), b, &error, nullptr, &xmlB))
-        return fail(error);
-    // What reading the two lost is said as it was, before the changes.
+    QJsonObject documentA, documentB;
+    if (!readDeclaration(call.files.at(0), a, &error, &documentA, &xmlA)
+        || !readDeclaration(call.files.at(1), b, &error, &documentB, &xmlB))
+        return failed(error);
+    // What reading the two lost is said as it was, before the changes: items dropped beyond a
+    // list's limit may differ unseen, so the two are never reported equal then.
     printWarnings(call);
+    QStringList dropped;
+    for (const Quelvo::Finding &f : droppedItems(documentA, xmlA))
+        dropped.append(findingLine(call.files.at(0), f));
+    for (const Quelvo::Finding &f : droppedItems(documentB, xmlB))
+        dropped.append(findingLine(call.files.at(1), f));
     QStringList notes;
     const QVector<Change> changes = diffOf(a, b, &notes);
     QByteArray data;
     if (call.has(JsonOption)) {
-        data = changesJSON(changes, notes);
+        data = changesJSON(changes, dropped + notes);
     } else {
         data = changeLines(changes);
+        for (const QString &line : dropped)
+            printLine(stderr, warningLine(line));
         for (const QString &note : notes)
-            std::fprintf(stderr, "%s\n",
-                         qUtf8Printable(QCoreApplication::translate("gstz", "note: %1").arg(note)));
+            printLine(stderr, QCoreApplication::translate("gstz", "note: %1").arg(note));
     }
-    return written(call, data, changes.isEmpty() ? Ok : Found);
+    return written(call, data, changes.isEmpty() && dropped.isEmpty() ? Ok : Found,
+                   !call.has(JsonOption));
 }
 
 int checkCommand(const Invocation &call)
@@ -191,10 +220,10 @@ int checkCommand(const Invocation &call)
         QString ignored;
         if (call.has(JsonOption))
             writeOutput(call.output, failureJSON(error, unreadable, xml), &ignored);
-        return fail(error);
+        return failed(error);
     }
     return written(call, call.has(JsonOption) ? findingsJSON(findings) : findingLines(findings),
-                   findings.isEmpty() ? Ok : Found);
+                   findings.isEmpty() ? Ok : Found, !call.has(JsonOption));
 }
 
 int fieldsCommand(const Invocation &call)

@@ -1,4 +1,5 @@
 #include "Findings.h"
+#include "Terminal.h"
 
 #include "gstz/Check.h"
 #include "gstz/Fields.h"
@@ -71,27 +72,44 @@ QByteArray failureJSON(const QString &error, bool unreadable, const XmlSource &x
             .toJson(QJsonDocument::Indented);
 }
 
+Quelvo::Findings droppedItems(const QJsonObject &document, const XmlSource &xml)
+{
+    Quelvo::Findings dropped;
+    for (const Quelvo::Finding &f : xml.isXml ? xml.findings : checkJSON(document)) {
+        if (f.kind == Quelvo::Finding::Kind::OverLimit)
+            dropped.append(f);
+    }
+    return dropped;
+}
+
 void hintFindings(const QString &path, const E21_CType &declaration, const QJsonObject &document,
                   const XmlSource &xml)
 {
-    const int count =
-            int((xml.isXml ? xml.findings : checkJSONText(xml.data) + checkJSON(document)).size()
-                + checkTree(declaration).size());
+    const Quelvo::Findings read =
+            xml.isXml ? xml.findings : checkJSONText(xml.data) + checkJSON(document);
+    // What the summary leaves out is said, as every reading command says it.
+    for (const Quelvo::Finding &f : read) {
+        if (f.kind == Quelvo::Finding::Kind::OverLimit)
+            printLine(stderr, warningLine(f.path + QStringLiteral(": ") + f.message));
+    }
+    const int count = int(read.size() + checkTree(declaration).size());
     const QString name = path == QLatin1String("-") ? QStringLiteral("<stdin>") : path;
     if (count == 1)
-        std::fprintf(stderr, "gstz: %s\n",
-                     qUtf8Printable(QCoreApplication::translate(
-                                            "gstz",
-                                            "%1 has 1 finding, which the summary does not show; "
-                                            "see it with: gstz check %2")
-                                            .arg(name, path)));
+        printLine(stderr,
+                  QStringLiteral("gstz: ")
+                          + QCoreApplication::translate(
+                                    "gstz",
+                                    "%1 has 1 finding, which the summary does not show; "
+                                    "see it with: gstz check %2")
+                                    .arg(name, path));
     else if (count > 1)
-        std::fprintf(stderr, "gstz: %s\n",
-                     qUtf8Printable(QCoreApplication::translate(
-                                            "gstz",
-                                            "%1 has %2 findings, which the summary does not show; "
-                                            "see them with: gstz check %3")
-                                            .arg(name, QString::number(count), path)));
+        printLine(stderr,
+                  QStringLiteral("gstz: ")
+                          + QCoreApplication::translate(
+                                    "gstz",
+                                    "%1 has %2 findings, which the summary does not show; "
+                                    "see them with: gstz check %3")
+                                    .arg(name, QString::number(count), path));
 }
 
 namespace {

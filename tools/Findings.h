@@ -26,8 +26,13 @@ QByteArray findingsJSON(const Quelvo::Findings &findings);
 /// parse (the reader's NotWellFormed finding for XML, else one with @p error, at no path).
 QByteArray failureJSON(const QString &error, bool unreadable, const XmlSource &xml);
 
+/// The items a list dropped beyond its limit while @p document (or the XML input @p xml) was
+/// read: one finding each list, with its place and how many.
+Quelvo::Findings droppedItems(const QJsonObject &document, const XmlSource &xml);
+
 /// For summary, which does not check: when the declaration read from @p path has findings,
-/// says on standard error how many, and how to see them.
+/// says on standard error how many, and how to see them; items dropped beyond a list's limit
+/// are printed as warnings "warning: PATH: MESSAGE".
 void hintFindings(const QString &path, const Quelvo::EXML::GSTZ::V2020::E21_CType &declaration,
                   const QJsonObject &document, const XmlSource &xml);
 

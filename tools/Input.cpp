@@ -8,13 +8,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -31,27 +35,177 @@ QString displayName(const QString &path)
     return path == QLatin1String("-") ? QStringLiteral("<stdin>") : path;
 }
 
-bool readAll(const QString &path, QByteArray *data, QString *error)
+/// How the start of an input reads so far.
+enum class Start { Open, Declaration, Refused };
+
+/// Whether @p data, read so far, can begin a declaration: after a byte order mark and blanks,
+/// JSON begins with '{' (or '[', which the check names as no declaration), XML with '<'. Open
+/// while nothing but blanks came. @p position is where the last look ended (0 at first), so
+/// that a long run of blanks is looked at once; at a refusal, the refused character's
+/// position. With @p complete, @p data is all there is.
+Start startOf(const QByteArray &data, qsizetype *position, bool complete = false)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(data.constData());
+    const qsizetype size = data.size();
+    // A byte that may begin a byte order mark: wait for the whole mark.
+    if (!complete && size < 4 && size > 0
+        && (p[0] == 0x00 || p[0] == 0xfe || p[0] == 0xff || p[0] == 0xef))
+        return Start::Open;
+    const auto starts = [&](std::initializer_list<unsigned char> mark) {
+        return size >= qsizetype(mark.size()) && std::equal(mark.begin(), mark.end(), p);
+    };
+    int width = 1;
+    bool little = false;
+    qsizetype i = 0;
+    if (starts({0x00, 0x00, 0xfe, 0xff}))
+        width = 4, i = 4;
+    else if (starts({0xff, 0xfe, 0x00, 0x00}))
+        width = 4, little = true, i = 4;
+    else if (starts({0xfe, 0xff}))
+        width = 2, i = 2;
+    else if (starts({0xff, 0xfe}))
+        width = 2, little = true, i = 2;
+    else if (starts({0xef, 0xbb, 0xbf}))
+        i = 3;
+    for (i = std::max(i, *position); i + width <= size; i += width) {
+        char32_t unit = 0;
+        for (int b = 0; b < width; ++b)
+            unit = (unit << 8) | p[little ? i + width - 1 - b : i + b];
+        if (unit == ' ' || unit == '\t' || unit == '\n' || unit == '\r')
+            continue;
+        *position = i;
+        return unit == '{' || unit == '<' || unit == '[' ? Start::Declaration : Start::Refused;
+    }
+    *position = i;
+    return Start::Open;
+}
+
+/// What reading an input found wrong, beside the system's failures.
+enum class Refusal { None, Unreadable, Empty, TooLarge, NoStart };
+
+QString refusalText(Refusal refusal, const QString &name, const QByteArray &data, qsizetype offset)
+{
+    switch (refusal) {
+    case Refusal::Empty:
+        return QCoreApplication::translate("gstz", "%1: the input is empty").arg(name);
+    case Refusal::TooLarge:
+        return QCoreApplication::translate("gstz",
+                                           "%1: input larger than %2 MB; no declaration is that "
+                                           "large")
+                .arg(name)
+                .arg(inputLimit / 1000000);
+    case Refusal::NoStart:
+        return QCoreApplication::translate(
+                       "gstz",
+                       "%1: byte %2 (0x%3) cannot begin a declaration: JSON begins with '{', XML "
+                       "with '<'")
+                .arg(name)
+                .arg(offset + 1)
+                .arg(uint(uchar(data.at(offset))), 2, 16, QLatin1Char('0'));
+    default:
+        return QString();
+    }
+}
+
+#ifdef Q_OS_UNIX
+
+/// Calls @p call until the system does not answer EINTR.
+template<class Call>
+auto retried(Call call)
+{
+    for (;;) {
+        const auto result = call();
+        if (result != -1 || errno != EINTR)
+            return result;
+    }
+}
+
+/// Reads all of @p fd into @p data, stopping as soon as the input cannot be a declaration:
+/// beyond the limit, or at a first character that begins none. Returns 0 or the error number;
+/// what was refused in @p refusal.
+int readDescriptor(int fd, QByteArray *data, Refusal *refusal, qsizetype *offset)
+{
+    struct stat status;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        if (status.st_size > inputLimit) {
+            *refusal = Refusal::TooLarge;
+            return 0;
+        }
+        data->reserve(int(status.st_size)); // a file that grows meanwhile is still bounded
+    }
+    Start start = Start::Open;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t size = ::read(fd, buffer, sizeof buffer);
+        if (size == 0)
+            break;
+        if (size < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                return errno;
+            // A stream its parent made non-blocking: wait until there is more.
+            pollfd watched = {fd, POLLIN, 0};
+            if (retried([&] { return ::poll(&watched, 1, -1); }) < 0)
+                return errno;
+            continue;
+        }
+        if (data->size() + size > inputLimit) {
+            *refusal = Refusal::TooLarge;
+            return 0;
+        }
+        data->append(buffer, int(size));
+        if (start == Start::Open)
+            start = startOf(*data, offset);
+        if (start == Start::Refused) {
+            *refusal = Refusal::NoStart;
+            return 0;
+        }
+    }
+    if (start == Start::Open)
+        start = startOf(*data, offset, true);
+    if (start != Start::Declaration)
+        *refusal = start == Start::Refused ? Refusal::NoStart : Refusal::Empty;
+    return 0;
+}
+
+#endif
+
+bool readAll(const QString &path, QByteArray *data, QString *error, Refusal *refusal)
 {
 #ifdef Q_OS_UNIX
+    // Read by the system's calls, so that a failure gives the system's reason in the user's
+    // language, as the C library words it.
+    int code = 0;
+    int fd = STDIN_FILENO;
     if (path == QLatin1String("-")) {
-        // Read by the system's calls, so that a failure gives the system's reason.
-        int code = standardStreamClosed(STDIN_FILENO) ? EBADF : 0;
-        char buffer[65536];
-        while (code == 0) {
-            const ssize_t size = ::read(STDIN_FILENO, buffer, sizeof buffer);
-            if (size > 0)
-                data->append(buffer, int(size));
-            else if (size == 0)
-                return true;
-            else if (errno != EINTR)
-                code = errno;
-        }
-        *error = QCoreApplication::translate("gstz", "cannot read <stdin>: %1")
-                         .arg(QString::fromLocal8Bit(std::strerror(code)));
+        code = standardStreamClosed(STDIN_FILENO) ? EBADF : 0;
+    } else {
+        fd = retried([&] {
+            return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+        });
+        if (fd < 0)
+            code = errno;
+    }
+    qsizetype offset = 0;
+    if (code == 0) {
+        code = readDescriptor(fd, data, refusal, &offset);
+        if (fd != STDIN_FILENO)
+            ::close(fd);
+    }
+    if (code != 0) {
+        *refusal = Refusal::Unreadable;
+        *error = QCoreApplication::translate("gstz", "cannot read %1: %2")
+                         .arg(displayName(path), QString::fromLocal8Bit(std::strerror(code)));
         return false;
     }
-#endif
+    if (*refusal != Refusal::None) {
+        *error = refusalText(*refusal, displayName(path), *data, offset);
+        data->clear();
+        return false;
+    }
+    return true;
+#else
     QFile file;
     bool opened = false;
     if (path == QLatin1String("-")) {
@@ -60,14 +214,31 @@ bool readAll(const QString &path, QByteArray *data, QString *error)
         file.setFileName(path);
         opened = file.open(QIODevice::ReadOnly);
     }
+    if (opened && file.size() > inputLimit) {
+        *refusal = Refusal::TooLarge;
+        *error = refusalText(*refusal, displayName(path), *data, 0);
+        return false;
+    }
     if (opened)
-        *data = file.readAll();
+        *data = file.read(inputLimit + 1);
     if (!opened || file.error() != QFileDevice::NoError) {
+        *refusal = Refusal::Unreadable;
         *error = QCoreApplication::translate("gstz", "cannot read %1: %2")
                          .arg(displayName(path), file.errorString());
         return false;
     }
+    qsizetype offset = 0;
+    const Start start = startOf(*data, &offset, true);
+    if (data->size() > inputLimit)
+        *refusal = Refusal::TooLarge;
+    else if (start != Start::Declaration)
+        *refusal = start == Start::Refused ? Refusal::NoStart : Refusal::Empty;
+    if (*refusal != Refusal::None) {
+        *error = refusalText(*refusal, displayName(path), *data, offset);
+        return false;
+    }
     return true;
+#endif
 }
 
 /// Line and column (from 1, in characters) of the byte @p offset of @p data.
@@ -96,9 +267,12 @@ bool readDocument(const QString &path, QJsonDocument *document, QString *error, 
                   bool *unreadable)
 {
     QByteArray data;
-    if (!readAll(path, &data, error)) {
+    Refusal refusal = Refusal::None;
+    if (!readAll(path, &data, error, &refusal)) {
+        // An input of the wrong size is a thing that cannot be read; one that starts wrong or
+        // holds nothing, one that does not parse.
         if (unreadable)
-            *unreadable = true;
+            *unreadable = refusal == Refusal::Unreadable || refusal == Refusal::TooLarge;
         return false;
     }
     if (xml && (xml->isXml = isXmlInput(data, xml->form))) {

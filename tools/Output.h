@@ -5,9 +5,26 @@
 
 namespace Quelvo::GSTZ::Tool {
 
-/// Writes @p data to the file @p path, or to standard output when @p path is empty. An existing
-/// file is replaced only once all of @p data is written; on failure no file is left behind, and
-/// false is returned with a one-line message in @p error.
-bool writeOutput(const QString &path, const QByteArray &data, QString *error);
+/// The exit code of a run whose output file holds the new content, but whose folder could not
+/// be flushed: a crash of the system may still bring back the old file.
+constexpr int NotDurable = 4;
+
+/// Writes @p data to the file @p path, or to standard output when @p path is empty or "-". An
+/// existing file is replaced only once all of @p data is written; on failure no file is left
+/// behind, and false is returned with a one-line message in @p error. A name of the process's
+/// own streams (/dev/stdout, /dev/fd/N, the file standard output is redirected to) is written
+/// as standard output is, never replaced. @p inPlace, when given, tells a failure after which
+/// the new content is in place all the same, only not known to be durable.
+bool writeOutput(const QString &path, const QByteArray &data, QString *error,
+                 bool *inPlace = nullptr);
+
+/// Writes all of @p data to the descriptor @p fd (1 or 2 off Unix), waiting for a stream that
+/// takes nothing now and retrying an interrupted write. Returns 0 or the error number.
+int writeStream(int fd, const QByteArray &data);
+
+/// Has SIGTERM, SIGINT and SIGHUP remove the temporary file being written before they end the
+/// process as they would have, and notes whether SIGPIPE was ignored. Call first thing in
+/// main().
+void installSignalHandlers();
 
 } // namespace Quelvo::GSTZ::Tool

@@ -5,6 +5,7 @@
 #include "Commands.h"
 #include "Findings.h"
 #include "Input.h"
+#include "Output.h"
 
 #include "gstz/Translation.h"
 #include "gstz/Version.h"
@@ -15,6 +16,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <clocale>
 #include <cstdio>
 
 namespace Tool = Quelvo::GSTZ::Tool;
@@ -45,6 +47,10 @@ void installTranslations()
 int main(int argc, char *argv[])
 {
     Tool::holdStandardStreams();
+    Tool::installSignalHandlers();
+    // The system's reasons (strerror) in the user's language, as other programs give them.
+    // Nothing written depends on the C locale: numbers are Qt's, not printf's.
+    std::setlocale(LC_ALL, "");
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("gstz"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(Quelvo::GSTZ::libraryVersion()));
@@ -123,7 +129,8 @@ int main(int argc, char *argv[])
                     "write nothing, unless --lenient. FILE \"-\" reads standard input.\n\n"
                     "Exit codes: 0 done (check: no findings), 1 input or output error, 2 wrong "
                     "usage,\n"
-                    "3 findings (diff: the declarations differ)."),
+                    "3 findings (diff: the declarations differ, or items beyond a list's limit),\n"
+                    "4 written, but the output's folder could not be flushed to the disk."),
     };
     return runCommandLine(table, QCoreApplication::arguments(), warnings);
 }

@@ -170,10 +170,6 @@
         <translation>Hinweis: %1</translation>
     </message>
     <message>
-        <source>cannot read &lt;stdin&gt;: %1</source>
-        <translation>&lt;stdin&gt; kann nicht gelesen werden: %1</translation>
-    </message>
-    <message>
         <source>… (%1 characters)</source>
         <translation>… (%1 Zeichen)</translation>
     </message>
@@ -232,18 +228,6 @@
     <message>
         <source>every field of the JSON form with its XML element and facets</source>
         <translation>jedes Feld der JSON-Form mit XML-Element und Facetten</translation>
-    </message>
-    <message>
-        <source>xml and json refuse a declaration with findings (printed on standard error) and
-write nothing, unless --lenient. FILE &quot;-&quot; reads standard input.
-
-Exit codes: 0 done (check: no findings), 1 input or output error, 2 wrong usage,
-3 findings (diff: the declarations differ).</source>
-        <translation>xml und json weisen eine Erklärung mit Befunden zurück (auf der Standardfehlerausgabe)
-und schreiben nichts, außer mit --lenient. FILE &quot;-&quot; liest die Standardeingabe.
-
-Exit-Codes: 0 fertig (check: keine Befunde), 1 Fehler bei Ein- oder Ausgabe,
-2 falscher Aufruf, 3 Befunde (diff: die Erklärungen unterscheiden sich).</translation>
     </message>
     <message>
         <source>write to &lt;file&gt; instead of standard output.</source>
@@ -326,6 +310,41 @@ Befehle:
     <message>
         <source>The declaration in JSON or XML, or - for standard input.</source>
         <translation>Die Erklärung in JSON oder XML, oder - für die Standardeingabe.</translation>
+    </message>
+    <message>
+        <source>xml and json refuse a declaration with findings (printed on standard error) and
+write nothing, unless --lenient. FILE &quot;-&quot; reads standard input.
+
+Exit codes: 0 done (check: no findings), 1 input or output error, 2 wrong usage,
+3 findings (diff: the declarations differ, or items beyond a list&apos;s limit),
+4 written, but the output&apos;s folder could not be flushed to the disk.</source>
+        <translation>xml und json weisen eine Erklärung mit Befunden zurück (auf der Standardfehlerausgabe)
+und schreiben nichts, außer mit --lenient. FILE &quot;-&quot; liest die Standardeingabe.
+
+Exit-Codes: 0 fertig (check: keine Befunde), 1 Fehler bei Ein- oder Ausgabe,
+2 falscher Aufruf, 3 Befunde (diff: die Erklärungen unterscheiden sich, oder Einträge
+jenseits der Grenze einer Liste), 4 geschrieben, aber der Ordner der Ausgabe konnte nicht
+auf die Platte gesichert werden.</translation>
+    </message>
+    <message>
+        <source>%1: the input is empty</source>
+        <translation>%1: die Eingabe ist leer</translation>
+    </message>
+    <message>
+        <source>%1: input larger than %2 MB; no declaration is that large</source>
+        <translation>%1: Eingabe größer als %2 MB; so groß ist keine Erklärung</translation>
+    </message>
+    <message>
+        <source>%1: byte %2 (0x%3) cannot begin a declaration: JSON begins with &apos;{&apos;, XML with &apos;&lt;&apos;</source>
+        <translation>%1: Byte %2 (0x%3) kann keine Erklärung beginnen: JSON beginnt mit &apos;{&apos;, XML mit &apos;&lt;&apos;</translation>
+    </message>
+    <message>
+        <source>wrote %1, but could not make it durable: %2</source>
+        <translation>%1 geschrieben, aber nicht dauerhaft gesichert: %2</translation>
+    </message>
+    <message>
+        <source>cannot write to standard error: %1</source>
+        <translation>auf die Standardfehlerausgabe kann nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>

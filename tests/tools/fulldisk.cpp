@@ -2,7 +2,9 @@
 // small file system. Writes to regular files succeed until QUELVO_DISK_FREE bytes are written
 // in all (the last one short, as a file system writes what still fits), then fail with ENOSPC.
 // QUELVO_DISK_REFUSES=fsync or close lets every write succeed and that step fail instead, as a
-// file system does that allocates space only when it flushes.
+// file system does that allocates space only when it flushes; =folder fails the flush of a
+// folder with EIO, after the rename. QUELVO_DISK_STALLS=1 holds every write to a regular file
+// until a signal ends the process, which a test sends while the temporary file is there.
 
 #include <cerrno>
 #include <cstdlib>
@@ -21,6 +23,12 @@ bool regular(int fd)
 {
     struct stat status;
     return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool folder(int fd)
+{
+    struct stat status;
+    return ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 bool refuses(const char *step)
@@ -46,6 +54,10 @@ SHIM_EXPORT ssize_t write(int fd, const void *data, size_t size)
         const char *value = std::getenv("QUELVO_DISK_FREE");
         left = value ? std::atoll(value) : -1;
     }
+    if (std::getenv("QUELVO_DISK_STALLS") && regular(fd)) {
+        for (;;)
+            ::pause();
+    }
     if (left < 0 || !regular(fd))
         return real(fd, data, size);
     if (left == 0) {
@@ -64,6 +76,10 @@ SHIM_EXPORT int fsync(int fd)
     static const auto real = next<int (*)(int)>("fsync");
     if (refuses("fsync") && regular(fd)) {
         errno = ENOSPC;
+        return -1;
+    }
+    if (refuses("folder") && folder(fd)) {
+        errno = EIO;
         return -1;
     }
     return real(fd);

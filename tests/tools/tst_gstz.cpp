@@ -7,6 +7,7 @@
 #include "translated.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,17 +17,23 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamWriter>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
 
+#include <csignal>
+
 #include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -70,6 +77,22 @@ Run gstz(const QStringList &args, const QByteArray &input = {}, const QString &d
         return {};
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
+
+#ifdef FULLDISK_LIBRARY
+/// The environment of a run with the preloaded disk of fulldisk.cpp, set by @p settings.
+QProcessEnvironment preloaded(const QList<QPair<const char *, const char *>> &settings)
+{
+    QProcessEnvironment env = speaking(QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FULLDISK_LIBRARY));
+    // The sanitizer's run time need not come first for this preload.
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS"))
+                       + QStringLiteral(":verify_asan_link_order=0"));
+    for (const auto &setting : settings)
+        env.insert(QString::fromLatin1(setting.first), QString::fromLatin1(setting.second));
+    return env;
+}
+#endif
 
 QByteArray contents(const QString &path)
 {
@@ -351,8 +374,7 @@ private slots:
                 << xml << QByteArray("{\"AbsOrt\": \"Fürth\" \"x\"}") << 1
                 << QStringLiteral("^gstz: .*in\\.json:1:21: JSON does not parse: .+$");
         QTest::newRow("empty") << xml << QByteArray("") << 1
-                               << QStringLiteral(
-                                          "^gstz: .*in\\.json:1:1: JSON does not parse: .+$");
+                               << QStringLiteral("^gstz: .*in\\.json: the input is empty$");
         QTest::newRow("array") << xml << QByteArray("[{\"E21\": {}}]") << 1 << notDeclaration;
         QTest::newRow("E21 no object")
                 << xml << QByteArray("{\"E21\": 2020}") << 1 << notDeclaration;
@@ -1508,6 +1530,610 @@ private slots:
         QVERIFY2(lenient.out.contains(written), lenient.out.constData());
         const Run json = gstz({QStringLiteral("json"), QStringLiteral("-")}, input);
         QCOMPARE(json.code, xmlCode);
+    }
+
+    // ---- the system's failures: own streams, flushes, input bounds, signals, terminals ------
+
+#ifdef Q_OS_UNIX
+    // -o naming one of the process's own streams writes to it as standard output is written:
+    // appended where the shell appends, the file behind it never replaced.
+    void ownStreams_data()
+    {
+        QTest::addColumn<QString>("redirection"); // of the shell, in a folder holding log.txt
+        QTest::addColumn<QString>("target"); // link.txt names log.txt
+        QTest::newRow("/dev/stdout, appended")
+                << QStringLiteral(">> log.txt") << QStringLiteral("/dev/stdout");
+        QTest::newRow("/dev/stderr, appended")
+                << QStringLiteral("2>> log.txt") << QStringLiteral("/dev/stderr");
+        QTest::newRow("/dev/fd/1") << QStringLiteral(">> log.txt") << QStringLiteral("/dev/fd/1");
+        QTest::newRow("/dev/fd/3, a descriptor the shell opened")
+                << QStringLiteral("3>> log.txt") << QStringLiteral("/dev/fd/3");
+        QTest::newRow("/proc/self/fd/1")
+                << QStringLiteral(">> log.txt") << QStringLiteral("/proc/self/fd/1");
+        QTest::newRow("the file standard output appends to")
+                << QStringLiteral(">> log.txt") << QStringLiteral("log.txt");
+        QTest::newRow("a link to the file standard error appends to")
+                << QStringLiteral("2>> log.txt") << QStringLiteral("link.txt");
+        QTest::newRow("-, standard output") << QStringLiteral(">> log.txt") << QStringLiteral("-");
+    }
+    void ownStreams()
+    {
+        QFETCH(QString, redirection);
+        QFETCH(QString, target);
+        QTemporaryDir dir;
+        const QString log = dir.filePath(QStringLiteral("log.txt"));
+        write(log, "old line\n");
+        QVERIFY(QFile::link(QStringLiteral("log.txt"), dir.filePath(QStringLiteral("link.txt"))));
+        struct stat before;
+        QCOMPARE(::stat(QFile::encodeName(log).constData(), &before), 0);
+        const QStringList entriesBefore = entries(dir.path());
+
+        const Run run = gstz({QStringLiteral("-c"), QStringLiteral("exec \"$@\" ") + redirection,
+                              QStringLiteral("sh"), QStringLiteral(GSTZ_PROGRAM),
+                              QStringLiteral("xml"), example, QStringLiteral("-o"), target},
+                             {}, dir.path(), QStringLiteral("/bin/sh"));
+        QCOMPARE(run.code, 0);
+        QCOMPARE(contents(log), "old line\n" + gstz({QStringLiteral("xml"), example}).out);
+        struct stat after;
+        QCOMPARE(::stat(QFile::encodeName(log).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino); // written into, not replaced
+        QCOMPARE(typeOf(dir.filePath(QStringLiteral("link.txt"))), mode_t(S_IFLNK));
+        QCOMPARE(entries(dir.path()), entriesBefore);
+    }
+
+    // A closed standard output named by -o is reported as plain standard output is.
+    void ownStreamClosed_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("/dev/stdout") << QStringLiteral("/dev/stdout");
+        QTest::newRow("/dev/fd/1") << QStringLiteral("/dev/fd/1");
+        QTest::newRow("-") << QStringLiteral("-");
+    }
+    void ownStreamClosed()
+    {
+        QFETCH(QString, target);
+        const Run run = gstz({QStringLiteral("-c"), QStringLiteral("exec \"$@\" >&-"),
+                              QStringLiteral("sh"), QStringLiteral(GSTZ_PROGRAM),
+                              QStringLiteral("xml"), example, QStringLiteral("-o"), target},
+                             {}, {}, QStringLiteral("/bin/sh"));
+        QCOMPARE(QString::fromUtf8(run.err),
+                 QStringLiteral("gstz: cannot write to standard output: Bad file descriptor\n"));
+        QCOMPARE(run.code, 1);
+    }
+
+    // A name of 255 bytes, the most a folder entry takes: the temporary name beside it is cut.
+    void longTargetName_data()
+    {
+        QTest::addColumn<bool>("replacing");
+        QTest::newRow("new") << false;
+        QTest::newRow("replaced") << true;
+    }
+    void longTargetName()
+    {
+        QFETCH(bool, replacing);
+        QTemporaryDir dir;
+        const QString name = QString(251, QLatin1Char('n')) + QStringLiteral(".xml");
+        const QString out = dir.filePath(name);
+        if (replacing)
+            write(out, "old");
+        const Run run = gstz({QStringLiteral("xml"), example, QStringLiteral("-o"), out});
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.code, 0);
+        QCOMPARE(contents(out), gstz({QStringLiteral("xml"), example}).out);
+        QCOMPARE(entries(dir.path()), QStringList({name}));
+    }
+
+    // `gstz report big | head` ends as a pipeline expects: by SIGPIPE, without a word; with
+    // SIGPIPE ignored by the caller, who asks for the error, with the error.
+    void brokenPipe_data()
+    {
+        QTest::addColumn<QString>("trap");
+        QTest::addColumn<int>("status"); // of gstz in the pipeline, as bash reports it
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("ends by SIGPIPE") << QString() << 128 + SIGPIPE << QByteArray();
+        QTest::newRow("SIGPIPE ignored")
+                << QStringLiteral("trap '' PIPE; ") << 1
+                << QByteArray("gstz: cannot write to standard output: Broken pipe\n");
+    }
+    void brokenPipe()
+    {
+        QFETCH(QString, trap);
+        QFETCH(int, status);
+        QFETCH(QByteArray, message);
+        QTemporaryDir dir;
+        const QString in = dir.filePath(QStringLiteral("in.json"));
+        write(in, exampleWithParts(2000)); // a page far larger than a pipe holds
+        const Run run = gstz({QStringLiteral("-c"),
+                              trap
+                                      + QStringLiteral("\"$@\" | head -c 100 > /dev/null; echo "
+                                                       "${PIPESTATUS[0]}"),
+                              QStringLiteral("bash"), QStringLiteral(GSTZ_PROGRAM),
+                              QStringLiteral("report"), in},
+                             {}, {}, QStringLiteral("/bin/bash"));
+        QCOMPARE(run.err, message);
+        QCOMPARE(run.out.trimmed().toInt(), status);
+    }
+#endif
+
+#ifdef FULLDISK_LIBRARY
+    // The new file is in place, but the folder's flush failed: the message says so, with an
+    // exit code of its own; no temporary file is left.
+    void folderNotFlushed()
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("out.xml"));
+        write(out, "old");
+        QProcess process;
+        process.setProcessEnvironment(preloaded({{ "QUELVO_DISK_REFUSES", "folder" }}));
+        process.start(QStringLiteral(GSTZ_PROGRAM),
+                      {QStringLiteral("xml"), example, QStringLiteral("-o"), out});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+                 QStringLiteral("gstz: wrote %1, but could not make it durable: Input/output "
+                                "error\n")
+                         .arg(out));
+        QCOMPARE(process.exitCode(), 4);
+        QCOMPARE(contents(out), gstz({QStringLiteral("xml"), example}).out);
+        QCOMPARE(entries(dir.path()), QStringList({QStringLiteral("out.xml")}));
+    }
+
+    // A signal that ends the run while the output is being written takes the temporary file
+    // with it; the process ends as the signal ends it, the old file stays.
+    void signalWhileWriting_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void signalWhileWriting()
+    {
+        QFETCH(int, signal);
+        struct sigaction inherited;
+        ::sigaction(signal, nullptr, &inherited);
+        if (inherited.sa_handler == SIG_IGN)
+            QSKIP("the signal is ignored by this test's caller, and so by gstz");
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("out.xml"));
+        write(out, "old");
+        QProcess process;
+        // Every write to a file waits for the signal.
+        process.setProcessEnvironment(preloaded({{ "QUELVO_DISK_STALLS", "1" }}));
+        process.start(QStringLiteral(GSTZ_PROGRAM),
+                      {QStringLiteral("xml"), example, QStringLiteral("-o"), out});
+        QVERIFY(process.waitForStarted());
+        QElapsedTimer waited;
+        waited.start();
+        while (entries(dir.path()).size() < 2 && waited.elapsed() < 30000)
+            QTest::qSleep(5);
+        QCOMPARE(entries(dir.path()).size(), 2); // the temporary file beside out.xml
+        QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(process.exitCode(), signal);
+        QCOMPARE(entries(dir.path()), QStringList({QStringLiteral("out.xml")}));
+        QCOMPARE(contents(out), QByteArray("old"));
+    }
+#endif
+
+#ifdef Q_OS_UNIX
+    // Standard streams a parent made non-blocking (as event loops do) are waited for, not
+    // failed: the input is read whole and the output written whole.
+    void nonBlockingStreams()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("in.json"));
+        const QByteArray input = exampleWithParts(2000); // larger than a pipe holds
+        write(file, input);
+        int in[2], out[2];
+        QCOMPARE(::pipe2(in, O_NONBLOCK | O_CLOEXEC), 0);
+        QCOMPARE(::pipe2(out, O_NONBLOCK | O_CLOEXEC), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        const QByteArray program = GSTZ_PROGRAM;
+        char *argv[] = {const_cast<char *>(program.constData()), const_cast<char *>("xml"),
+                        const_cast<char *>("-"), nullptr};
+        pid_t child = 0;
+        QCOMPARE(::posix_spawn(&child, program.constData(), &actions, nullptr, argv, environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(in[0]);
+        ::close(out[1]);
+        // Written after a pause, so that gstz finds its input empty for a while, and read only
+        // once all is written, so that gstz finds its output full.
+        QTest::qSleep(200);
+        QByteArray got;
+        qsizetype sent = 0;
+        char buffer[65536];
+        for (bool open = true; open;) {
+            pollfd watched[2] = {{out[0], POLLIN, 0},
+                                 { sent < input.size() ? in[1] : -1,
+                                   POLLOUT,
+                                   0 }};
+            QVERIFY(::poll(watched, 2, 60000) > 0);
+            if (watched[1].revents) {
+                const ssize_t size =
+                        ::write(in[1], input.constData() + sent, size_t(input.size() - sent));
+                QVERIFY2(size > 0, std::strerror(errno));
+                sent += size;
+                if (sent == input.size())
+                    ::close(in[1]);
+                continue;
+            }
+            if (watched[0].revents) {
+                const ssize_t size = ::read(out[0], buffer, sizeof buffer);
+                if (size > 0)
+                    got.append(buffer, int(size));
+                open = size != 0;
+            }
+        }
+        ::close(out[0]);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(got, gstz({QStringLiteral("xml"), file}).out);
+    }
+
+    // Input that cannot be a declaration is refused as soon as that is seen: beyond the limit
+    // of its size, or at its first character; an empty one says so.
+    void inputRefused_data()
+    {
+        QTest::addColumn<QString>("file"); // "-": standard input, fed by the shell's "feed"
+        QTest::addColumn<QByteArray>("input"); // for the file in.json when file is FILE
+        QTest::addColumn<QString>("feed"); // a shell command for standard input, or none
+        QTest::addColumn<QString>("message"); // a regular expression after "gstz: NAME: "
+        QTest::addColumn<QString>("kind"); // of check --json's one finding
+
+        const QString noStart = QStringLiteral(
+                "byte %1 \\(0x%2\\) cannot begin a declaration: JSON begins with '\\{', XML "
+                "with '<'");
+        const QString tooLarge =
+                QStringLiteral("input larger than 1000 MB; no declaration is that large");
+        const QString empty = QStringLiteral("the input is empty");
+        const QString file = QStringLiteral("FILE");
+        const QString notWellFormed = QStringLiteral("NotWellFormed");
+        QTest::newRow("/dev/zero") << QStringLiteral("/dev/zero") << QByteArray() << QString()
+                                   << noStart.arg(1).arg(QStringLiteral("00")) << notWellFormed;
+        // Its first byte may by chance begin a declaration; then its size refuses it.
+        QTest::newRow("/dev/urandom")
+                << QStringLiteral("/dev/urandom") << QByteArray() << QString()
+                << QStringLiteral("(%1|%2)").arg(
+                           noStart.arg(QStringLiteral("\\d+"), QStringLiteral("[0-9a-f]{2}")),
+                           tooLarge)
+                << QStringLiteral("(NotWellFormed|Unreadable)");
+        QTest::newRow("a NUL after blanks")
+                << file << QByteArray(" \n\t\0{}", 6) << QString()
+                << noStart.arg(4).arg(QStringLiteral("00")) << notWellFormed;
+        QTest::newRow("a text") << file << QByteArray("\"E21\"") << QString()
+                                << noStart.arg(1).arg(QStringLiteral("22")) << notWellFormed;
+        QTest::newRow("UTF-16 with a NUL after its mark")
+                << file << QByteArray("\xfe\xff\x00\x00\x00{", 6) << QString()
+                << noStart.arg(3).arg(QStringLiteral("00")) << notWellFormed;
+        QTest::newRow("a byte order mark and blanks, then a NUL")
+                << file << QByteArray("\xef\xbb\xbf  \0", 6) << QString()
+                << noStart.arg(6).arg(QStringLiteral("00")) << notWellFormed;
+        QTest::newRow("an empty file")
+                << file << QByteArray("") << QString() << empty << notWellFormed;
+        QTest::newRow("/dev/null") << QStringLiteral("/dev/null") << QByteArray() << QString()
+                                   << empty << notWellFormed;
+        QTest::newRow("blanks only")
+                << file << QByteArray(" \r\n\t\n") << QString() << empty << notWellFormed;
+        QTest::newRow("a byte order mark only")
+                << file << QByteArray("\xef\xbb\xbf") << QString() << empty << notWellFormed;
+        QTest::newRow("a file beyond the limit, a valid declaration first")
+                << file << QByteArray("{\"E21\": {\"Version\": 2020}}") << QString() << tooLarge
+                << QStringLiteral("Unreadable");
+        QTest::newRow("endless standard input, a '{' first")
+                << QStringLiteral("-") << QByteArray() << QStringLiteral("{ printf '{'; yes ''; }")
+                << tooLarge << QStringLiteral("Unreadable");
+        // Blanks are looked at once each: 100 MB of them take as long as reading them.
+        QTest::newRow("100 MB of blanks on standard input, then a NUL")
+                << QStringLiteral("-") << QByteArray()
+                << QStringLiteral("{ yes '' | head -c 100000000; printf '\\0'; }")
+                << noStart.arg(100000001).arg(QStringLiteral("00")) << notWellFormed;
+        QTest::newRow("standard input, a NUL first")
+                << QStringLiteral("-") << QByteArray() << QStringLiteral("cat /dev/zero")
+                << noStart.arg(1).arg(QStringLiteral("00")) << notWellFormed;
+    }
+    void inputRefused()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, input);
+        QFETCH(QString, feed);
+        QFETCH(QString, message);
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        if (file == QLatin1String("FILE")) {
+            file = dir.filePath(QStringLiteral("in.json"));
+            write(file, input);
+            // Past the limit as a file of holes: its size alone refuses it.
+            if (QTest::currentDataTag()
+                == QLatin1String("a file beyond the limit, a valid declaration first"))
+                QVERIFY(QFile::resize(file, 1000 * 1000 * 1000 + 1));
+        }
+        const QString out = dir.filePath(QStringLiteral("out.xml"));
+        write(out, "kept");
+        const QString name = file == QLatin1String("-") ? QStringLiteral("<stdin>") : file;
+        const QRegularExpression expected(
+                QStringLiteral("^gstz: %1: %2\n$").arg(QRegularExpression::escape(name), message));
+        // Each command reads the same way; an endless input is read once.
+        QList<QStringList> commands {{ QStringLiteral("check"), QStringLiteral("--json"), file }};
+        if (feed.isEmpty())
+            commands << QStringList {QStringLiteral("xml"), file, QStringLiteral("-o"), out}
+                     << QStringList {QStringLiteral("summary"), file};
+        for (const QStringList &args : commands) {
+            const Run run =
+                    gstz(QStringList {QStringLiteral("-c"),
+                                      (feed.isEmpty() ? QString() : feed + QStringLiteral(" | "))
+                                              + QStringLiteral("exec \"$@\"")}
+                                 + QStringList {QStringLiteral("sh"), QStringLiteral(GSTZ_PROGRAM)}
+                                 + args,
+                         {}, {}, QStringLiteral("/bin/sh"));
+            QCOMPARE(run.code, 1);
+            QVERIFY2(expected.match(QString::fromUtf8(run.err)).hasMatch(), run.err.constData());
+            if (args.first() == QLatin1String("check")) {
+                const QJsonArray findings =
+                        QJsonDocument::fromJson(run.out).object().value("findings").toArray();
+                QCOMPARE(findings.size(), 1);
+                QVERIFY2(QRegularExpression(QStringLiteral("^%1$").arg(kind))
+                                 .match(findings[0]["kind"].toString())
+                                 .hasMatch(),
+                         qPrintable(findings[0]["kind"].toString()));
+            } else {
+                QCOMPARE(run.out, QByteArray());
+            }
+        }
+        QCOMPARE(contents(out), QByteArray("kept"));
+    }
+#endif
+
+    // Items beyond a list's limit, dropped while reading, are a finding with their place and
+    // number for every command that reads a document, never the library's raw warning; diff
+    // never calls two such documents equal.
+    void droppedItems_data()
+    {
+        QTest::addColumn<QByteArray>("a");
+        QTest::addColumn<QByteArray>("b"); // differs from a only in the seventh scale
+        const auto json = [](int last) {
+            QByteArray scales;
+            for (int i = 1; i <= 7; ++i)
+                scales += QByteArray(i > 1 ? "," : "") + "{\"E4101003\": {\"value\": \""
+                        + QByteArray::number(i == 7 ? last : i) + "\"}}";
+            return "{\"E21\": {\"Version\": 2020, \"GewSt1D_BS_Array\": [{\"Gemeinde\": "
+                   "{\"value\": \"1\"}, \"BS\": {\"Zerl_MS\": {\"Zerl_Array\": ["
+                    + scales + "]}}}]}}";
+        };
+        const auto xml = [](int last) {
+            QByteArray scales;
+            for (int i = 1; i <= 7; ++i)
+                scales += "<Zerl><E4101003>" + QByteArray::number(i == 7 ? last : i)
+                        + "</E4101003></Zerl>";
+            return "<E21 version=\"2020\" xmlns=\"http://finkonsens.de/elster/elstererklaerung/"
+                   "gewstz/e21/v2020\"><GewSt1D_BS><Gemeinde>1</Gemeinde><BS><Zerl_MS>"
+                    + scales + "</Zerl_MS></BS></GewSt1D_BS></E21>";
+        };
+        QTest::newRow("JSON") << json(7) << json(8);
+        QTest::newRow("XML") << xml(7) << xml(8);
+    }
+    void droppedItems()
+    {
+        QFETCH(QByteArray, a);
+        QFETCH(QByteArray, b);
+        QTemporaryDir dir;
+        const QString fileA = dir.filePath(QStringLiteral("a"));
+        const QString fileB = dir.filePath(QStringLiteral("b"));
+        write(fileA, a);
+        write(fileB, b);
+        const QByteArray finding = "E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[6]: 7 items; "
+                                   "at most 5 are kept: items 6 to 7 are dropped";
+        const auto noRawWarning = [](const Run &run) {
+            return !run.err.contains("Arraygrenze") && !run.out.contains("Arraygrenze");
+        };
+
+        const Run check = gstz({QStringLiteral("check"), fileA});
+        QCOMPARE(check.code, 3);
+        QVERIFY2(check.out.contains(finding + '\n'), check.out.constData());
+        const Run xml = gstz({QStringLiteral("xml"), fileA});
+        QCOMPARE(xml.code, 3);
+        QVERIFY2(xml.err.contains(finding + '\n'), xml.err.constData());
+        const Run summary = gstz({QStringLiteral("summary"), fileA});
+        QCOMPARE(summary.code, 0);
+        QVERIFY2(summary.err.startsWith("warning: " + finding + '\n'), summary.err.constData());
+        const Run report = gstz({QStringLiteral("report"), fileA});
+        QCOMPARE(report.code, 0);
+        QVERIFY(report.out.contains("items 6 to 7 are dropped"));
+        for (const Run *run : {&check, &xml, &summary, &report})
+            QVERIFY2(noRawWarning(*run), run->err.constData());
+
+        const Run diff = gstz({QStringLiteral("diff"), fileA, fileB});
+        QCOMPARE(diff.code, 3);
+        QCOMPARE(diff.out, QByteArray());
+        QCOMPARE(QString::fromUtf8(diff.err),
+                 QStringLiteral("warning: %1: %3\nwarning: %2: %3\n")
+                         .arg(fileA, fileB, QString::fromUtf8(finding)));
+        const Run diffJson = gstz({QStringLiteral("diff"), QStringLiteral("--json"), fileA, fileB});
+        QCOMPARE(diffJson.code, 3);
+        QCOMPARE(diffJson.err, QByteArray());
+        const QJsonObject changes = QJsonDocument::fromJson(diffJson.out).object();
+        QCOMPARE(changes.value("changes").toArray(), QJsonArray());
+        QCOMPARE(changes.value("notes").toArray(),
+                 QJsonArray({fileA + QStringLiteral(": ") + QString::fromUtf8(finding),
+                             fileB + QStringLiteral(": ") + QString::fromUtf8(finding)}));
+        // The same document on both sides still differs from nothing it can see, but its
+        // comparison is incomplete: not "no change".
+        QCOMPARE(gstz({QStringLiteral("diff"), fileA, fileA}).code, 3);
+        QVERIFY(noRawWarning(diff) && noRawWarning(diffJson));
+    }
+
+    // Every control a terminal acts on, in a document's texts and keys, reaches no standard
+    // stream of a command for a person raw: each is shown as its escape.
+    void noControlReachesTheTerminal_data()
+    {
+        QTest::addColumn<bool>("xml"); // else JSON
+        QTest::newRow("JSON") << false;
+        QTest::newRow("XML") << true;
+    }
+    void noControlReachesTheTerminal()
+    {
+        QFETCH(bool, xml);
+        // XML 1.0 carries no C0 control but tab, line feed and carriage return.
+        QString controls;
+        for (char16_t c = 0; c < 0x20; ++c) {
+            if (c != u'\n' && (!xml || c == u'\t' || c == u'\r'))
+                controls += QChar(c);
+        }
+        for (char16_t c = 0x7f; c <= 0x9f; ++c)
+            controls += QChar(c);
+        for (char16_t c : {0x202a, 0x202b, 0x202c, 0x202d, 0x202e, 0x2066, 0x2067, 0x2068, 0x2069})
+            controls += QChar(c);
+        const QString text = QStringLiteral("A") + controls + QStringLiteral("Z");
+        const auto document = [&](const QString &name) {
+            if (xml) {
+                QByteArray out;
+                QXmlStreamWriter writer(&out);
+                writer.writeStartElement(QStringLiteral("E21"));
+                writer.writeAttribute(QStringLiteral("version"), QStringLiteral("2020"));
+                writer.writeDefaultNamespace(QStringLiteral(
+                        "http://finkonsens.de/elster/elstererklaerung/gewstz/e21/v2020"));
+                writer.writeStartElement(QStringLiteral("GewSt1D"));
+                writer.writeStartElement(QStringLiteral("Allg"));
+                writer.writeStartElement(QStringLiteral("Untern"));
+                writer.writeTextElement(QStringLiteral("E4100301"), name);
+                writer.writeEndDocument();
+                // The writer leaves out what XML cannot carry; put the characters back.
+                return out.replace(QStringLiteral("AZ").toUtf8(), text.toUtf8());
+            }
+            QJsonObject untern {
+                    {QStringLiteral("E4100301"), QJsonObject {{QStringLiteral("value"), name}}},
+                    {text, QJsonObject()}}; // an unknown key, named in findings
+            return QJsonDocument(
+                           QJsonObject {
+                                   {QStringLiteral("E21"),
+                                    QJsonObject {
+                                            {QStringLiteral("Version"), 2020},
+                                            {QStringLiteral("GewSt1D"),
+                                             QJsonObject {{QStringLiteral("Allg"),
+                                                           QJsonObject {{QStringLiteral("Untern"),
+                                                                         untern}}}}}}}})
+                    .toJson();
+        };
+        QTemporaryDir dir;
+        const QString a = dir.filePath(QStringLiteral("a"));
+        const QString b = dir.filePath(QStringLiteral("b"));
+        write(a, document(xml ? QStringLiteral("AZ") : text));
+        write(b,
+              document(xml ? QStringLiteral("AZ") : text)
+                      .replace("AZ", "BZ")
+                      .replace("A\t", "B\t")
+                      .replace("A\\u0000", "B\\u0000"));
+        QCOMPARE(contents(b) == contents(a), false);
+
+        // Each command and the streams it writes for a person.
+        const QList<QPair<QStringList, bool>> runs {
+                {{QStringLiteral("check"), a}, true},
+                {{QStringLiteral("check"), QStringLiteral("--json"), a}, false},
+                {{QStringLiteral("summary"), a}, true},
+                {{QStringLiteral("diff"), a, b}, true},
+                {{QStringLiteral("diff"), QStringLiteral("--json"), a, b}, false},
+                {{QStringLiteral("xml"), a}, false},
+                {{QStringLiteral("xml"), QStringLiteral("--lenient"), a}, false},
+                {{QStringLiteral("json"), QStringLiteral("--lenient"), a}, false},
+                {{QStringLiteral("report"), a}, false},
+        };
+        static const QRegularExpression raw(
+                QStringLiteral("[\\x{0}-\\x{9}\\x{b}-\\x{1f}\\x{7f}-\\x{9f}\\x{202a}-\\x{202e}\\x{"
+                               "2066}-\\x{2069}]"));
+        for (const auto &[args, output] : runs) {
+            const Run run = gstz(args);
+            QVERIFY2(run.code >= 0 && run.code != 1 && run.code != 2, qPrintable(args.join(' ')));
+            for (const QByteArray *stream : {output ? &run.out : nullptr, &run.err}) {
+                if (!stream)
+                    continue;
+                const QRegularExpressionMatch found = raw.match(QString::fromUtf8(*stream));
+                QVERIFY2(!found.hasMatch() && !stream->contains('\0'),
+                         qPrintable(args.join(' ') + QStringLiteral(": U+")
+                                    + QString::number(found.captured().isEmpty()
+                                                              ? 0
+                                                              : found.captured().at(0).unicode(),
+                                                      16)));
+            }
+        }
+        const Run summary = gstz({QStringLiteral("summary"), a});
+        QVERIFY2(summary.out.contains("\\u0009") && summary.out.contains("\\u009F")
+                         && summary.out.contains("\\u202E"),
+                 summary.out.constData());
+    }
+
+#ifdef Q_OS_UNIX
+    // In German, the system's reason is the C library's German text, as cat gives it.
+    void systemReasonInGerman()
+    {
+        if (QProcess::execute(QStringLiteral("/bin/sh"),
+                              {QStringLiteral("-c"),
+                               QStringLiteral("locale -a | grep -qix 'de_DE\\.utf-\\?8'")})
+            != 0)
+            QFAIL("the locale de_DE.UTF-8 is missing: scripts/deps.sh generates it");
+        QTemporaryDir dir;
+        const QString missing = dir.filePath(QStringLiteral("missing.json"));
+        const QString german = QStringLiteral("de_DE.UTF-8");
+        const Run cat = gstz({missing}, {}, {}, QStringLiteral("/bin/cat"), german);
+        const QByteArray reason = cat.err.mid(cat.err.lastIndexOf(": ") + 2);
+        QVERIFY2(reason != "No such file or directory\n", reason.constData());
+        const Run check = gstz({QStringLiteral("check"), missing}, {}, {},
+                               QStringLiteral(GSTZ_PROGRAM), german);
+        QCOMPARE(check.code, 1);
+        QVERIFY2(check.err.endsWith(": " + reason), check.err.constData());
+        const Run xml = gstz({QStringLiteral("xml"), example, QStringLiteral("-o"),
+                              dir.filePath(QStringLiteral("no/out.xml"))},
+                             {}, {}, QStringLiteral(GSTZ_PROGRAM), german);
+        QCOMPARE(xml.code, 1);
+        QVERIFY2(xml.err.endsWith(": " + reason), xml.err.constData());
+    }
+#endif
+
+    // The C locale follows the user's, for the system's reasons; no byte written depends on
+    // it: numbers are written as Qt writes them, not as the locale's printf would.
+    void bytesUnderGermanLocale_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("translated"); // the command's texts are the user's language
+        QTest::newRow("xml") << QStringList({QStringLiteral("xml"), example}) << false;
+        QTest::newRow("xml --pretty")
+                << QStringList({QStringLiteral("xml"), QStringLiteral("--pretty"), example})
+                << false;
+        QTest::newRow("json") << QStringList({QStringLiteral("json"), example}) << false;
+        QTest::newRow("json --template")
+                << QStringList({QStringLiteral("json"), QStringLiteral("--template")}) << false;
+        QTest::newRow("summary") << QStringList({QStringLiteral("summary"), example}) << true;
+        QTest::newRow("check --json")
+                << QStringList({QStringLiteral("check"), QStringLiteral("--json"), example})
+                << true;
+        QTest::newRow("report") << QStringList({QStringLiteral("report"), example}) << true;
+    }
+    void bytesUnderGermanLocale()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, translated);
+        const Run english = gstz(args);
+        QCOMPARE(english.code, 0);
+        // Numbers and everything else of the C locale German, the messages English.
+        QProcess process;
+        QProcessEnvironment env = speaking(QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("LC_NUMERIC"), QStringLiteral("de_DE.UTF-8"));
+        env.insert(QStringLiteral("LC_CTYPE"), QStringLiteral("de_DE.UTF-8"));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(GSTZ_PROGRAM), args);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(process.readAllStandardOutput(), english.out);
+        if (!translated) {
+            const Run german =
+                    gstz(args, {}, {}, QStringLiteral(GSTZ_PROGRAM), QStringLiteral("de_DE.UTF-8"));
+            QCOMPARE(german.code, 0);
+            QCOMPARE(german.out, english.out);
+        }
     }
 };
 
