@@ -46,6 +46,19 @@ const QVector<OptionSpec> &optionSpecs()
                                "read FILE as <form> (json or xml), not as its first non-blank "
                                "character says ('<': xml)."),
              "form"},
+            {EncodingOption,
+             {QStringLiteral("encoding")},
+             QT_TRANSLATE_NOOP("gstz",
+                               "read the CSV in <name>: utf-8 (the default) or windows-1252."),
+             "name"},
+            {LabelsOption,
+             {QStringLiteral("labels")},
+             QT_TRANSLATE_NOOP("gstz", "name the columns by their German labels."),
+             nullptr},
+            {TotalsOption,
+             {QStringLiteral("set-totals")},
+             QT_TRANSLATE_NOOP("gstz", "set each scale's total to the sum of the parts."),
+             nullptr},
     };
     return specs;
 }
@@ -207,6 +220,9 @@ int runCommandLine(const CommandTable &table, const QStringList &arguments,
         return fail(QCoreApplication::translate("gstz", "--output needs a file name"), Usage);
     if (call.has(FromOption) && !parseInputForm(valueOf(FromOption), &call.input.form))
         return fail(QCoreApplication::translate("gstz", "--from takes json or xml"), Usage);
+    if (call.has(EncodingOption) && !parseCsvEncoding(valueOf(EncodingOption), &call.encoding))
+        return fail(QCoreApplication::translate("gstz", "--encoding takes utf-8 or windows-1252"),
+                    Usage);
     return command->run(call);
 }
 
