@@ -10,7 +10,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev
           qttools5-dev-tools qttranslations5-l10n libxml2-utils)
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(chromium poppler-utils fonts-dejavu-core fonts-liberation libgl1-mesa-dri)
+    packages+=(chromium poppler-utils fonts-dejavu-core fonts-liberation libgl1-mesa-dri
+               libreoffice-calc-nogui)
 fi
 missing=()
 for p in "${packages[@]}"; do

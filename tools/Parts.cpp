@@ -375,6 +375,7 @@ bool fits(const CsvRow &row, int columns, QStringList *errors)
 bool readPartsCsv(const QString &text, CsvParts *parts, QStringList *errors)
 {
     *parts = CsvParts();
+    errors->clear();
     CsvReader reader(text);
     CsvRow row;
     QVector<int> ids;

@@ -37,7 +37,8 @@ struct CsvParts
 
 /// Reads the parts from the CSV @p text. A file whose rows cannot be parts (an unknown, doubled
 /// or missing column, a row of too many or too few cells, more rows than parts may be, broken
-/// quoting) gives false and one line "ROW: MESSAGE" per problem (ROW its number) in @p errors.
+/// quoting) gives false and one line "ROW: MESSAGE" per problem (ROW its number) in @p errors
+/// (cleared first).
 bool readPartsCsv(const QString &text, CsvParts *parts, QStringList *errors);
 
 /// @p finding on the parts read into @p parts as a line "NAME:ROW: column C: MESSAGE" (@p name
