@@ -6,6 +6,7 @@
 #include "Parts.h"
 
 #include "gstz/Check.h"
+#include "gstz/Figures.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,7 +15,7 @@
 
 #include <cstdio>
 
-using Quelvo::EXML::GSTZ::V2020::E21_CType;
+using namespace Quelvo::EXML::GSTZ::V2020;
 
 namespace Quelvo::GSTZ::Tool {
 
@@ -146,6 +147,72 @@ bool replaceParts(const Invocation &call, E21_CType *declaration, CsvParts *part
     return true;
 }
 
+QString totalPath(int item)
+{
+    return QStringLiteral("E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array[%1].E4100911").arg(item + 1);
+}
+
+// The settings item that takes the total of @p scale: the one giving it, else the first naming
+// its index, else a new one; -1 where the list is full.
+int totalItemOf(E21_CType *declaration, const FigureAnalysis &analysis, const ScaleFigures &scale)
+{
+    if (scale.totalGiven())
+        return scale.totalItem;
+    for (const ScaleItem &item : analysis.settings.items) {
+        if (item.index == scale.index)
+            return item.item;
+    }
+    auto &list = declaration->GewSt1D.Ang_Zerl.Abweichung.Zerl;
+    if (list.size() >= int(Abweichung_1183934400_CType::Zerl_maxIndex))
+        return -1;
+    Zerl_m1497392813_CType item;
+    item.Zerlegungsmassstab.setValue(scale.code);
+    list.append(item);
+    return list.size() - 1;
+}
+
+// Sets the total of @p scale to its parts' sum, saying so; says why where it cannot.
+void setTotal(E21_CType *declaration, const FigureAnalysis &analysis, const ScaleFigures &scale)
+{
+    const int item = totalItemOf(declaration, analysis, scale);
+    if (item < 0 || !scale.sum.fitsInt64()) {
+        printLine(QCoreApplication::translate("gstz",
+                                              "note: the total of %1 cannot be set to the "
+                                              "parts' sum %2")
+                          .arg(scale.code, scale.sum.toString()));
+        return;
+    }
+    auto &total = declaration->GewSt1D.Ang_Zerl.Abweichung.Zerl[item].E4100911;
+    const qint64 sum = scale.sum.toInt64();
+    total.setValue(sum, total.getAlias(), sum == 0);
+    printLine(QCoreApplication::translate("gstz",
+                                          "note: %1: the total of %2 set to the parts' "
+                                          "sum %3 (it was %4)")
+                      .arg(totalPath(item), scale.code, scale.sum.toString(),
+                           scale.totalGiven() ? scale.total.toString()
+                                              : QCoreApplication::translate("gstz", "not given")));
+}
+
+// Says where a scale's total is not its parts' sum; with @p set, sets each to the sum.
+void compareTotals(E21_CType *declaration, bool set)
+{
+    const FigureAnalysis analysis = analyseFigures(*declaration);
+    for (const ScaleFigures &scale : analysis.scales) {
+        if (scale.totalGiven() ? scale.difference().isZero() : scale.parts.isEmpty())
+            continue;
+        if (set) {
+            setTotal(declaration, analysis, scale);
+        } else if (scale.totalGiven()) {
+            printLine(QCoreApplication::translate(
+                              "gstz",
+                              "note: %1: the total of %2 is %3, the parts' sum %4; "
+                              "--set-totals sets it to the sum")
+                              .arg(totalPath(scale.totalItem), scale.code, scale.total.toString(),
+                                   scale.sum.toString()));
+        }
+    }
+}
+
 } // namespace
 
 int replacePartsCommand(const Invocation &call)
@@ -164,6 +231,7 @@ int replacePartsCommand(const Invocation &call)
     for (const QString &line : replaced)
         printLine(warningLine(
                 QCoreApplication::translate("gstz", "replaced, not in the CSV: %1").arg(line)));
+    compareTotals(&declaration, call.has(TotalsOption));
     findings += Quelvo::EXML::GSTZ::V2020::checkTree(declaration);
     const QString name =
             call.files.at(1) == QLatin1String("-") ? QStringLiteral("<stdin>") : call.files.at(1);
