@@ -86,12 +86,19 @@ QString figureOf(const QJsonObject &part, const QString &index)
     return QString();
 }
 
+// Each part's JSON form, one per item of the tree (an empty part too), and the root's in @p root.
 QJsonArray partsOf(const E21_CType &declaration, QJsonObject *root)
 {
     QJsonObject json;
     declaration.writeJSON(json, false);
     *root = json.value(QStringLiteral("E21")).toObject();
-    return root->value(QStringLiteral("GewSt1D_BS_Array")).toArray();
+    QJsonArray parts;
+    for (const auto &item : declaration.GewSt1D_BS) {
+        QJsonObject part;
+        item.writeJSON(part, false);
+        parts.append(part);
+    }
+    return parts;
 }
 
 // The columns the declaration uses: the fixed ones, the scale indexes its settings or parts
@@ -139,11 +146,17 @@ QByteArray partsCsv(const E21_CType &declaration, bool labels)
     for (const Column *c : chosen)
         header << (labels ? QString::fromUtf8(c->label) : QLatin1String(c->key));
     QString text = QChar(0xfeff) + rowOf(header);
-    for (const QJsonValue &value : parts) {
-        const QJsonObject part = value.toObject();
+    for (int i = 0; i < parts.size(); ++i) {
+        const QJsonObject part = parts.at(i).toObject();
         QStringList cells;
-        for (const Column *c : chosen)
-            cells << (c->path ? valueAt(part, c->path) : figureOf(part, QLatin1String(c->key)));
+        for (const Column *c : chosen) {
+            if (qstrcmp(c->key, "E4101009") == 0) // a number of five digits, as the form shows it
+                cells << declaration.GewSt1D_BS.at(i).BS.E4101009.toXMLString();
+            else if (c->path)
+                cells << valueAt(part, c->path);
+            else
+                cells << figureOf(part, QLatin1String(c->key));
+        }
         text += rowOf(cells);
     }
     return text.toUtf8();
@@ -280,7 +293,7 @@ const QRegularExpression &groupedDigits()
 }
 
 // A cell as its leaf takes it: figures without German thousands separators, codes trimmed,
-// a postal code or municipality key given back the leading zero spreadsheets drop.
+// a municipality key given back the leading zero spreadsheets drop.
 QString cellValue(const Column &c, const QString &cell, int row, QStringList *notes)
 {
     if (c.kind == Kind::Text)
@@ -291,9 +304,10 @@ QString cellValue(const Column &c, const QString &cell, int row, QStringList *no
             value.remove(QLatin1Char('.'));
         return value;
     }
-    const int width = qstrcmp(c.key, "E4101009") == 0 ? 5 : qstrcmp(c.key, "E4101103") == 0 ? 8 : 0;
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    if (width > 0 && value.size() == width - 1 && digits.match(value).hasMatch()) {
+    // The key is text: 9162000 is not 09162000. (The postal code is a number; its zeros do not
+    // count.)
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{7}$"));
+    if (qstrcmp(c.key, "E4101103") == 0 && digits.match(value).hasMatch()) {
         *notes << QCoreApplication::translate("gstz",
                                               "%1: column %2: %3 read as 0%3, with the leading "
                                               "zero a spreadsheet drops")

@@ -69,6 +69,25 @@ bool readCsvText(const Invocation &call, const QString &path, QString *text, QSt
     return decodeCsv(data, name, call.encoding, text, error);
 }
 
+Quelvo::Findings readFindings(const XmlSource &xml, const QJsonObject &document)
+{
+    return xml.isXml ? xml.findings
+                     : Quelvo::EXML::GSTZ::V2020::checkJSONText(xml.data)
+                    + Quelvo::EXML::GSTZ::V2020::checkJSON(document);
+}
+
+// The parts of a declaration with findings are written all the same; says how to see them.
+void hintAtFindings(const QString &path, const Quelvo::Findings &findings)
+{
+    if (findings.isEmpty())
+        return;
+    const QString name = path == QLatin1String("-") ? QStringLiteral("<stdin>") : path;
+    fail(QCoreApplication::translate("gstz", "%1 has findings (%2); see them with: gstz check %3")
+                 .arg(name)
+                 .arg(findings.size())
+                 .arg(path));
+}
+
 } // namespace
 
 int partsCommand(const Invocation &call)
@@ -79,7 +98,8 @@ int partsCommand(const Invocation &call)
     QString error;
     if (!readDeclarationOf(call, &declaration, &document, &xml, &error))
         return fail(error);
-    hintFindings(call.files.at(0), declaration, document, xml);
+    hintAtFindings(call.files.at(0),
+                   readFindings(xml, document) + Quelvo::EXML::GSTZ::V2020::checkTree(declaration));
     printWarnings(call);
     for (const QString &line : uncarriedByCsv(declaration))
         printLine(warningLine(QCoreApplication::translate("gstz", "not in the CSV: %1").arg(line)));
@@ -100,13 +120,6 @@ Quelvo::Findings kept(const Quelvo::Findings &findings)
     return outside;
 }
 
-Quelvo::Findings readFindings(const XmlSource &xml, const QJsonObject &document)
-{
-    return xml.isXml ? xml.findings
-                     : Quelvo::EXML::GSTZ::V2020::checkJSONText(xml.data)
-                    + Quelvo::EXML::GSTZ::V2020::checkJSON(document);
-}
-
 // The findings as lines, those on a part by its row and column in the CSV @p name.
 QStringList findingLinesOf(const Quelvo::Findings &findings, const CsvParts &parts,
                            const QString &name)
@@ -121,7 +134,7 @@ QStringList findingLinesOf(const Quelvo::Findings &findings, const CsvParts &par
 
 // Reads the parts of the CSV into @p declaration; its findings into @p findings.
 bool replaceParts(const Invocation &call, E21_CType *declaration, CsvParts *parts,
-                  Quelvo::Findings *findings)
+                  Quelvo::Findings *findings, QStringList *notes)
 {
     const QString path = call.files.at(1);
     const QString name = path == QLatin1String("-") ? QStringLiteral("<stdin>") : path;
@@ -142,8 +155,8 @@ bool replaceParts(const Invocation &call, E21_CType *declaration, CsvParts *part
     *findings += Quelvo::EXML::GSTZ::V2020::checkJSON(document);
     declaration->readJSON(document);
     for (const QString &note : parts->notes)
-        printLine(QCoreApplication::translate("gstz", "note: %1")
-                          .arg(name + QLatin1Char(':') + note));
+        *notes << QCoreApplication::translate("gstz", "note: %1")
+                          .arg(name + QLatin1Char(':') + note);
     return true;
 }
 
@@ -172,43 +185,44 @@ int totalItemOf(E21_CType *declaration, const FigureAnalysis &analysis, const Sc
 }
 
 // Sets the total of @p scale to its parts' sum, saying so; says why where it cannot.
-void setTotal(E21_CType *declaration, const FigureAnalysis &analysis, const ScaleFigures &scale)
+void setTotal(E21_CType *declaration, const FigureAnalysis &analysis, const ScaleFigures &scale,
+              QStringList *notes)
 {
     const int item = totalItemOf(declaration, analysis, scale);
     if (item < 0 || !scale.sum.fitsInt64()) {
-        printLine(QCoreApplication::translate("gstz",
-                                              "note: the total of %1 cannot be set to the "
-                                              "parts' sum %2")
-                          .arg(scale.code, scale.sum.toString()));
+        *notes << (QCoreApplication::translate("gstz",
+                                               "note: the total of %1 cannot be set to the "
+                                               "parts' sum %2")
+                           .arg(scale.code, scale.sum.toString()));
         return;
     }
     auto &total = declaration->GewSt1D.Ang_Zerl.Abweichung.Zerl[item].E4100911;
     const qint64 sum = scale.sum.toInt64();
     total.setValue(sum, total.getAlias(), sum == 0);
-    printLine(QCoreApplication::translate("gstz",
-                                          "note: %1: the total of %2 set to the parts' "
-                                          "sum %3 (it was %4)")
-                      .arg(totalPath(item), scale.code, scale.sum.toString(),
-                           scale.totalGiven() ? scale.total.toString()
-                                              : QCoreApplication::translate("gstz", "not given")));
+    *notes << (QCoreApplication::translate("gstz",
+                                           "note: %1: the total of %2 set to the parts' "
+                                           "sum %3 (it was %4)")
+                       .arg(totalPath(item), scale.code, scale.sum.toString(),
+                            scale.totalGiven() ? scale.total.toString()
+                                               : QCoreApplication::translate("gstz", "not given")));
 }
 
 // Says where a scale's total is not its parts' sum; with @p set, sets each to the sum.
-void compareTotals(E21_CType *declaration, bool set)
+void compareTotals(E21_CType *declaration, bool set, QStringList *notes)
 {
     const FigureAnalysis analysis = analyseFigures(*declaration);
     for (const ScaleFigures &scale : analysis.scales) {
         if (scale.totalGiven() ? scale.difference().isZero() : scale.parts.isEmpty())
             continue;
         if (set) {
-            setTotal(declaration, analysis, scale);
+            setTotal(declaration, analysis, scale, notes);
         } else if (scale.totalGiven()) {
-            printLine(QCoreApplication::translate(
-                              "gstz",
-                              "note: %1: the total of %2 is %3, the parts' sum %4; "
-                              "--set-totals sets it to the sum")
-                              .arg(totalPath(scale.totalItem), scale.code, scale.total.toString(),
-                                   scale.sum.toString()));
+            *notes << (QCoreApplication::translate(
+                               "gstz",
+                               "note: %1: the total of %2 is %3, the parts' sum %4; "
+                               "--set-totals sets it to the sum")
+                               .arg(totalPath(scale.totalItem), scale.code, scale.total.toString(),
+                                    scale.sum.toString()));
         }
     }
 }
@@ -226,12 +240,13 @@ int replacePartsCommand(const Invocation &call)
     const QStringList replaced = uncarriedByCsv(declaration);
     Quelvo::Findings findings = kept(readFindings(xml, document));
     CsvParts parts;
-    if (!replaceParts(call, &declaration, &parts, &findings))
+    QStringList notes;
+    if (!replaceParts(call, &declaration, &parts, &findings, &notes))
         return Failed;
     for (const QString &line : replaced)
-        printLine(warningLine(
-                QCoreApplication::translate("gstz", "replaced, not in the CSV: %1").arg(line)));
-    compareTotals(&declaration, call.has(TotalsOption));
+        notes << warningLine(
+                QCoreApplication::translate("gstz", "replaced, not in the CSV: %1").arg(line));
+    compareTotals(&declaration, call.has(TotalsOption), &notes);
     findings += Quelvo::EXML::GSTZ::V2020::checkTree(declaration);
     const QString name =
             call.files.at(1) == QLatin1String("-") ? QStringLiteral("<stdin>") : call.files.at(1);
@@ -239,6 +254,8 @@ int replacePartsCommand(const Invocation &call)
     const bool refused = !lines.isEmpty() && !call.has(LenientOption);
     for (const QString &line : lines)
         printLine(refused ? line : warningLine(line));
+    for (const QString &note : notes)
+        printLine(note);
     if (refused)
         return Found;
     if (findings.isEmpty())

@@ -329,19 +329,17 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QStringList>("notes");
-        QTest::newRow("thousands, zeros, scales in column order")
+        QTest::newRow("thousands, key zero, scales in column order")
                 << "Gemeinde;Zerl2;E4101009;Zerl1;E4101103\n"
                    " 1 ;1.380.000;1067;65.000.000.000;9162000\n"
-                << QByteArray("[{\"BS\":{\"E4101009\":{\"value\":\"01067\"},\"E4101103\":{"
+                << QByteArray("[{\"BS\":{\"E4101009\":{\"value\":\"1067\"},\"E4101103\":{"
                               "\"value\":\"09162000\"},"
                               "\"Zerl_MS\":{\"Zerl_Array\":[{\"E4101003\":{\"value\":\"1380000\"},"
                               "\"Zerlegungsmassstab\":{\"value\":\"Zerl2\"}},"
                               "{\"E4101003\":{\"value\":\"65000000000\"},\"Zerlegungsmassstab\":{"
                               "\"value\":\"Zerl1\"}}]}},"
                               "\"Gemeinde\":{\"value\":\"1\"}}]")
-                << QStringList {"2: column E4101009: 1067 read as 01067, with the leading zero a "
-                                "spreadsheet drops",
-                                "2: column E4101103: 9162000 read as 09162000, with the leading "
+                << QStringList {"2: column E4101103: 9162000 read as 09162000, with the leading "
                                 "zero a spreadsheet drops"};
         QTest::newRow("groups not of three stay as written")
                 << "Gemeinde;Zerl1;E4101008\n1;1.38.000;12.3456\n"
