@@ -22,6 +22,11 @@ bool isLineBreak(QChar c)
     return c == QLatin1Char('\n') || c == QLatin1Char('\r');
 }
 
+bool isSeparator(QChar c)
+{
+    return c == QLatin1Char(';') || c == QLatin1Char(',') || c == QLatin1Char('\t');
+}
+
 // The length of the UTF-8 character that starts at p[i] and is complete and shortest; 0 if none.
 int utf8Length(const unsigned char *p, qsizetype i, qsizetype size)
 {
@@ -150,7 +155,7 @@ CsvReader::CsvReader(const QString &text) : m_text(text), m_separator(QLatin1Cha
             continue;
         else if (isLineBreak(c))
             break;
-        else if (c == QLatin1Char(';') || c == QLatin1Char(',') || c == QLatin1Char('\t')) {
+        else if (isSeparator(c)) {
             m_separator = c;
             break;
         }
@@ -230,9 +235,11 @@ bool CsvReader::readQuoted(QString *cell)
 
 QString csvField(const QString &cell, QChar separator)
 {
+    // Any of the separators, so that a reader finding the separator from the first row finds
+    // this one.
     bool quoted = false;
     for (const QChar c : cell) {
-        if (c == separator || c == QLatin1Char('"') || isLineBreak(c))
+        if (c == separator || isSeparator(c) || c == QLatin1Char('"') || isLineBreak(c))
             quoted = true;
     }
     if (!quoted)

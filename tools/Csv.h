@@ -68,8 +68,8 @@ private:
     QString m_error;
 };
 
-/// @p cell as a CSV field for @p separator: quoted, with its quotes doubled, when it holds the
-/// separator, a quote or a line break.
+/// @p cell as a CSV field for @p separator: quoted, with its quotes doubled, when it holds any
+/// of the separators, a quote or a line break.
 QString csvField(const QString &cell, QChar separator);
 
 } // namespace Quelvo::GSTZ::Tool

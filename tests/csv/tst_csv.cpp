@@ -178,7 +178,8 @@ private slots:
                 fields << csvField(cell, separator);
             QCOMPARE(rowsOf(fields.join(separator) + "\r\n"), Rows({cells}));
         }
-        QCOMPARE(csvField("a,b", ';'), QString("a,b"));
+        QCOMPARE(csvField("a b", ';'), QString("a b"));
+        QCOMPARE(csvField("a,b", ';'), QString("\"a,b\""));
         QCOMPARE(csvField("a;\"b\"", ';'), QString("\"a;\"\"b\"\"\""));
     }
 
