@@ -91,6 +91,9 @@ QString description(const CommandTable &table)
             QString call = QLatin1String(c.name);
             if (form.arguments)
                 call += QLatin1Char(' ') + QLatin1String(form.arguments);
+            // A long call stands on a line of its own, its text below at the column of the others.
+            if (call.size() > 16)
+                call += QLatin1Char('\n') + QString(18, QLatin1Char(' '));
             text += QStringLiteral("  ") + call.leftJustified(16) + QLatin1Char(' ')
                     + QCoreApplication::translate("gstz", form.what) + QLatin1Char('\n');
         }
