@@ -146,17 +146,19 @@ CsvReader::CsvReader(const QString &text) : m_text(text), m_separator(QLatin1Cha
 {
     if (m_text.startsWith(QChar(0xfeff)))
         m_pos = 1;
-    bool quoted = false;
-    for (qsizetype i = m_pos; i < m_text.size(); ++i) {
-        const QChar c = m_text.at(i);
-        if (c == QLatin1Char('"'))
-            quoted = !quoted;
-        else if (quoted)
-            continue;
-        else if (isLineBreak(c))
-            break;
-        else if (isSeparator(c)) {
-            m_separator = c;
+    // As next() reads the first row: a quote opens a quoted cell only at its start.
+    qsizetype i = m_pos;
+    if (i < m_text.size() && m_text.at(i) == QLatin1Char('"')) {
+        do {
+            i = m_text.indexOf(QLatin1Char('"'), i + 1);
+            if (i < 0)
+                return;
+            ++i;
+        } while (i < m_text.size() && m_text.at(i) == QLatin1Char('"'));
+    }
+    for (; i < m_text.size() && !isLineBreak(m_text.at(i)); ++i) {
+        if (isSeparator(m_text.at(i))) {
+            m_separator = m_text.at(i);
             break;
         }
     }

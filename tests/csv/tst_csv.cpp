@@ -99,6 +99,8 @@ private slots:
         QTest::newRow("byte order mark") << QStringLiteral("\ufeffa;b\n1;2\n") << ";" << two;
         QTest::newRow("first separator outside quotes") << "\"a;x\",b\n1,2\n"
                                                         << "," << Rows {{"a;x", "b"}, {"1", "2"}};
+        QTest::newRow("a quote inside the first cell is text")
+                << "a\"b;c\",d\n" << ";" << Rows {{"a\"b", "c\",d"}};
         QTest::newRow("no separator: one column") << "a\n1\n"
                                                   << ";" << Rows {{"a"}, {"1"}};
         QTest::newRow("quoted separators, quotes and breaks")
