@@ -52,7 +52,9 @@ QString written(const Table &table)
 QString checkRows(const QString &text)
 {
     const Table table = tableOf(text);
-    if (!table.error.isEmpty() || table.rows.isEmpty())
+    // A second byte order mark stays in the first cell, and writing it again puts it first.
+    if (!table.error.isEmpty() || table.rows.isEmpty()
+        || table.rows.at(0).value(0).startsWith(QChar(0xfeff)))
         return QString();
     bool shown = table.rows.at(0).size() > 1;
     for (const QStringList &row : table.rows)
