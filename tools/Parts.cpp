@@ -86,12 +86,9 @@ QString figureOf(const QJsonObject &part, const QString &index)
     return QString();
 }
 
-// Each part's JSON form, one per item of the tree (an empty part too), and the root's in @p root.
-QJsonArray partsOf(const E21_CType &declaration, QJsonObject *root)
+// Each part's JSON form, one per item of the tree (an empty part too).
+QJsonArray partsOf(const E21_CType &declaration)
 {
-    QJsonObject json;
-    declaration.writeJSON(json, false);
-    *root = json.value(QStringLiteral("E21")).toObject();
     QJsonArray parts;
     for (const auto &item : declaration.GewSt1D_BS) {
         QJsonObject part;
@@ -103,12 +100,12 @@ QJsonArray partsOf(const E21_CType &declaration, QJsonObject *root)
 
 // The columns the declaration uses: the fixed ones, the scale indexes its settings or parts
 // name, the optional leaves any part fills.
-QVector<const Column *> usedColumns(const QJsonObject &root, const QJsonArray &parts)
+QVector<const Column *> usedColumns(const E21_CType &declaration, const QJsonArray &parts)
 {
     QStringList used;
-    const QJsonArray settings = objectAt(root, QStringLiteral("GewSt1D.Ang_Zerl.Abweichung"))
-                                        .value(QStringLiteral("Zerl_Array"))
-                                        .toArray();
+    QJsonObject abweichung;
+    declaration.GewSt1D.Ang_Zerl.Abweichung.writeJSON(abweichung, false);
+    const QJsonArray settings = abweichung.value(QStringLiteral("Zerl_Array")).toArray();
     for (const QJsonValue &scale : settings)
         used << indexOf(scale);
     for (const QJsonValue &part : parts) {
@@ -139,9 +136,8 @@ QString rowOf(const QStringList &cells)
 
 QByteArray partsCsv(const E21_CType &declaration, bool labels)
 {
-    QJsonObject root;
-    const QJsonArray parts = partsOf(declaration, &root);
-    const QVector<const Column *> chosen = usedColumns(root, parts);
+    const QJsonArray parts = partsOf(declaration);
+    const QVector<const Column *> chosen = usedColumns(declaration, parts);
     QStringList header;
     for (const Column *c : chosen)
         header << (labels ? QString::fromUtf8(c->label) : QLatin1String(c->key));
@@ -224,8 +220,7 @@ void scalesUncarried(const QJsonObject &part, const QString &path, QStringList *
 
 QStringList uncarriedByCsv(const E21_CType &declaration)
 {
-    QJsonObject root;
-    const QJsonArray parts = partsOf(declaration, &root);
+    const QJsonArray parts = partsOf(declaration);
     QStringList lines;
     for (int i = 0; i < parts.size(); ++i) {
         aliasesIn(parts.at(i), partsPath(i), &lines);
