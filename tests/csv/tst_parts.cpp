@@ -320,6 +320,29 @@ private slots:
                  replaced.err);
     }
 
+    // FILE's own findings count, but not those of the parts the CSV replaces.
+    void findingsOfTheFile()
+    {
+        QJsonObject document =
+                QJsonDocument::fromJson(exampleWith(QJsonArray {partNumber(1)})).object();
+        QJsonObject root = document.value("E21").toObject();
+        QJsonObject header = root.value("Vorsatz").toObject();
+        header.insert("Foo", leaf("x"));
+        root.insert("Vorsatz", header);
+        QJsonArray parts = root.value("GewSt1D_BS_Array").toArray();
+        QJsonObject part = parts.at(0).toObject();
+        part.insert("Gemeinde", leaf("x1"));
+        root.insert("GewSt1D_BS_Array", QJsonArray {part});
+        document.insert("E21", root);
+        QVERIFY(write(path("ff.json"), QJsonDocument(document).toJson()));
+        const Run run =
+                gstz({"replace-parts", "ff.json", sourceDir + "/examples/parts.csv"}, m_dir.path());
+        QCOMPARE(run.code, 3);
+        QVERIFY2(run.err.startsWith("E21.Vorsatz.Foo: unknown key \"Foo\": ignored;"), run.err);
+        QCOMPARE(run.err.count('\n'), 1);
+        QCOMPARE(run.out, QByteArray());
+    }
+
     void totalsSet()
     {
         QVERIFY(write(path("t.csv"), "Gemeinde;Zerl1;Zerl2\n1;100;\n2;1.000;0\n"));
