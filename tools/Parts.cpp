@@ -44,6 +44,8 @@ const Column columns[] = {
 const int columnCount = int(sizeof columns / sizeof columns[0]);
 // Wider headers are refused without keeping their cells.
 const int headerLimit = 64;
+// The rows of the wrong width each named; past them, only their number.
+const int shownRows = 20;
 const QChar separator = QLatin1Char(';');
 
 QString partsPath(int i)
@@ -360,22 +362,21 @@ void readPart(const CsvRow &row, const QVector<int> &ids, CsvParts *parts)
     parts->scaleColumns << scaleColumns;
 }
 
-// Whether a data row fits the header; why not into @p errors.
-bool fits(const CsvRow &row, int columns, QStringList *errors)
+// Whether a data row fits the header; why not into @p errors, for the first rows that do not.
+bool fits(const CsvRow &row, int columns, int *wrong, QStringList *errors)
 {
-    if (row.count < columns)
-        *errors << QCoreApplication::translate("gstz", "%1: %2 cells; the header has %3 columns")
-                           .arg(row.number)
-                           .arg(row.count)
-                           .arg(columns);
-    else if (row.moreFilled)
-        *errors << QCoreApplication::translate(
-                           "gstz", "%1: %2 cells, a filled one past the header's %3 columns")
-                           .arg(row.number)
-                           .arg(row.count)
-                           .arg(columns);
-    else
+    const bool fewer = row.count < columns;
+    if (!fewer && !row.moreFilled)
         return true;
+    if ((*wrong)++ < shownRows)
+        *errors << (fewer ? QCoreApplication::translate("gstz",
+                                                        "%1: %2 cells; the header has %3 columns")
+                          : QCoreApplication::translate(
+                                  "gstz",
+                                  "%1: %2 cells, a filled one past the header's %3 columns"))
+                           .arg(row.number)
+                           .arg(row.count)
+                           .arg(columns);
     return false;
 }
 
@@ -398,19 +399,25 @@ bool readPartsCsv(const QString &text, CsvParts *parts, QStringList *errors)
     if (!errors->isEmpty())
         return false;
     const int limit = int(E21_CType::GewSt1D_BS_maxIndex);
+    int rows = 0, wrong = 0;
     // Cells past the header's are only counted, so a hostile row costs no memory.
     while (reader.next(&row, ids.size())) {
-        if (row.isBlank() || !fits(row, ids.size(), errors))
+        if (row.isBlank())
             continue;
-        if (parts->parts.size() == limit) {
+        if (rows++ == limit) {
             *errors << QCoreApplication::translate(
                                "gstz", "%1: more than %2 parts; a declaration holds at most %2")
                                .arg(row.number)
                                .arg(limit);
             return false;
         }
-        readPart(row, ids, parts);
+        if (fits(row, ids.size(), &wrong, errors))
+            readPart(row, ids, parts);
     }
+    if (wrong > shownRows)
+        *errors << QCoreApplication::translate("gstz",
+                                               "%1 more rows with too many or too few cells")
+                           .arg(wrong - shownRows);
     if (!reader.error().isEmpty())
         *errors << reader.error();
     return errors->isEmpty();

@@ -463,6 +463,10 @@ Befehle:
         <source>replaced, not in the CSV: %1</source>
         <translation>ersetzt, nicht in der CSV: %1</translation>
     </message>
+    <message>
+        <source>%1 more rows with too many or too few cells</source>
+        <translation>%1 weitere Zeilen mit zu vielen oder zu wenigen Zellen</translation>
+    </message>
 </context>
 <context>
     <name>gstz diff</name>

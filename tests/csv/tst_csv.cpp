@@ -99,8 +99,8 @@ private slots:
         QTest::newRow("byte order mark") << QStringLiteral("\ufeffa;b\n1;2\n") << ";" << two;
         QTest::newRow("first separator outside quotes") << "\"a;x\",b\n1,2\n"
                                                         << "," << Rows {{"a;x", "b"}, {"1", "2"}};
-        QTest::newRow("a quote inside the first cell is text")
-                << "a\"b;c\",d\n" << ";" << Rows {{"a\"b", "c\",d"}};
+        QTest::newRow("a quote inside the first cell is text") << "a\"b;c\",d\n"
+                                                               << ";" << Rows {{"a\"b", "c\",d"}};
         QTest::newRow("no separator: one column") << "a\n1\n"
                                                   << ";" << Rows {{"a"}, {"1"}};
         QTest::newRow("quoted separators, quotes and breaks")
@@ -291,6 +291,15 @@ private slots:
                 << QStringList {"2: 2 cells; the header has 3 columns",
                                 "4: 4 cells, a filled one past the header's 3 columns",
                                 "5: 2 cells; the header has 3 columns"};
+        QString narrow = "Gemeinde;E4101002\n";
+        QStringList named;
+        for (int i = 2; i <= 30; ++i) {
+            narrow += "1\n";
+            if (i <= 21)
+                named << QString("%1: 1 cells; the header has 2 columns").arg(i);
+        }
+        QTest::newRow("rows of the wrong width: the first named")
+                << narrow << named + QStringList {"9 more rows with too many or too few cells"};
         QTest::newRow("broken quoting") << "Gemeinde;E4101002\n1;\"A\n"
                                         << QStringList {"2: a quoted cell is not closed"};
         QString wide = "Gemeinde";
@@ -418,6 +427,14 @@ private slots:
         QTest::newRow("10^6 cells in a row")
                 << "Gemeinde\n1" + QString(1000000, ';') + "x\n"
                 << QStringList {"2: 1000001 cells, a filled one past the header's 1 columns"};
+        QStringList narrow;
+        for (int i = 2; i <= 21; ++i)
+            narrow << QString("%1: 1 cells; the header has 2 columns").arg(i);
+        QTest::newRow("10^7 rows of too few cells")
+                << "Gemeinde;E4101002\n" + QString("1\n").repeated(10000000)
+                << narrow
+                        + QStringList {"100001: more than 99999 parts; a declaration holds at most "
+                                       "99999"};
         QTest::newRow("10^7 blank rows") << "Gemeinde\n" + QString(10000000, '\n') << QStringList();
     }
 
