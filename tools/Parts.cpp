@@ -3,8 +3,7 @@
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QRegularExpression>
-
-#include <algorithm>
+#include <QSet>
 
 using Quelvo::EXML::GSTZ::V2020::E21_CType;
 
@@ -104,7 +103,7 @@ QJsonArray partsOf(const E21_CType &declaration)
 // name, the optional leaves any part fills.
 QVector<const Column *> usedColumns(const E21_CType &declaration, const QJsonArray &parts)
 {
-    QStringList used;
+    QSet<QString> used;
     QJsonObject abweichung;
     declaration.GewSt1D.Ang_Zerl.Abweichung.writeJSON(abweichung, false);
     const QJsonArray settings = abweichung.value(QStringLiteral("Zerl_Array")).toArray();
