@@ -56,12 +56,12 @@ bool readCsvText(const Invocation &call, const QString &path, QString *text, QSt
     QFile file;
     const bool input = path == QLatin1String("-");
     const QString name = input ? QStringLiteral("<stdin>") : path;
-    if (input)
-        file.open(stdin, QIODevice::ReadOnly);
-    else
-        file.setFileName(path), file.open(QIODevice::ReadOnly);
-    const QByteArray data = file.isOpen() ? file.readAll() : QByteArray();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+    if (!input)
+        file.setFileName(path);
+    const bool opened =
+            input ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
+    const QByteArray data = opened ? file.readAll() : QByteArray();
+    if (!opened || file.error() != QFileDevice::NoError) {
         *error = QCoreApplication::translate("gstz", "cannot read %1: %2")
                          .arg(name, file.errorString());
         return false;
