@@ -13,7 +13,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev
           qttools5-dev-tools qttranslations5-l10n libxml2-utils locales)
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(chromium poppler-utils fonts-dejavu-core fonts-liberation libgl1-mesa-dri strace)
+    packages+=(chromium poppler-utils fonts-dejavu-core fonts-liberation libgl1-mesa-dri strace
+               libreoffice-calc-nogui)
 fi
 missing=()
 for p in "${packages[@]}"; do

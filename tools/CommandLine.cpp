@@ -46,6 +46,19 @@ const QVector<OptionSpec> &optionSpecs()
                                "read FILE as <form> (json or xml), not as its first non-blank "
                                "character says ('<': xml)."),
              "form"},
+            {EncodingOption,
+             {QStringLiteral("encoding")},
+             QT_TRANSLATE_NOOP("gstz",
+                               "read the CSV in <name>: utf-8 (the default) or windows-1252."),
+             "name"},
+            {LabelsOption,
+             {QStringLiteral("labels")},
+             QT_TRANSLATE_NOOP("gstz", "name the columns by their German labels."),
+             nullptr},
+            {TotalsOption,
+             {QStringLiteral("set-totals")},
+             QT_TRANSLATE_NOOP("gstz", "set each scale's total to the sum of the parts."),
+             nullptr},
     };
     return specs;
 }
@@ -78,6 +91,9 @@ QString description(const CommandTable &table)
             QString call = QLatin1String(c.name);
             if (form.arguments)
                 call += QLatin1Char(' ') + QLatin1String(form.arguments);
+            // A long call stands on a line of its own, its text below at the column of the others.
+            if (call.size() > 16)
+                call += QLatin1Char('\n') + QString(18, QLatin1Char(' '));
             text += QStringLiteral("  ") + call.leftJustified(16) + QLatin1Char(' ')
                     + QCoreApplication::translate("gstz", form.what) + QLatin1Char('\n');
         }
@@ -207,6 +223,9 @@ int runCommandLine(const CommandTable &table, const QStringList &arguments,
         return fail(QCoreApplication::translate("gstz", "--output needs a file name"), Usage);
     if (call.has(FromOption) && !parseInputForm(valueOf(FromOption), &call.input.form))
         return fail(QCoreApplication::translate("gstz", "--from takes json or xml"), Usage);
+    if (call.has(EncodingOption) && !parseCsvEncoding(valueOf(EncodingOption), &call.encoding))
+        return fail(QCoreApplication::translate("gstz", "--encoding takes utf-8 or windows-1252"),
+                    Usage);
     return command->run(call);
 }
 

@@ -2,6 +2,7 @@
 // The command line of gstz, made from one table of commands: the usage text, --help, which
 // option applies to which command and how many files each takes all come from it.
 
+#include "Csv.h"
 #include "XmlInput.h"
 
 #include "gstz/WarningCollector.h"
@@ -23,6 +24,9 @@ enum Option : unsigned {
     LenientOption = 1u << 3,
     JsonOption = 1u << 4,
     FromOption = 1u << 5,
+    EncodingOption = 1u << 6,
+    LabelsOption = 1u << 7,
+    TotalsOption = 1u << 8,
 };
 
 /// What a command runs with: its files, and the options given.
@@ -32,6 +36,7 @@ struct Invocation
     QString output; ///< empty: standard output
     unsigned options = 0;
     XmlSource input; ///< its form as --from asks
+    CsvEncoding encoding = CsvEncoding::Utf8; ///< a CSV file's, as --encoding asks
     const Quelvo::GSTZ::WarningCollector *warnings = nullptr; ///< the library's warnings so far
     bool has(Option option) const { return options & option; }
 };

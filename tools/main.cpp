@@ -6,6 +6,7 @@
 #include "Findings.h"
 #include "Input.h"
 #include "Output.h"
+#include "PartsCommands.h"
 
 #include "gstz/Translation.h"
 #include "gstz/Version.h"
@@ -121,6 +122,21 @@ int main(int argc, char *argv[])
                                "gstz",
                                "every field of the JSON form with its XML element and facets")}},
                      fieldsCommand},
+                    {"parts",
+                     1,
+                     OutputOption | LabelsOption | FromOption,
+                     {{"FILE",
+                       QT_TRANSLATE_NOOP("gstz",
+                                         "the municipality parts as CSV, one row per part")}},
+                     partsCommand},
+                    {"replace-parts",
+                     2,
+                     OutputOption | LenientOption | FromOption | EncodingOption | TotalsOption,
+                     {{"FILE CSV",
+                       QT_TRANSLATE_NOOP("gstz",
+                                         "FILE with its parts replaced by the CSV's rows, as "
+                                         "JSON")}},
+                     replacePartsCommand},
             },
             QT_TRANSLATE_NOOP(
                     "gstz",

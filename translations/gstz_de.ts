@@ -346,6 +346,146 @@ auf die Platte gesichert werden.</translation>
         <source>cannot write to standard error: %1</source>
         <translation>auf die Standardfehlerausgabe kann nicht geschrieben werden: %1</translation>
     </message>
+    <message>
+        <source>the municipality parts as CSV, one row per part</source>
+        <translation>die Gemeindeteile als CSV, eine Zeile je Gemeinde</translation>
+    </message>
+    <message>
+        <source>FILE with its parts replaced by the CSV&apos;s rows, as JSON</source>
+        <translation>FILE mit den Zeilen der CSV als Gemeindeteilen, als JSON</translation>
+    </message>
+    <message>
+        <source>read the CSV in &lt;name&gt;: utf-8 (the default) or windows-1252.</source>
+        <translation>die CSV in &lt;name&gt; lesen: utf-8 (Vorgabe) oder windows-1252.</translation>
+    </message>
+    <message>
+        <source>name the columns by their German labels.</source>
+        <translation>die Spalten mit ihren deutschen Bezeichnungen benennen.</translation>
+    </message>
+    <message>
+        <source>set each scale&apos;s total to the sum of the parts.</source>
+        <translation>die Summe jedes Zerlegungsmaßstabs auf die Summe der Gemeinden setzen.</translation>
+    </message>
+    <message>
+        <source>--encoding takes utf-8 or windows-1252</source>
+        <translation>--encoding nimmt utf-8 oder windows-1252</translation>
+    </message>
+    <message>
+        <source>%1: %2 that is no %3 character</source>
+        <translation>%1: %2, das kein Zeichen in %3 ist</translation>
+    </message>
+    <message>
+        <source>%1: the file starts with the byte order mark of UTF-8; read it without --encoding</source>
+        <translation>%1: die Datei beginnt mit der Bytereihenfolge-Marke von UTF-8; lesen Sie sie ohne --encoding</translation>
+    </message>
+    <message>
+        <source>%1:%2: byte 0x%3 is not UTF-8; the CSV of a Windows spreadsheet is Windows-1252, read with --encoding windows-1252</source>
+        <translation>%1:%2: Byte 0x%3 ist kein UTF-8; die CSV einer Windows-Tabellenkalkulation ist Windows-1252, zu lesen mit --encoding windows-1252</translation>
+    </message>
+    <message>
+        <source>%1: text after the closing quote of a cell</source>
+        <translation>%1: Text nach dem schließenden Anführungszeichen einer Zelle</translation>
+    </message>
+    <message>
+        <source>%1: a quoted cell is not closed</source>
+        <translation>%1: eine Zelle in Anführungszeichen wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>: its alias &quot;%1&quot; has no column</source>
+        <translation>: sein Alias &quot;%1&quot; hat keine Spalte</translation>
+    </message>
+    <message>
+        <source>a scale without its index has no column</source>
+        <translation>ein Maßstab ohne seinen Index hat keine Spalte</translation>
+    </message>
+    <message>
+        <source>a second %1 has no column</source>
+        <translation>ein zweites %1 hat keine Spalte</translation>
+    </message>
+    <message>
+        <source>%1 without a figure is an empty cell</source>
+        <translation>%1 ohne Zahl ist eine leere Zelle</translation>
+    </message>
+    <message>
+        <source>.BS.Zerl_MS: the scales are not in the order of their indexes, as the columns are</source>
+        <translation>.BS.Zerl_MS: die Maßstäbe stehen nicht in der Reihenfolge ihrer Indizes wie die Spalten</translation>
+    </message>
+    <message>
+        <source>1: %1 columns; the parts have at most %2</source>
+        <translation>1: %1 Spalten; Gemeindeteile haben höchstens %2</translation>
+    </message>
+    <message>
+        <source>1: unknown column &quot;%1&quot;; the columns are %2</source>
+        <translation>1: unbekannte Spalte &quot;%1&quot;; die Spalten sind %2</translation>
+    </message>
+    <message>
+        <source>1: column %1 given twice</source>
+        <translation>1: Spalte %1 zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>1: no column Gemeinde, the number of each part</source>
+        <translation>1: keine Spalte Gemeinde, die Nummer jeder Gemeinde</translation>
+    </message>
+    <message>
+        <source>%1: column %2: %3 read as 0%3, with the leading zero a spreadsheet drops</source>
+        <translation>%1: Spalte %2: %3 als 0%3 gelesen, mit der führenden Null, die eine Tabellenkalkulation weglässt</translation>
+    </message>
+    <message>
+        <source>%1: %2 cells; the header has %3 columns</source>
+        <translation>%1: %2 Zellen; die Kopfzeile hat %3 Spalten</translation>
+    </message>
+    <message>
+        <source>%1: %2 cells, a filled one past the header&apos;s %3 columns</source>
+        <translation>%1: %2 Zellen, eine gefüllte jenseits der %3 Spalten der Kopfzeile</translation>
+    </message>
+    <message>
+        <source>1: no header row</source>
+        <translation>1: keine Kopfzeile</translation>
+    </message>
+    <message>
+        <source>%1: more than %2 parts; a declaration holds at most %2</source>
+        <translation>%1: mehr als %2 Gemeinden; eine Erklärung fasst höchstens %2</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>column %1 (%2)</source>
+        <translation>Spalte %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has findings (%2); see them with: gstz check %3</source>
+        <translation>%1 hat Befunde (%2); anzusehen mit: gstz check %3</translation>
+    </message>
+    <message>
+        <source>not in the CSV: %1</source>
+        <translation>nicht in der CSV: %1</translation>
+    </message>
+    <message>
+        <source>note: the total of %1 cannot be set to the parts&apos; sum %2</source>
+        <translation>Hinweis: die Summe von %1 kann nicht auf die Summe der Gemeinden %2 gesetzt werden</translation>
+    </message>
+    <message>
+        <source>note: %1: the total of %2 set to the parts&apos; sum %3 (it was %4)</source>
+        <translation>Hinweis: %1: die Summe von %2 auf die Summe der Gemeinden %3 gesetzt (sie war %4)</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>nicht angegeben</translation>
+    </message>
+    <message>
+        <source>note: %1: the total of %2 is %3, the parts&apos; sum %4; --set-totals sets it to the sum</source>
+        <translation>Hinweis: %1: die Summe von %2 ist %3, die Summe der Gemeinden %4; --set-totals setzt sie auf diese</translation>
+    </message>
+    <message>
+        <source>replaced, not in the CSV: %1</source>
+        <translation>ersetzt, nicht in der CSV: %1</translation>
+    </message>
+    <message>
+        <source>%1 more rows with too many or too few cells</source>
+        <translation>%1 weitere Zeilen mit zu vielen oder zu wenigen Zellen</translation>
+    </message>
 </context>
 <context>
     <name>gstz diff</name>

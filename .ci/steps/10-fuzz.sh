@@ -18,7 +18,7 @@ seconds=${QUELVO_FUZZ_SECONDS:-180}
 jobs=${QUELVO_FUZZ_JOBS:-$(nproc)}
 build=build-fuzz
 # Each target with its share of the processes.
-targets=(json:4 json_deep:2 read:2 check:2 xml:2)
+targets=(json:4 json_deep:2 read:2 check:2 xml:2 csv:1)
 
 # The fuzz preset: clang, sanitizers, the library instrumented for coverage too, so that
 # libFuzzer is guided through it.

@@ -3,6 +3,7 @@
 
 #include "checkapi.h"
 #include "converter.h"
+#include "csvcheck.h"
 #include "harness.h"
 #include "testutil.h"
 
@@ -134,6 +135,8 @@ private slots:
     void read() { replay(); }
     void check_data() { rows("check", &Quelvo::GSTZ::Fuzz::checkFindings); }
     void check() { replay(); }
+    void csv_data() { rows("csv", &Quelvo::GSTZ::Fuzz::checkCsv); }
+    void csv() { replay(); }
 
     // The generator reads the headers; the template the library writes is the other account
     // of every key.

@@ -49,6 +49,8 @@ Help help()
     const QString commands =
             text.section(QStringLiteral("Commands:\n"), 1).section(QStringLiteral("\n\n"), 0, 0);
     for (const QString &line : commands.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("   "))) // the text of a long call, below it
+            continue;
         const QString name = line.trimmed().section(QLatin1Char(' '), 0, 0);
         if (!name.isEmpty() && !h.commands.contains(name))
             h.commands << name;
@@ -64,7 +66,7 @@ Help help()
             continue;
         const QString what = m.captured(2);
         const QRegularExpressionMatch prefix =
-                QRegularExpression(QStringLiteral("^([a-z]+(?:, [a-z]+)*): ")).match(what);
+                QRegularExpression(QStringLiteral("^([a-z-]+(?:, [a-z-]+)*): ")).match(what);
         h.takers[m.captured(1)] =
                 prefix.hasMatch() ? prefix.captured(1).split(QStringLiteral(", ")) : QStringList();
     }

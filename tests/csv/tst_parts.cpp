@@ -1,0 +1,414 @@
+// gstz parts and replace-parts as a clerk runs them: 150 parts out to CSV and back, a German
+// spreadsheet's file, a bad figure, Windows-1252, what the CSV cannot carry, the totals, the
+// shipped example, and the CSV through LibreOffice Calc's .xlsx and back.
+
+#include "testutil.h"
+#include "translated.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+const QString sourceDir = QStringLiteral(QUELVO_SOURCE_DIR);
+const QString exampleFile = sourceDir + QStringLiteral("/examples/declaration.json");
+
+struct Run
+{
+    int code = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run run(const QString &program, const QStringList &args, const QString &dir,
+        const QString &lang = QStringLiteral("C.UTF-8"))
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), lang);
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(dir);
+    process.start(program, args);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(180000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+Run gstz(const QStringList &args, const QString &dir = QDir::tempPath(),
+         const QString &lang = QStringLiteral("C.UTF-8"))
+{
+    return run(QStringLiteral(GSTZ_PROGRAM), args, dir, lang);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool write(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+QJsonObject leaf(const QString &value)
+{
+    return {{QStringLiteral("value"), value}};
+}
+
+// Part i of the 150: every column used, texts with quotes, separators and umlauts, postal codes
+// and keys with leading zeros, zero figures (printed), the largest figure of 11 digits.
+QJsonObject partNumber(int i)
+{
+    QJsonObject bs {
+            {"E4101009", leaf(QString::number((1067 + i * 613) % 100000).rightJustified(5, '0'))},
+            {"E4101002",
+             leaf(i % 4 ? QStringLiteral("Gemeinde %1 ä").arg(i) : "Bad \"Tölz\"; Ort")},
+            {"E4101102",
+             leaf(i % 3 ? QStringLiteral("Hauptstraße %1").arg(i) : "Am \"Alten\" Markt; 3")},
+            {"E4101103", leaf(QString::number(1001000 + i * 57011).rightJustified(8, '0'))},
+    };
+    if (i % 7 == 0)
+        bs.insert("E4101301", leaf("Ja"));
+    if (i % 11 == 0)
+        bs.insert("E4101010", leaf("Ja"));
+    if (i % 5 == 0)
+        bs.insert("PersG_EU", QJsonObject {{"E4101008", leaf(QString::number(i * 31))}});
+    QJsonArray scales;
+    const QString first = i == 149 ? "99999999999"
+            : i % 13 == 0          ? "0"
+                                   : QString::number(i * 1000 + 7);
+    scales.append(QJsonObject {{"Zerlegungsmassstab", leaf("Zerl1")}, {"E4101003", leaf(first)}});
+    if (i % 2 == 0)
+        scales.append(QJsonObject {{"Zerlegungsmassstab", leaf("Zerl3")},
+                                   {"E4101003", leaf(QString::number(i))}});
+    bs.insert("Zerl_MS", QJsonObject {{"Zerl_Array", scales}});
+    return {{"Gemeinde", leaf(QString::number(i + 1))}, {"BS", bs}};
+}
+
+// The example with @p parts in place of its own.
+QByteArray exampleWith(const QJsonArray &parts)
+{
+    QJsonObject document = QJsonDocument::fromJson(contents(exampleFile)).object();
+    QJsonObject root = document.value("E21").toObject();
+    root.insert("GewSt1D_BS_Array", parts);
+    document.insert("E21", root);
+    return QJsonDocument(document).toJson();
+}
+
+QByteArray manyParts()
+{
+    QJsonArray parts;
+    for (int i = 0; i < 150; ++i)
+        parts.append(partNumber(i));
+    return exampleWith(parts);
+}
+
+QJsonValue partsOf(const QByteArray &json)
+{
+    return QJsonDocument::fromJson(json).object().value("E21").toObject().value("GewSt1D_BS_Array");
+}
+
+const char soffice[] = "soffice";
+const char installHint[] = "install it: sudo apt-get install libreoffice-calc-nogui (Debian), "
+                           "or scripts/deps.sh --tests";
+
+} // namespace
+
+class TestParts : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    // parts FILE, then replace-parts FILE with that CSV: the declaration comes back unchanged.
+    void verifyRoundTrip(const QStringList &partsOptions)
+    {
+        QVERIFY(write(path("many.json"), manyParts()));
+        const Run parts = gstz(QStringList {"parts", "many.json", "-o", "many.csv"} + partsOptions,
+                               m_dir.path());
+        QCOMPARE(parts.err, QByteArray());
+        QCOMPARE(parts.code, 0);
+        QCOMPARE(contents(path("many.csv")).count("\r\n"), 151);
+        const Run back = gstz({"replace-parts", "many.json", "many.csv"}, m_dir.path());
+        QCOMPARE(back.code, 0);
+        QCOMPARE(back.out, gstz({"json", "many.json"}, m_dir.path()).out);
+        QVERIFY(write(path("back.json"), back.out));
+        QCOMPARE(gstz({"diff", "many.json", "back.json"}, m_dir.path()).code, 0);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void roundTripOf150Parts_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("elements") << QStringList();
+        QTest::newRow("German labels") << QStringList {"--labels"};
+    }
+
+    void roundTripOf150Parts()
+    {
+        QFETCH(QStringList, options);
+        verifyRoundTrip(options);
+    }
+
+    // As German Excel or LibreOffice saves it: a byte order mark, ';', CRLF, German labels,
+    // thousands separators, a quoted street holding a quote and the separator, blank rows.
+    void germanSpreadsheet()
+    {
+        const QByteArray csv =
+                "\xef\xbb\xbfNummer;Postleitzahl;Gemeinde (Ort);Stra\xc3\x9f"
+                "e und Hausnummer;Amtlicher Gemeindeschl\xc3\xbcssel;"
+                "Mehrgemeindliche Betriebsst\xc3\xa4tte;Zerlegungsma\xc3\x9fstab 1\r\n"
+                "1;01067;Dresden;\"Am \"\"Alten\"\" Markt; 3\";14612000;;1.380.000\r\n"
+                "2;80802;M\xc3\xbcnchen;Leopoldstra\xc3\x9f"
+                "e 12;09162000;Ja;650000\r\n"
+                ";;;;;;\r\n\r\n";
+        QVERIFY(write(path("german.csv"), csv));
+        const Run run = gstz({"replace-parts", exampleFile, "german.csv"}, m_dir.path());
+        QCOMPARE(run.code, 0);
+        QJsonObject first = partNumber(0), second = partNumber(0);
+        auto fill = [](QJsonObject *part, const char *n, const char *plz, const QString &town,
+                       const QString &street, const char *key, const char *figure) {
+            QJsonObject bs {{"E4101009", leaf(plz)},
+                            {"E4101002", leaf(town)},
+                            {"E4101102", leaf(street)},
+                            {"E4101103", leaf(key)}};
+            bs.insert("Zerl_MS",
+                      QJsonObject {{"Zerl_Array",
+                                    QJsonArray {QJsonObject {{"Zerlegungsmassstab", leaf("Zerl1")},
+                                                             {"E4101003", leaf(figure)}}}}});
+            *part = {{"Gemeinde", leaf(n)}, {"BS", bs}};
+        };
+        fill(&first, "1", "1067", "Dresden", "Am \"Alten\" Markt; 3", "14612000", "1380000");
+        fill(&second, "2", "80802", "München", "Leopoldstraße 12", "09162000", "650000");
+        QJsonObject bs = second.value("BS").toObject();
+        bs.insert("E4101301", leaf("Ja"));
+        second.insert("BS", bs);
+        QCOMPARE(partsOf(run.out), QJsonValue(QJsonArray {first, second}));
+        QCOMPARE(run.err,
+                 QByteArray("note: E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array[1].E4100911: "
+                            "the total of Zerl1 is 2450000, the parts' sum 2030000; "
+                            "--set-totals sets it to the sum\n"));
+    }
+
+    // A bad figure is named by its row and column; nothing is written unless --lenient.
+    void badFigure_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("err");
+        const QByteArray line = "parts.csv:3: column E4101003 (Zerl1): \"65O000\" is no whole "
+                                "number in decimal digits: read as empty\n";
+        QTest::newRow("refused") << QStringList() << "C.UTF-8" << 3 << line;
+        QTest::newRow("lenient") << QStringList {"--lenient"} << "C.UTF-8" << 0
+                                 << "warning: " + line;
+        QTest::newRow("German") << QStringList() << "de_DE.UTF-8" << 3 << QByteArray();
+    }
+
+    void badFigure()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, lang);
+        QFETCH(int, code);
+        QFETCH(QByteArray, err);
+        QVERIFY(write(path("parts.csv"), "Gemeinde;Zerl1\n1;1380000\n2;65O000\n"));
+        QVERIFY(write(path("out.json"), "old"));
+        const Run run = gstz(
+                QStringList {"replace-parts", exampleFile, "parts.csv", "-o", "out.json"} + options,
+                m_dir.path(), lang);
+        QCOMPARE(run.code, code);
+        if (!err.isEmpty()) {
+            QCOMPARE(run.err.left(err.size()), err);
+        } else {
+            QVERIFY2(run.err.startsWith("parts.csv:3: Spalte E4101003 (Zerl1): "), run.err);
+            QVERIFY2(!TestUtil::hasEnglish(QString::fromUtf8(run.err)), run.err);
+        }
+        QCOMPARE(contents(path("out.json")) == "old", code != 0);
+    }
+
+    void windows1252()
+    {
+        QVERIFY(write(path("w.csv"), "Gemeinde;E4101002;E4101102\r\n1;M\xfcnchen;\x80-Weg 1\r\n"));
+        const Run refused = gstz({"replace-parts", exampleFile, "w.csv"}, m_dir.path());
+        QCOMPARE(refused.code, 1);
+        QCOMPARE(refused.out, QByteArray());
+        QCOMPARE(refused.err,
+                 QByteArray("gstz: w.csv:2: byte 0xfc is not UTF-8; the CSV of a "
+                            "Windows spreadsheet is Windows-1252, read with "
+                            "--encoding windows-1252\n"));
+        const Run read = gstz({"replace-parts", "--encoding", "windows-1252", exampleFile, "w.csv"},
+                              m_dir.path());
+        QCOMPARE(read.code, 0);
+        const QJsonObject bs = partsOf(read.out).toArray().at(0).toObject().value("BS").toObject();
+        QCOMPARE(bs.value("E4101002").toObject().value("value").toString(), QString("München"));
+        QCOMPARE(bs.value("E4101102").toObject().value("value").toString(), QString("€-Weg 1"));
+        QCOMPARE(gstz({"replace-parts", "--encoding", "latin-9", exampleFile, "w.csv"}).code, 2);
+    }
+
+    // A file that cannot be parts is an input error, every row of it named; nothing is written.
+    void refusedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("rows of too few cells")
+                << QByteArray("Gemeinde;E4101002\n1;A\n2\n3\n")
+                << QByteArray("gstz: p.csv:3: 1 cells; the header has 2 columns\n"
+                              "gstz: p.csv:4: 1 cells; the header has 2 columns\n");
+        QTest::newRow("unclosed quote")
+                << QByteArray("Gemeinde;E4101002\n1;\"A\n")
+                << QByteArray("gstz: p.csv:2: a quoted cell is not closed\n");
+    }
+
+    void refusedFiles()
+    {
+        QFETCH(QByteArray, csv);
+        QFETCH(QByteArray, err);
+        QVERIFY(write(path("p.csv"), csv));
+        QFile::remove(path("none.json"));
+        const Run run =
+                gstz({"replace-parts", exampleFile, "p.csv", "-o", "none.json"}, m_dir.path());
+        QCOMPARE(run.err, err);
+        QCOMPARE(run.code, 1);
+        QVERIFY(!QFile::exists(path("none.json")));
+    }
+
+    // What a part holds that no column carries is said, by parts and by replace-parts.
+    void uncarried()
+    {
+        QJsonObject part = partNumber(0);
+        QJsonObject bs = part.value("BS").toObject();
+        bs.insert("E4101002", QJsonObject {{"alias", "Ort"}, {"value", "Ulm"}});
+        QJsonArray scales = bs.value("Zerl_MS").toObject().value("Zerl_Array").toArray();
+        scales.append(scales.takeAt(0));
+        scales.append(QJsonObject {{"E4101003", leaf("5")}});
+        bs.insert("Zerl_MS", QJsonObject {{"Zerl_Array", scales}});
+        part.insert("BS", bs);
+        QVERIFY(write(path("alias.json"), exampleWith(QJsonArray {part})));
+        const QByteArray lines =
+                "E21.GewSt1D_BS_Array[1].BS.E4101002: its alias \"Ort\" has no column\n"
+                "E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[3]: a scale without its index has "
+                "no column\n"
+                "E21.GewSt1D_BS_Array[1].BS.Zerl_MS: the scales are not in the order of their "
+                "indexes, as the columns are\n";
+        const Run parts = gstz({"parts", "alias.json", "-o", "alias.csv"}, m_dir.path());
+        QCOMPARE(parts.code, 0);
+        QByteArray expected = "gstz: alias.json has findings (1); see them with: gstz check "
+                              "alias.json\n";
+        for (const QByteArray &l : lines.split('\n'))
+            expected += l.isEmpty() ? "" : "warning: not in the CSV: " + l + "\n";
+        QCOMPARE(parts.err, expected);
+        const Run replaced = gstz({"replace-parts", "alias.json", "alias.csv"}, m_dir.path());
+        QCOMPARE(replaced.code, 0);
+        QVERIFY2(replaced.err.startsWith(
+                         "warning: replaced, not in the CSV: E21.GewSt1D_BS_Array[1].BS.E4101002"),
+                 replaced.err);
+    }
+
+    // FILE's own findings count, but not those of the parts the CSV replaces.
+    void findingsOfTheFile()
+    {
+        QJsonObject document =
+                QJsonDocument::fromJson(exampleWith(QJsonArray {partNumber(1)})).object();
+        QJsonObject root = document.value("E21").toObject();
+        QJsonObject header = root.value("Vorsatz").toObject();
+        header.insert("Foo", leaf("x"));
+        root.insert("Vorsatz", header);
+        QJsonArray parts = root.value("GewSt1D_BS_Array").toArray();
+        QJsonObject part = parts.at(0).toObject();
+        part.insert("Gemeinde", leaf("x1"));
+        root.insert("GewSt1D_BS_Array", QJsonArray {part});
+        document.insert("E21", root);
+        QVERIFY(write(path("ff.json"), QJsonDocument(document).toJson()));
+        const Run run =
+                gstz({"replace-parts", "ff.json", sourceDir + "/examples/parts.csv"}, m_dir.path());
+        QCOMPARE(run.code, 3);
+        QVERIFY2(run.err.startsWith("E21.Vorsatz.Foo: unknown key \"Foo\": ignored;"), run.err);
+        QCOMPARE(run.err.count('\n'), 1);
+        QCOMPARE(run.out, QByteArray());
+    }
+
+    void totalsSet()
+    {
+        QVERIFY(write(path("t.csv"), "Gemeinde;Zerl1;Zerl2\n1;100;\n2;1.000;0\n"));
+        const Run set =
+                gstz({"replace-parts", "--set-totals", exampleFile, "t.csv", "-o", "t.json"},
+                     m_dir.path());
+        QCOMPARE(set.code, 0);
+        QCOMPARE(set.err,
+                 QByteArray("note: E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array[1].E4100911: the "
+                            "total of Zerl1 set to the parts' sum 1100 (it was 2450000)\n"
+                            "note: E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array[2].E4100911: the "
+                            "total of Zerl2 set to the parts' sum 0 (it was not given)\n"));
+        const Run again = gstz({"replace-parts", "t.json", "t.csv"}, m_dir.path());
+        QCOMPARE(again.err, QByteArray());
+        QCOMPARE(again.code, 0);
+    }
+
+    // The shipped CSV is the example's parts, and replaces them with themselves.
+    void example()
+    {
+        const QString csv = sourceDir + "/examples/parts.csv";
+        QCOMPARE(gstz({"parts", exampleFile}).out, contents(csv));
+        const Run run = gstz({"replace-parts", exampleFile, csv});
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.out, gstz({"json", exampleFile}).out);
+    }
+
+    // The written CSV through a real spreadsheet program: LibreOffice Calc reads it as a
+    // clerk's double click does (so keys and postal codes lose their leading zeros), saves it
+    // as .xlsx, and saves that as CSV again; the parts read from that are the same.
+    void libreOfficeRoundTrip()
+    {
+        const QString program = QStandardPaths::findExecutable(soffice);
+        if (program.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("%1 is not on PATH; %2").arg(soffice, installHint)));
+        QVERIFY(write(path("many.json"), manyParts()));
+        QCOMPARE(gstz({"parts", "many.json", "-o", "calc.csv"}, m_dir.path()).code, 0);
+        // A profile of its own, so that runs side by side do not share one.
+        const QStringList common {"-env:UserInstallation="
+                                          + QUrl::fromLocalFile(path("profile")).toString(),
+                                  "--headless", "--norestore"};
+        const Run xlsx =
+                run(program,
+                    common
+                            + QStringList {"--infilter=CSV:59,34,76,1", "--convert-to", "xlsx",
+                                           "--outdir", path("xlsx"), path("calc.csv")},
+                    m_dir.path());
+        QVERIFY2(QFile::exists(path("xlsx/calc.xlsx")), xlsx.err + xlsx.out);
+        const Run csv = run(
+                program,
+                common
+                        + QStringList {"--convert-to", "csv:Text - txt - csv (StarCalc):59,34,76,1",
+                                       "--outdir", path("back"), path("xlsx/calc.xlsx")},
+                m_dir.path());
+        QVERIFY2(QFile::exists(path("back/calc.csv")), csv.err + csv.out);
+        QVERIFY(contents(path("back/calc.csv")) != contents(path("calc.csv")));
+        const Run back = gstz({"replace-parts", "many.json", "back/calc.csv", "-o", "calc.json"},
+                              m_dir.path());
+        QCOMPARE(back.code, 0);
+        QVERIFY2(back.err.contains("with the leading zero a spreadsheet drops"), back.err);
+        const Run diff = gstz({"diff", "many.json", "calc.json"}, m_dir.path());
+        QCOMPARE(diff.out, QByteArray());
+        QCOMPARE(diff.code, 0);
+    }
+};
+
+QUELVO_TEST_MAIN(TestParts)
+#include "tst_parts.moc"

@@ -1,0 +1,268 @@
+#include "PartsCommands.h"
+
+#include "Findings.h"
+#include "Input.h"
+#include "Output.h"
+#include "Parts.h"
+
+#include "gstz/Check.h"
+#include "gstz/Figures.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+
+using namespace Quelvo::EXML::GSTZ::V2020;
+
+namespace Quelvo::GSTZ::Tool {
+
+namespace {
+
+void printLine(const QString &line)
+{
+    std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+}
+
+// The library's own warnings gathered, as the other commands print them.
+void printWarnings(const Invocation &call)
+{
+    for (const QString &w : call.warnings->messages())
+        printLine(warningLine(w));
+    if (call.warnings->dropped() > 0)
+        printLine(warningLine(
+                QCoreApplication::translate("gstz", "%1 more warnings of the library not shown")
+                        .arg(call.warnings->dropped())));
+}
+
+int written(const Invocation &call, const QByteArray &data)
+{
+    QString error;
+    return writeOutput(call.output, data, &error) ? int(Ok) : fail(error);
+}
+
+bool readDeclarationOf(const Invocation &call, E21_CType *declaration, QJsonObject *document,
+                       XmlSource *xml, QString *error)
+{
+    *xml = call.input;
+    return readDeclaration(call.files.at(0), *declaration, error, document, xml);
+}
+
+// The CSV file @p path ("-": standard input) decoded as the call asks.
+bool readCsvText(const Invocation &call, const QString &path, QString *text, QString *error)
+{
+    QFile file;
+    const bool input = path == QLatin1String("-");
+    const QString name = input ? QStringLiteral("<stdin>") : path;
+    if (!input)
+        file.setFileName(path);
+    const bool opened =
+            input ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
+    const QByteArray data = opened ? file.readAll() : QByteArray();
+    if (!opened || file.error() != QFileDevice::NoError) {
+        *error = QCoreApplication::translate("gstz", "cannot read %1: %2")
+                         .arg(name, file.errorString());
+        return false;
+    }
+    return decodeCsv(data, name, call.encoding, text, error);
+}
+
+Quelvo::Findings readFindings(const XmlSource &xml, const QJsonObject &document)
+{
+    return xml.isXml ? xml.findings
+                     : Quelvo::EXML::GSTZ::V2020::checkJSONText(xml.data)
+                    + Quelvo::EXML::GSTZ::V2020::checkJSON(document);
+}
+
+// The parts of a declaration with findings are written all the same; says how to see them.
+void hintAtFindings(const QString &path, const Quelvo::Findings &findings)
+{
+    if (findings.isEmpty())
+        return;
+    const QString name = path == QLatin1String("-") ? QStringLiteral("<stdin>") : path;
+    fail(QCoreApplication::translate("gstz", "%1 has findings (%2); see them with: gstz check %3")
+                 .arg(name)
+                 .arg(findings.size())
+                 .arg(path));
+}
+
+} // namespace
+
+int partsCommand(const Invocation &call)
+{
+    E21_CType declaration;
+    QJsonObject document;
+    XmlSource xml;
+    QString error;
+    if (!readDeclarationOf(call, &declaration, &document, &xml, &error))
+        return fail(error);
+    hintAtFindings(call.files.at(0),
+                   readFindings(xml, document) + Quelvo::EXML::GSTZ::V2020::checkTree(declaration));
+    printWarnings(call);
+    for (const QString &line : uncarriedByCsv(declaration))
+        printLine(warningLine(QCoreApplication::translate("gstz", "not in the CSV: %1").arg(line)));
+    return written(call, partsCsv(declaration, call.has(LabelsOption)));
+}
+
+namespace {
+
+// What reading FILE found outside its parts, which the CSV replaces.
+Quelvo::Findings kept(const Quelvo::Findings &findings)
+{
+    Quelvo::Findings outside;
+    const QString parts = QStringLiteral("E21.GewSt1D_BS_Array");
+    for (const Quelvo::Finding &f : findings) {
+        if (f.path != parts && !f.path.startsWith(parts + QLatin1Char('[')))
+            outside << f;
+    }
+    return outside;
+}
+
+// The findings as lines, those on a part by its row and column in the CSV @p name.
+QStringList findingLinesOf(const Quelvo::Findings &findings, const CsvParts &parts,
+                           const QString &name)
+{
+    QStringList lines;
+    for (const Quelvo::Finding &f : findings) {
+        const QString line = csvFindingLine(parts, name, f);
+        lines << (line.isEmpty() ? f.path + QStringLiteral(": ") + f.message : line);
+    }
+    return lines;
+}
+
+// Reads the parts of the CSV into @p declaration; its findings into @p findings.
+bool replaceParts(const Invocation &call, E21_CType *declaration, CsvParts *parts,
+                  Quelvo::Findings *findings, QStringList *notes)
+{
+    const QString path = call.files.at(1);
+    const QString name = path == QLatin1String("-") ? QStringLiteral("<stdin>") : path;
+    QString text, error;
+    QStringList errors;
+    if (!readCsvText(call, path, &text, &error)) {
+        fail(error);
+        return false;
+    }
+    if (!readPartsCsv(text, parts, &errors)) {
+        for (const QString &e : errors)
+            fail(QStringLiteral("%1:%2").arg(name, e));
+        return false;
+    }
+    QJsonObject root {{QStringLiteral("Version"), int(E21_CType::Version)},
+                      {QStringLiteral("GewSt1D_BS_Array"), parts->parts}};
+    const QJsonObject document {{QStringLiteral("E21"), root}};
+    *findings += Quelvo::EXML::GSTZ::V2020::checkJSON(document);
+    declaration->readJSON(document);
+    for (const QString &note : parts->notes)
+        *notes << QCoreApplication::translate("gstz", "note: %1")
+                          .arg(name + QLatin1Char(':') + note);
+    return true;
+}
+
+QString totalPath(int item)
+{
+    return QStringLiteral("E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array[%1].E4100911").arg(item + 1);
+}
+
+// The settings item that takes the total of @p scale: the one giving it, else the first naming
+// its index, else a new one; -1 where the list is full.
+int totalItemOf(E21_CType *declaration, const FigureAnalysis &analysis, const ScaleFigures &scale)
+{
+    if (scale.totalGiven())
+        return scale.totalItem;
+    for (const ScaleItem &item : analysis.settings.items) {
+        if (item.index == scale.index)
+            return item.item;
+    }
+    auto &list = declaration->GewSt1D.Ang_Zerl.Abweichung.Zerl;
+    if (list.size() >= int(Abweichung_1183934400_CType::Zerl_maxIndex))
+        return -1;
+    Zerl_m1497392813_CType item;
+    item.Zerlegungsmassstab.setValue(scale.code);
+    list.append(item);
+    return list.size() - 1;
+}
+
+// Sets the total of @p scale to its parts' sum, saying so; says why where it cannot.
+void setTotal(E21_CType *declaration, const FigureAnalysis &analysis, const ScaleFigures &scale,
+              QStringList *notes)
+{
+    const int item = totalItemOf(declaration, analysis, scale);
+    if (item < 0 || !scale.sum.fitsInt64()) {
+        *notes << (QCoreApplication::translate("gstz",
+                                               "note: the total of %1 cannot be set to the "
+                                               "parts' sum %2")
+                           .arg(scale.code, scale.sum.toString()));
+        return;
+    }
+    auto &total = declaration->GewSt1D.Ang_Zerl.Abweichung.Zerl[item].E4100911;
+    const qint64 sum = scale.sum.toInt64();
+    total.setValue(sum, total.getAlias(), sum == 0);
+    *notes << (QCoreApplication::translate("gstz",
+                                           "note: %1: the total of %2 set to the parts' "
+                                           "sum %3 (it was %4)")
+                       .arg(totalPath(item), scale.code, scale.sum.toString(),
+                            scale.totalGiven() ? scale.total.toString()
+                                               : QCoreApplication::translate("gstz", "not given")));
+}
+
+// Says where a scale's total is not its parts' sum; with @p set, sets each to the sum.
+void compareTotals(E21_CType *declaration, bool set, QStringList *notes)
+{
+    const FigureAnalysis analysis = analyseFigures(*declaration);
+    for (const ScaleFigures &scale : analysis.scales) {
+        if (scale.totalGiven() ? scale.difference().isZero() : scale.parts.isEmpty())
+            continue;
+        if (set) {
+            setTotal(declaration, analysis, scale, notes);
+        } else if (scale.totalGiven()) {
+            *notes << (QCoreApplication::translate(
+                               "gstz",
+                               "note: %1: the total of %2 is %3, the parts' sum %4; "
+                               "--set-totals sets it to the sum")
+                               .arg(totalPath(scale.totalItem), scale.code, scale.total.toString(),
+                                    scale.sum.toString()));
+        }
+    }
+}
+
+} // namespace
+
+int replacePartsCommand(const Invocation &call)
+{
+    E21_CType declaration;
+    QJsonObject document;
+    XmlSource xml;
+    QString error;
+    if (!readDeclarationOf(call, &declaration, &document, &xml, &error))
+        return fail(error);
+    const QStringList replaced = uncarriedByCsv(declaration);
+    Quelvo::Findings findings = kept(readFindings(xml, document));
+    CsvParts parts;
+    QStringList notes;
+    if (!replaceParts(call, &declaration, &parts, &findings, &notes))
+        return Failed;
+    for (const QString &line : replaced)
+        notes << warningLine(
+                QCoreApplication::translate("gstz", "replaced, not in the CSV: %1").arg(line));
+    compareTotals(&declaration, call.has(TotalsOption), &notes);
+    findings += Quelvo::EXML::GSTZ::V2020::checkTree(declaration);
+    const QString name =
+            call.files.at(1) == QLatin1String("-") ? QStringLiteral("<stdin>") : call.files.at(1);
+    const QStringList lines = findingLinesOf(findings, parts, name);
+    const bool refused = !lines.isEmpty() && !call.has(LenientOption);
+    for (const QString &line : lines)
+        printLine(refused ? line : warningLine(line));
+    for (const QString &note : notes)
+        printLine(note);
+    if (refused)
+        return Found;
+    if (findings.isEmpty())
+        printWarnings(call);
+    QJsonObject json;
+    declaration.writeJSON(json, false);
+    return written(call, QJsonDocument(json).toJson(QJsonDocument::Indented));
+}
+
+} // namespace Quelvo::GSTZ::Tool
