@@ -123,7 +123,9 @@ int main(int argc, char *argv[])
                     "write nothing, unless --lenient. FILE \"-\" reads standard input.\n\n"
                     "Exit codes: 0 done (check: no findings), 1 input or output error, 2 wrong "
                     "usage,\n"
-                    "3 findings (diff: the declarations differ)."),
+                    "3 findings (diff: the declarations differ).\n\n"
+                    "The meanings that fields prints are reference texts: English in every "
+                    "language."),
     };
     return runCommandLine(table, QCoreApplication::arguments(), warnings);
 }
