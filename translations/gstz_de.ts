@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>read FILE as &lt;form&gt; (json or xml), not as its first non-blank character says (&apos;&lt;&apos;: xml).</source>
-        <translation>DATEI als &lt;Form&gt; lesen (json oder xml), statt nach ihrem ersten Zeichen außer Leerraum (&apos;&lt;&apos;: xml).</translation>
+        <translation>DATEI als &lt;Form&gt; lesen (json oder xml), statt sie nach ihrem ersten Zeichen, das kein Leerzeichen ist, zu erkennen (&apos;&lt;&apos;: xml).</translation>
     </message>
     <message>
         <source>
@@ -356,7 +356,7 @@ Befehle:
     </message>
     <message>
         <source>%1 more warnings of the library not shown</source>
-        <translation>%1 weitere Warnungen der Bibliothek nicht gezeigt</translation>
+        <translation>%1 weitere Warnungen der Bibliothek werden nicht gezeigt</translation>
     </message>
     <message>
         <source>The declaration in JSON or XML, or - for standard input.</source>
