@@ -4,8 +4,10 @@
 
 #include "documents.h"
 #include "testutil.h"
+#include "translated.h"
 
 #include <QJsonArray>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +24,20 @@ const char augsburg[] =
         "\"E4101102\":{\"value\":\"Maximilianstraße 7\"},\"E4101103\":{\"value\":\"09761000\"},"
         "\"Zerl_MS\":{\"Zerl_Array\":[{\"E4101003\":{\"value\":\"650000\"},"
         "\"Zerlegungsmassstab\":{\"value\":\"Zerl1\"}}]}},\"Gemeinde\":{\"value\":\"2\"}}";
+
+/// gstz diff @p a @p b with the German translation: its standard error.
+QByteArray germanNotes(const QString &a, const QString &b)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(GSTZ_PROGRAM), {QStringLiteral("diff"), a, b});
+    process.waitForFinished(120000);
+    return process.readAllStandardError();
+}
 
 /// A line of the diff without the names of its municipality parts, " (KEY TOWN)".
 QString unnamed(const QByteArray &line)
@@ -337,6 +353,16 @@ private slots:
         for (const QJsonValue &n : json.value(QStringLiteral("notes")).toArray())
             said << QStringLiteral("note: ") + n.toString() + QLatin1Char('\n');
         QCOMPARE(said.join(QString()).toUtf8(), notes);
+
+        // The notes in German, as many, each wholly German.
+        const QList<QByteArray> german = germanNotes(a, b).split('\n');
+        QCOMPARE(german.size(), notes.split('\n').size());
+        for (const QByteArray &line : german) {
+            if (line.isEmpty())
+                continue;
+            QVERIFY2(line.startsWith("Hinweis: "), line.constData());
+            QVERIFY2(!TestUtil::hasEnglish(QString::fromUtf8(line)), line.constData());
+        }
     }
 
     void againstItsOwnXml_data()
