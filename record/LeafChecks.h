@@ -94,8 +94,10 @@ int enumNameCount()
 template<class T>
 QString codeName()
 {
-    if constexpr (std::is_same_v<T, EXML::String_MinL5_MaxL5_Muster91555_CType>
-                  || std::is_same_v<T, EXML::String_MinL5_MaxL5_Muster676297287_CType>)
+    if constexpr (
+            std::is_same_v<
+                    T,
+                    EXML::String_MinL5_MaxL5_Muster91555_CType> || std::is_same_v<T, EXML::String_MinL5_MaxL5_Muster676297287_CType>)
         return QCoreApplication::translate("Quelvo::Check", "a postal code");
     else if constexpr (std::is_same_v<T, EXML::String_MinL4_MaxL4_Musterm1643987249_CType>)
         return QCoreApplication::translate("Quelvo::Check", "a year");
@@ -163,8 +165,8 @@ inline QString badDateMessage(const QString &text)
         form = i == 2 || i == 5 ? text.at(i) == QLatin1Char('.')
                                 : text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9');
     return (form ? QCoreApplication::translate(
-                           "Quelvo::Check",
-                           "%1 has the form dd.MM.yyyy, but there is no such day: read as empty")
+                    "Quelvo::Check",
+                    "%1 has the form dd.MM.yyyy, but there is no such day: read as empty")
                  : QCoreApplication::translate("Quelvo::Check",
                                                "%1 is no date of the form dd.MM.yyyy (such as "
                                                "15.03.2021): read as empty"))

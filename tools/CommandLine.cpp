@@ -166,11 +166,11 @@ int runCommandLine(const CommandTable &table, const QStringList &arguments,
             what[0] = what.at(0).toUpper();
         else
             what = takers.join(QStringLiteral(", ")) + QStringLiteral(": ") + what;
-        options << (option.valueName
-                            ? QCommandLineOption(option.names, what,
-                                                 QCoreApplication::translate("gstz",
-                                                                             option.valueName))
-                            : QCommandLineOption(option.names, what));
+        const QString value = option.valueName
+                ? QCoreApplication::translate("gstz", option.valueName)
+                : QString();
+        options << (option.valueName ? QCommandLineOption(option.names, what, value)
+                                     : QCommandLineOption(option.names, what));
     }
     parser.addOptions(QList<QCommandLineOption>(options.cbegin(), options.cend()));
     const QString commandList =

@@ -88,8 +88,9 @@ KeyNames keyNames(const T *)
 template<class T>
 constexpr bool hasKey()
 {
-    return std::is_same_v<T, GewSt1D_BS_67939_CType> || std::is_same_v<T, Zerl_821636403_CType>
-            || std::is_same_v<T, Zerl_m1497392813_CType>;
+    return std::is_same_v<
+                   T,
+                   GewSt1D_BS_67939_CType> || std::is_same_v<T, Zerl_821636403_CType> || std::is_same_v<T, Zerl_m1497392813_CType>;
 }
 
 /// @p text with its control characters as \uXXXX, so that a name stays on its line.
@@ -114,7 +115,9 @@ QString nameOf(const GewSt1D_BS_67939_CType &part)
         if (!word.isEmpty())
             words << escaped(word);
     }
-    return words.isEmpty() ? QString() : QStringLiteral(" (") + words.join(QLatin1Char(' ')) + QLatin1Char(')');
+    if (words.isEmpty())
+        return QString();
+    return QStringLiteral(" (") + words.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 template<class T>
 QString nameOf(const T &)
@@ -217,16 +220,14 @@ std::vector<bool> staying(const std::vector<int> &sequence)
 
 QString quoted(const QString &text)
 {
-    QString out = QStringLiteral("\"");
+    QString out;
+    out.reserve(text.size() + 2);
     for (const QChar c : text) {
         if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
-            out += QLatin1Char('\\') + c;
-        else if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-            out += c;
+            out += QLatin1Char('\\');
+        out += c;
     }
-    return out + QLatin1Char('"');
+    return QLatin1Char('"') + escaped(out) + QLatin1Char('"');
 }
 
 /// Where a change is: its path as it counts, and as a person reads it.
@@ -349,8 +350,7 @@ private:
                 return;
             const int j = pair.at(size_t(i));
             m_notes->append(QCoreApplication::translate("gstz diff", how)
-                                    .arg(at(i, x.at(i)).place,
-                                         index(j) + nameOf(y.at(j)), why));
+                                    .arg(at(i, x.at(i)).place, index(j) + nameOf(y.at(j)), why));
         };
         const Counts byFirst = matchBy(&Keys::first).first;
         const auto [bySecond, second] = matchBy(&Keys::second);
@@ -376,8 +376,8 @@ private:
             taken[size_t(j)] = true;
             if (!hasKey<T>())
                 continue;
-            QString reason = why(names.first, kx.at(size_t(i)).first, ky.at(size_t(j)).first,
-                                 byFirst);
+            QString reason =
+                    why(names.first, kx.at(size_t(i)).first, ky.at(size_t(j)).first, byFirst);
             if (!names.second.isEmpty())
                 reason += QStringLiteral("; ")
                         + why(names.second, kx.at(size_t(i)).second, ky.at(size_t(j)).second,

@@ -56,15 +56,16 @@ QJsonObject part(int number, const char *postalCode, const char *town, const cha
     return QJsonObject {
             {"Gemeinde", leaf(QString::number(number))},
             {"BS",
-             QJsonObject {{"E4101009", leaf(QString::fromUtf8(postalCode))},
-                          {"E4101002", leaf(QString::fromUtf8(town))},
-                          {"E4101102", leaf(QString::fromUtf8(street))},
-                          {"E4101103", leaf(QString::fromUtf8(key))},
-                          {"Zerl_MS",
-                           QJsonObject {{"Zerl_Array",
-                                         QJsonArray {QJsonObject {
-                                                 {"Zerlegungsmassstab", leaf("Zerl1")},
-                                                 {"E4101003", leaf(QString::fromUtf8(figure))}}}}}}}}};
+             QJsonObject {
+                     {"E4101009", leaf(QString::fromUtf8(postalCode))},
+                     {"E4101002", leaf(QString::fromUtf8(town))},
+                     {"E4101102", leaf(QString::fromUtf8(street))},
+                     {"E4101103", leaf(QString::fromUtf8(key))},
+                     {"Zerl_MS",
+                      QJsonObject {{"Zerl_Array",
+                                    QJsonArray {QJsonObject {
+                                            {"Zerlegungsmassstab", leaf("Zerl1")},
+                                            {"E4101003", leaf(QString::fromUtf8(figure))}}}}}}}}};
 }
 
 /// The example with six municipality parts, Chemnitz the third.
@@ -108,8 +109,7 @@ private slots:
                 << QByteArray() << 3;
         QTest::newRow("a two-digit code with its leading zero")
                 << QStringList {"set E21.Vorsatz.Unterfallart.value 5"}
-                << QByteArray("E21.Vorsatz.Unterfallart: \"71\" -> \"05\"\n") << QByteArray()
-                << 3;
+                << QByteArray("E21.Vorsatz.Unterfallart: \"71\" -> \"05\"\n") << QByteArray() << 3;
         QTest::newRow("a leaf of the main form")
                 << QStringList {"set E21.GewSt1D.Allg.Untern.E4100301.value Muster Bau AG"}
                 << QByteArray("E21.GewSt1D.Allg.Untern.E4100301: \"Muster Bau GmbH\" -> "
@@ -118,8 +118,9 @@ private slots:
         QTest::newRow("a figure in a scale of a part")
                 << QStringList {"set E21.GewSt1D_BS_Array.1.BS.Zerl_MS.Zerl_Array.0.E4101003."
                                 "value 650001"}
-                << QByteArray("E21.GewSt1D_BS_Array[2] (09761000 Augsburg).BS.Zerl_MS.Zerl_Array[1]."
-                              "E4101003: \"650000\" -> \"650001\"\n")
+                << QByteArray(
+                           "E21.GewSt1D_BS_Array[2] (09761000 Augsburg).BS.Zerl_MS.Zerl_Array[1]."
+                           "E4101003: \"650000\" -> \"650001\"\n")
                 << QByteArray() << 3;
         QTest::newRow("an alias")
                 << QStringList {"set E21.GewSt1D.Allg.Untern.E4100301.alias Name"}
@@ -145,9 +146,10 @@ private slots:
         QTest::newRow("a part added")
                 << QStringList {R"(append E21.GewSt1D_BS_Array {"Gemeinde":{"value":"4"},)"
                                 R"("BS":{"E4101002":{"value":"Regensburg"}}})"}
-                << QByteArray(R"(E21.GewSt1D_BS_Array[4] (Regensburg): (none) -> {"BS":{"E4101002":)"
-                              R"({"value":"Regensburg"}},"Gemeinde":{"value":"4"}})"
-                              "\n")
+                << QByteArray(
+                           R"(E21.GewSt1D_BS_Array[4] (Regensburg): (none) -> {"BS":{"E4101002":)"
+                           R"({"value":"Regensburg"}},"Gemeinde":{"value":"4"}})"
+                           "\n")
                 << QByteArray() << 3;
         QTest::newRow("a part removed: one line naming it")
                 << QStringList {"remove E21.GewSt1D_BS_Array.1"}
@@ -184,10 +186,11 @@ private slots:
                                 R"({"Zerlegungsmassstab":{"value":"Zerl2"},)"
                                 R"("E4101003":{"value":"5"}})",
                                 "swap E21.GewSt1D_BS_Array.0.BS.Zerl_MS.Zerl_Array 0 1"}
-                << QByteArray(R"(E21.GewSt1D_BS_Array[1] (09162000 München).BS.Zerl_MS.Zerl_Array[1]: )"
-                              R"((none) -> )"
-                              R"({"E4101003":{"value":"5"},"Zerlegungsmassstab":{"value":"Zerl2"}})"
-                              "\n")
+                << QByteArray(
+                           R"(E21.GewSt1D_BS_Array[1] (09162000 München).BS.Zerl_MS.Zerl_Array[1]: )"
+                           R"((none) -> )"
+                           R"({"E4101003":{"value":"5"},"Zerlegungsmassstab":{"value":"Zerl2"}})"
+                           "\n")
                 << QByteArray() << 3;
         // What the XML does not carry is no difference.
         QTest::newRow("an alias on a leaf the XML leaves out")
@@ -203,10 +206,11 @@ private slots:
                 << QByteArray() << QByteArray() << 0;
         QTest::newRow("a zero printed is a difference")
                 << QStringList {R"(set E21.GewSt1D_BS_Array.0.BS.PersG_EU {"E4101008":{"value":"0"}})"}
-                << QByteArray(R"(E21.GewSt1D_BS_Array[1] (09162000 München).BS.PersG_EU: (none) -> )"
-                              R"({"E4101008":)"
-                              R"({"value":"0"}})"
-                              "\n")
+                << QByteArray(
+                           R"(E21.GewSt1D_BS_Array[1] (09162000 München).BS.PersG_EU: (none) -> )"
+                           R"({"E4101008":)"
+                           R"({"value":"0"}})"
+                           "\n")
                 << QByteArray() << 3;
     }
 
@@ -226,7 +230,8 @@ private slots:
         QCOMPARE(r.code, code);
 
         // The JSON form says the same, change for change.
-        const Result j = runGstz({QStringLiteral("diff"), QStringLiteral("--json"), examplePath, b});
+        const Result j =
+                runGstz({QStringLiteral("diff"), QStringLiteral("--json"), examplePath, b});
         QCOMPARE(j.code, code);
         const QJsonObject json = QJsonDocument::fromJson(j.out).object();
         const QJsonArray changes = json.value(QStringLiteral("changes")).toArray();
@@ -236,8 +241,9 @@ private slots:
             const QJsonObject c = changes.at(i).toObject();
             QCOMPARE(c.keys(), QStringList({"new", "old", "path"}));
             // The path as it counts: the line's without the parts' names.
-            QVERIFY2(unnamed(each.at(i)).startsWith(c.value(QStringLiteral("path")).toString()
-                                                    + QStringLiteral(": ")),
+            QVERIFY2(unnamed(each.at(i))
+                             .startsWith(c.value(QStringLiteral("path")).toString()
+                                         + QStringLiteral(": ")),
                      each.at(i).constData());
         }
         QCOMPARE(json.value(QStringLiteral("notes")).toArray().size(), int(notes.count('\n')));
@@ -290,7 +296,8 @@ private slots:
                 << QByteArray("note: E21.GewSt1D_BS_Array[3] (14511000 Chemnitz) of A and [3] "
                               "(14524330 Zwickau) of B matched by number: municipality key "
                               "\"14511000\" and \"14524330\" are each found on one side only\n");
-        const QString sameKey = QStringLiteral("set E21.GewSt1D_BS_Array.1.BS.E4101103.value 09162000");
+        const QString sameKey =
+                QStringLiteral("set E21.GewSt1D_BS_Array.1.BS.E4101103.value 09162000");
         QTest::newRow("a key given twice: matched by number")
                 << QStringList {sameKey}
                 << QStringList {sameKey,
@@ -308,7 +315,8 @@ private slots:
                                      "remove E21.GewSt1D_BS_Array.5.Gemeinde"};
         QTest::newRow("neither key nor number: matched by position")
                 << anonymous
-                << anonymous + QStringList {"set E21.GewSt1D_BS_Array.5.BS.E4101002.value Leipzig-Mitte"}
+                << anonymous
+                        + QStringList {"set E21.GewSt1D_BS_Array.5.BS.E4101002.value Leipzig-Mitte"}
                 << QByteArray("E21.GewSt1D_BS_Array[6] (Leipzig).BS.E4101002: \"Leipzig\" -> "
                               "\"Leipzig-Mitte\"\n")
                 << QByteArray("note: E21.GewSt1D_BS_Array[6] (Leipzig) of A and [6] "
@@ -398,25 +406,27 @@ private slots:
     {
         QTemporaryDir dir;
         const QString b = dir.filePath(QStringLiteral("b.json"));
-        QVERIFY(save(b, QJsonDocument(applied(example(),
-                                              {"remove E21.GewSt1D_BS_Array.1",
-                                               "swap E21.GewSt1D_BS_Array 0 1",
-                                               "remove E21.Vorsatz.StNr"}))
-                                .toJson()));
-        const Result r = runGstz({QStringLiteral("diff"), QStringLiteral("--json"), examplePath, b});
+        QVERIFY(save(
+                b,
+                QJsonDocument(applied(example(),
+                                      {"remove E21.GewSt1D_BS_Array.1",
+                                       "swap E21.GewSt1D_BS_Array 0 1", "remove E21.Vorsatz.StNr"}))
+                        .toJson()));
+        const Result r =
+                runGstz({QStringLiteral("diff"), QStringLiteral("--json"), examplePath, b});
         QCOMPARE(r.code, 3);
         const QJsonArray changes =
                 QJsonDocument::fromJson(r.out).object().value(QStringLiteral("changes")).toArray();
         QCOMPARE(changes.size(), 3);
         // A part removed as its object, a move as two positions, a leaf removed as null.
         QCOMPARE(changes.at(0).toObject().value("path"), "E21.GewSt1D_BS_Array[2]");
-        QCOMPARE(changes.at(0).toObject().value("old"),
-                 QJsonDocument::fromJson(augsburg).object());
+        QCOMPARE(changes.at(0).toObject().value("old"), QJsonDocument::fromJson(augsburg).object());
         QVERIFY(changes.at(0).toObject().value("new").isNull());
         QCOMPARE(changes.at(1).toObject(),
                  QJsonObject({{"path", "E21.GewSt1D_BS_Array[3]"}, {"old", 3}, {"new", 1}}));
         QCOMPARE(changes.at(2).toObject(),
-                 QJsonObject({{"path", "E21.Vorsatz.StNr"}, {"old", "9181081508155"},
+                 QJsonObject({{"path", "E21.Vorsatz.StNr"},
+                              {"old", "9181081508155"},
                               {"new", QJsonValue()}}));
     }
 
@@ -428,8 +438,8 @@ private slots:
         QTest::newRow("one file") << QStringList {"diff", examplePath} << 2 << "two files";
         QTest::newRow("three files") << QStringList {"diff", examplePath, examplePath, examplePath}
                                      << 2 << "unexpected argument";
-        QTest::newRow("both from standard input") << QStringList {"diff", "-", "-"} << 2
-                                                  << "standard input for one file only";
+        QTest::newRow("both from standard input")
+                << QStringList {"diff", "-", "-"} << 2 << "standard input for one file only";
         QTest::newRow("an option of another command")
                 << QStringList {"diff", "--pretty", examplePath, examplePath} << 2 << "--pretty";
         QTest::newRow("B missing") << QStringList {"diff", examplePath, "/nonexistent/b.json"} << 1

@@ -1413,7 +1413,8 @@ private slots:
                 << "123456 hat 6 Ziffern; eine Postleitzahl hat genau 5 (0 bis 99999)";
         QTest::newRow("a year too long")
                 << QByteArray(R"("Vorsatz": {"Zeitraum": {"value": "20200"}})")
-                << "E21.Vorsatz.Zeitraum" << "20200 has 5 digits; a year has exactly 4 (0 to 9999)"
+                << "E21.Vorsatz.Zeitraum"
+                << "20200 has 5 digits; a year has exactly 4 (0 to 9999)"
                 << "20200 hat 5 Ziffern; eine Jahreszahl hat genau 4 (0 bis 9999)";
         QTest::newRow("the one name of a yes code")
                 << QByteArray(R"("GewSt1D_BS_Array": [{"BS": {"E4101301": {"value": "Nein"}}}])")
