@@ -78,6 +78,33 @@ QString enumNames()
     return names;
 }
 
+/// How many enumerator names @p E has (None left out): a message speaks of one name otherwise.
+template<class E>
+int enumNameCount()
+{
+    const QMetaEnum me = EnumType<E>::metaEnum();
+    int n = 0;
+    for (int i = 0; i < me.keyCount(); ++i)
+        n += me.value(i) != 0 ? 1 : 0;
+    return n;
+}
+
+/// What a code of fixed length of type @p T is, so that its messages name it: a postal code,
+/// a year, else a code.
+template<class T>
+QString codeName()
+{
+    if constexpr (
+            std::is_same_v<
+                    T,
+                    EXML::String_MinL5_MaxL5_Muster91555_CType> || std::is_same_v<T, EXML::String_MinL5_MaxL5_Muster676297287_CType>)
+        return QCoreApplication::translate("Quelvo::Check", "a postal code");
+    else if constexpr (std::is_same_v<T, EXML::String_MinL4_MaxL4_Musterm1643987249_CType>)
+        return QCoreApplication::translate("Quelvo::Check", "a year");
+    else
+        return QCoreApplication::translate("Quelvo::Check", "the code");
+}
+
 /// Characters (code points) of @p text that XML 1.0 can carry; the position (from 1) and code
 /// of the first one it cannot, or 0, in @p firstInvalid and @p invalidCode.
 inline int xmlCharacters(const QString &text, int *firstInvalid = nullptr,
@@ -130,12 +157,19 @@ QString badNumberMessage(const QString &text)
             + EXML::foreignNote(text);
 }
 
-/// For a date leaf.
+/// For a date leaf: a text not of the form, or of the form for a day that does not exist.
 inline QString badDateMessage(const QString &text)
 {
-    return QCoreApplication::translate(
-                   "Quelvo::Check",
-                   "%1 is no date of the form dd.MM.yyyy (such as 15.03.2021): read as empty")
+    bool form = text.size() == 10;
+    for (int i = 0; form && i < 10; ++i)
+        form = i == 2 || i == 5 ? text.at(i) == QLatin1Char('.')
+                                : text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9');
+    return (form ? QCoreApplication::translate(
+                    "Quelvo::Check",
+                    "%1 has the form dd.MM.yyyy, but there is no such day: read as empty")
+                 : QCoreApplication::translate("Quelvo::Check",
+                                               "%1 is no date of the form dd.MM.yyyy (such as "
+                                               "15.03.2021): read as empty"))
             .arg(quoted(text));
 }
 
@@ -169,11 +203,10 @@ void checkNumberText(const QString &text, Add &&add)
             add(FindingKind::Length,
                 QCoreApplication::translate(
                         "Quelvo::Check",
-                        "%1 has %2 characters; the code has %3 digits, and the number read "
-                        "from it is written as %3 digits")
-                        .arg(quoted(text))
-                        .arg(text.size())
-                        .arg(F::maxLength));
+                        "%1 has %2 characters; %3 has %4 digits, and the number read from it is "
+                        "written as %4 digits")
+                        .arg(quoted(text), QString::number(text.size()), codeName<T>(),
+                             QString::number(F::maxLength)));
     }
 }
 
@@ -189,7 +222,11 @@ void checkEnumText(const QString &text, Add &&add)
     if (text == V().toString() || (text.toInt(&ok, 10) == 0 && ok))
         return;
     add(FindingKind::BadEnumeration,
-        QCoreApplication::translate("Quelvo::Check", "%1 is none of the names %2: read as empty")
+        (enumNameCount<typename T::Type>() == 1
+                 ? QCoreApplication::translate("Quelvo::Check",
+                                               "%1 is not %2, the only name here: read as empty")
+                 : QCoreApplication::translate("Quelvo::Check",
+                                               "%1 is none of the names %2: read as empty"))
                 .arg(quoted(text), enumNames<typename T::Type>()));
 }
 
@@ -270,10 +307,15 @@ void checkLeafJSON(const QJsonObject &json, Add &&add)
                             .arg(std::numeric_limits<V>::max()));
         } else if constexpr (family == Family::Enumeration) {
             add(v.isDouble() ? FindingKind::BadEnumeration : FindingKind::WrongType,
-                QCoreApplication::translate(
-                        "Quelvo::Check",
-                        "\"value\" holds %1; expected one of the names %2 as text: read "
-                        "as empty")
+                (enumNameCount<typename T::Type>() == 1
+                         ? QCoreApplication::translate(
+                                 "Quelvo::Check",
+                                 "\"value\" holds %1; expected the name %2 as text: read as "
+                                 "empty")
+                         : QCoreApplication::translate(
+                                 "Quelvo::Check",
+                                 "\"value\" holds %1; expected one of the names %2 as text: "
+                                 "read as empty"))
                         .arg(describe(v), enumNames<typename T::Type>()));
         } else {
             add(FindingKind::WrongType,
@@ -427,11 +469,10 @@ void checkNumber(const EXML::NumberElement<Tr> &leaf, Add &add)
         if (digits > int(F::maxLength))
             add(FindingKind::Range,
                 QCoreApplication::translate("Quelvo::Check",
-                                            "%1 has %2 digits; the code has exactly %3 (0 to %4)")
-                        .arg(value)
-                        .arg(digits)
-                        .arg(F::maxLength)
-                        .arg(QString(int(F::maxLength), QLatin1Char('9'))));
+                                            "%1 has %2 digits; %3 has exactly %4 (0 to %5)")
+                        .arg(QString::number(value), QString::number(digits), codeName<T>(),
+                             QString::number(F::maxLength),
+                             QString(int(F::maxLength), QLatin1Char('9'))));
     }
 }
 
@@ -460,12 +501,15 @@ void checkLeaf(const T &leaf, Add &&add)
             coded = !leaf.getValue().toString().isNull();
         if (!coded)
             add(FindingKind::BadEnumeration,
-                QCoreApplication::translate(
-                        "Quelvo::Check",
-                        "the value %1 is none of %2 and has no XML code: written as empty "
-                        "text")
-                        .arg(leaf.getValue().toInt())
-                        .arg(enumNames<typename T::Type>()));
+                (enumNameCount<typename T::Type>() == 1
+                         ? QCoreApplication::translate("Quelvo::Check",
+                                                       "the value %1 is not %2 and has no XML "
+                                                       "code: written as empty text")
+                         : QCoreApplication::translate("Quelvo::Check",
+                                                       "the value %1 is none of %2 and has no "
+                                                       "XML code: written as empty text"))
+                        .arg(QString::number(leaf.getValue().toInt()),
+                             enumNames<typename T::Type>()));
     } else if constexpr (family == Family::Date) {
         const int year = leaf.getValue().year();
         if (year < 1 || year > 9999)

@@ -407,9 +407,13 @@ void readXMLLeaf(L &leaf, XmlIn &in)
                             all.append(c.value());
                     }
                     in.add(Finding::Kind::BadEnumeration, in.path(),
-                           QCoreApplication::translate("Quelvo::XmlReader",
-                                                       "%1 is none of the codes %2: read as its "
-                                                       "code %3")
+                           (all.size() == 1 ? QCoreApplication::translate(
+                                    "Quelvo::XmlReader",
+                                    "%1 is not %2, the only code here: read as its code %3")
+                                            : QCoreApplication::translate(
+                                                    "Quelvo::XmlReader",
+                                                    "%1 is none of the codes %2: read as its "
+                                                    "code %3"))
                                    .arg(XmlDetail::quoted(text), all.join(QStringLiteral(", ")),
                                         code));
                 }

@@ -14,7 +14,7 @@ struct OptionSpec
     Option bit;
     QStringList names;
     const char *what; ///< lower case; prefixed by the commands it applies to
-    const char *valueName; ///< nullptr: a switch
+    const char *valueName; ///< translated; nullptr: a switch
 };
 
 const QVector<OptionSpec> &optionSpecs()
@@ -23,7 +23,7 @@ const QVector<OptionSpec> &optionSpecs()
             {OutputOption,
              {QStringLiteral("o"), QStringLiteral("output")},
              QT_TRANSLATE_NOOP("gstz", "write to <file> instead of standard output."),
-             "file"},
+             QT_TRANSLATE_NOOP("gstz", "file")},
             {PrettyOption,
              {QStringLiteral("pretty")},
              QT_TRANSLATE_NOOP("gstz", "indent the document."),
@@ -45,12 +45,12 @@ const QVector<OptionSpec> &optionSpecs()
              QT_TRANSLATE_NOOP("gstz",
                                "read FILE as <form> (json or xml), not as its first non-blank "
                                "character says ('<': xml)."),
-             "form"},
+             QT_TRANSLATE_NOOP("gstz", "form")},
             {EncodingOption,
              {QStringLiteral("encoding")},
              QT_TRANSLATE_NOOP("gstz",
                                "read the CSV in <name>: utf-8 (the default) or windows-1252."),
-             "name"},
+             QT_TRANSLATE_NOOP("gstz", "name")},
             {LabelsOption,
              {QStringLiteral("labels")},
              QT_TRANSLATE_NOOP("gstz", "name the columns by their German labels."),
@@ -82,6 +82,37 @@ QStringList namesOf(const QVector<Command> &commands, unsigned option = 0)
     return names;
 }
 
+// The help's words for what the usage line names, so that it reads in one language.
+const char *const fileName = QT_TRANSLATE_NOOP("gstz", "FILE");
+const char *const commandName = QT_TRANSLATE_NOOP("gstz", "command");
+
+// The texts Qt's command line parser prints, in case Qt's own translation is not installed: the
+// usage line and the help read in the user's language either way.
+[[maybe_unused]] const char *const parserTexts[] = {
+        QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+        QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+        QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+        QT_TRANSLATE_NOOP("QCommandLineParser", "Arguments:"),
+        QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+        QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+        QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information."),
+        QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+        QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+        QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+        QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
+
+/// A form's arguments as the help shows them: FILE in the user's language, options as they are.
+QString argumentsText(const char *arguments)
+{
+    QStringList words = QString::fromLatin1(arguments).split(QLatin1Char(' '));
+    for (QString &word : words) {
+        if (word == QLatin1String(fileName))
+            word = QCoreApplication::translate("gstz", fileName);
+    }
+    return words.join(QLatin1Char(' '));
+}
+
 QString description(const CommandTable &table)
 {
     QString text = QCoreApplication::translate("gstz", table.about)
@@ -90,7 +121,7 @@ QString description(const CommandTable &table)
         for (const Form &form : c.forms) {
             QString call = QLatin1String(c.name);
             if (form.arguments)
-                call += QLatin1Char(' ') + QLatin1String(form.arguments);
+                call += QLatin1Char(' ') + argumentsText(form.arguments);
             // A long call stands on a line of its own, its text below at the column of the others.
             if (call.size() > 16)
                 call += QLatin1Char('\n') + QString(18, QLatin1Char(' '));
@@ -151,16 +182,18 @@ int runCommandLine(const CommandTable &table, const QStringList &arguments,
             what[0] = what.at(0).toUpper();
         else
             what = takers.join(QStringLiteral(", ")) + QStringLiteral(": ") + what;
-        options << (option.valueName
-                            ? QCommandLineOption(option.names, what, QLatin1String(option.valueName))
-                            : QCommandLineOption(option.names, what));
+        const QString value = option.valueName
+                ? QCoreApplication::translate("gstz", option.valueName)
+                : QString();
+        options << (option.valueName ? QCommandLineOption(option.names, what, value)
+                                     : QCommandLineOption(option.names, what));
     }
     parser.addOptions(QList<QCommandLineOption>(options.cbegin(), options.cend()));
     const QString commandList =
             listed(namesOf(commands), QCoreApplication::translate("gstz", "or"));
-    parser.addPositionalArgument(QStringLiteral("command"), commandList);
+    parser.addPositionalArgument(QCoreApplication::translate("gstz", commandName), commandList);
     parser.addPositionalArgument(
-            QStringLiteral("FILE"),
+            QCoreApplication::translate("gstz", fileName),
             QCoreApplication::translate(
                     "gstz", "The declaration in JSON or XML, or - for standard input."));
     if (!parser.parse(arguments))

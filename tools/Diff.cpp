@@ -1,6 +1,7 @@
 #include "Diff.h"
 
 #include "gstz/XmlReader.h"
+#include "record/LeafFamily.h"
 #include "record/RecordEngine.h"
 
 #include <QCoreApplication>
@@ -33,41 +34,148 @@ E21_CType asSent(const E21_CType &d)
     return read;
 }
 
-// The key an item is matched by, and its name; other lists match by position.
-QString keyOf(const GewSt1D_BS_67939_CType &part)
+// The keys an item is matched by, the first before the second; an empty key matches nothing.
+// Other lists match by position.
+struct Keys
 {
-    return part.Gemeinde.isEmptyXML() ? QString() : part.Gemeinde.toXMLString();
+    QString first;
+    QString second;
+};
+
+template<class L>
+QString xmlText(const L &leaf)
+{
+    return leaf.isEmptyXML() ? QString() : leaf.toXMLString();
 }
-QString keyOf(const Zerl_821636403_CType &scale)
+
+// A municipality part by its official key, then by its running number, which a clerk renumbers
+// when a part goes.
+Keys keysOf(const GewSt1D_BS_67939_CType &part)
 {
-    return scale.Zerlegungsmassstab.isEmptyXML() ? QString()
-                                                 : scale.Zerlegungsmassstab.toXMLString();
+    return {xmlText(part.BS.E4101103), xmlText(part.Gemeinde)};
 }
-QString keyOf(const Zerl_m1497392813_CType &scale)
+Keys keysOf(const Zerl_821636403_CType &scale)
 {
-    return scale.Zerlegungsmassstab.isEmptyXML() ? QString()
-                                                 : scale.Zerlegungsmassstab.toXMLString();
+    return {xmlText(scale.Zerlegungsmassstab), QString()};
+}
+Keys keysOf(const Zerl_m1497392813_CType &scale)
+{
+    return {xmlText(scale.Zerlegungsmassstab), QString()};
 }
 template<class T>
-QString keyOf(const T &)
+Keys keysOf(const T &)
+{
+    return {};
+}
+
+// The names of the keys, as the notes say them.
+struct KeyNames
+{
+    QString first;
+    QString second;
+};
+KeyNames keyNames(const GewSt1D_BS_67939_CType *)
+{
+    return {QCoreApplication::translate("gstz diff", "municipality key"),
+            QStringLiteral("Gemeinde")};
+}
+template<class T>
+KeyNames keyNames(const T *)
+{
+    return {QStringLiteral("Zerlegungsmassstab"), QString()};
+}
+
+template<class T>
+constexpr bool hasKey()
+{
+    return std::is_same_v<
+                   T,
+                   GewSt1D_BS_67939_CType> || std::is_same_v<T, Zerl_821636403_CType> || std::is_same_v<T, Zerl_m1497392813_CType>;
+}
+
+/// @p text with its control characters as \uXXXX, so that a name stays on its line.
+QString escaped(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
+// What a person knows an item by, after its position: a municipality part by its key and town.
+QString nameOf(const GewSt1D_BS_67939_CType &part)
+{
+    QStringList words;
+    for (const QString &word : {xmlText(part.BS.E4101103), xmlText(part.BS.E4101002)}) {
+        if (!word.isEmpty())
+            words << escaped(word);
+    }
+    if (words.isEmpty())
+        return QString();
+    return QStringLiteral(" (") + words.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+template<class T>
+QString nameOf(const T &)
 {
     return QString();
 }
-QString keyName(const GewSt1D_BS_67939_CType *)
+
+/// A leaf's value as the form shows it: its XML text (a postal code with its leading zero, a
+/// figure exact), an enumeration by its name; null when it writes nothing.
+template<class L>
+QJsonValue valueOf(const L &leaf)
 {
-    return QStringLiteral("Gemeinde");
-}
-template<class T>
-QString keyName(const T *)
-{
-    return QStringLiteral("Zerlegungsmassstab");
+    if (leaf.isEmptyXML())
+        return QJsonValue();
+    if constexpr (Quelvo::Leaf::familyOf<L>() == Quelvo::Leaf::Family::Enumeration) {
+        QJsonObject json;
+        leaf.writeJSON(json, false);
+        return json.value(QStringLiteral("value"));
+    } else {
+        return leaf.toXMLString();
+    }
 }
 
-template<class N>
-QJsonObject jsonOf(const N &node)
+template<class L>
+QJsonValue aliasOf(const L &leaf)
+{
+    const QString alias = leaf.getAlias().isValid() ? leaf.getAlias().toString() : QString();
+    return leaf.isEmptyXML() || alias.isEmpty() ? QJsonValue() : QJsonValue(alias);
+}
+
+/// A record added or removed as its JSON form, each leaf's value as the form shows it: what it
+/// writes to XML, by the JSON keys.
+template<class R>
+QJsonObject jsonOf(const R &record)
 {
     QJsonObject json;
-    node.writeJSON(json, false);
+    Quelvo::Record::forEachField<R>([&](const auto &f) {
+        using F = Quelvo::Record::FieldOf<decltype(f)>;
+        const auto &member = record.*f.ptr;
+        if constexpr (F::repeated) {
+            QJsonArray items;
+            for (const auto &item : member.items()) {
+                if (!item.isEmptyXML())
+                    items.append(jsonOf(item));
+            }
+            if (!items.isEmpty())
+                json.insert(f.arrayKey(), items);
+        } else if constexpr (Quelvo::Record::IsRecord<typename F::Type>::value) {
+            if (!member.isEmptyXML())
+                json.insert(f.name(), jsonOf(member));
+        } else if (!member.isEmptyXML()) {
+            QJsonObject leaf {{QStringLiteral("value"), valueOf(member)}};
+            const QJsonValue alias = aliasOf(member);
+            if (!alias.isNull())
+                leaf.insert(QStringLiteral("alias"), alias);
+            json.insert(f.name(), leaf);
+        }
+    });
     return json;
 }
 
@@ -112,17 +220,23 @@ std::vector<bool> staying(const std::vector<int> &sequence)
 
 QString quoted(const QString &text)
 {
-    QString out = QStringLiteral("\"");
+    QString out;
+    out.reserve(text.size() + 2);
     for (const QChar c : text) {
         if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
-            out += QLatin1Char('\\') + c;
-        else if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-            out += c;
+            out += QLatin1Char('\\');
+        out += c;
     }
-    return out + QLatin1Char('"');
+    return QLatin1Char('"') + escaped(out) + QLatin1Char('"');
 }
+
+/// Where a change is: its path as it counts, and as a person reads it.
+struct Where
+{
+    QString path;
+    QString place;
+    Where operator+(const QString &step) const { return {path + step, place + step}; }
+};
 
 class Differ
 {
@@ -132,21 +246,27 @@ public:
     QVector<Change> changes;
 
     template<class R>
-    void record(const R &x, const R &y, const QString &path)
+    void record(const R &x, const R &y, const Where &where)
     {
         Quelvo::Record::forEachField<R>([&](const auto &f) {
             using F = Quelvo::Record::FieldOf<decltype(f)>;
             if constexpr (F::repeated)
                 list((x.*f.ptr).items(), (y.*f.ptr).items(),
-                     path + QLatin1Char('.') + f.arrayKey());
+                     where + (QLatin1Char('.') + f.arrayKey()));
             else
-                member(x.*f.ptr, y.*f.ptr, path + QLatin1Char('.') + f.name());
+                member(x.*f.ptr, y.*f.ptr, where + (QLatin1Char('.') + f.name()));
         });
     }
 
 private:
+    void add(const Where &where, const QJsonValue &before, const QJsonValue &after,
+             bool wholePart = false)
+    {
+        changes.append({where.path, before, after, where.place, wholePart});
+    }
+
     template<class M>
-    void member(const M &x, const M &y, const QString &path)
+    void member(const M &x, const M &y, const Where &where)
     {
         if constexpr (Quelvo::Record::IsRecord<M>::value) {
             const bool noX = x.isEmptyXML();
@@ -154,140 +274,158 @@ private:
             if (noX && noY)
                 return;
             if (noX || noY)
-                changes.append({path, noX ? QJsonValue() : QJsonValue(jsonOf(x)),
-                                noY ? QJsonValue() : QJsonValue(jsonOf(y))});
+                add(where, noX ? QJsonValue() : QJsonValue(jsonOf(x)),
+                    noY ? QJsonValue() : QJsonValue(jsonOf(y)));
             else
-                record(x, y, path);
+                record(x, y, where);
         } else {
-            // Compared as written to XML, shown as stored in JSON (an enumeration by its name),
-            // as the records added or removed are.
+            // Compared and shown as written to XML, an enumeration by its name.
             if (x.isEmptyXML() != y.isEmptyXML() || x.toXMLString() != y.toXMLString())
-                changes.append({path, valueOf(x), valueOf(y)});
+                add(where, valueOf(x), valueOf(y));
             const QJsonValue ax = aliasOf(x);
             const QJsonValue ay = aliasOf(y);
             if (ax != ay)
-                changes.append({path + QStringLiteral(".alias"), ax, ay});
+                add(where + QStringLiteral(".alias"), ax, ay);
         }
     }
 
-    template<class L>
-    static QJsonValue valueOf(const L &leaf)
+    // How many unpaired items of each side hold each key.
+    struct Counts
     {
-        if (leaf.isEmptyXML())
-            return QJsonValue();
-        QJsonObject json;
-        leaf.writeJSON(json, false);
-        return json.value(QStringLiteral("value"));
-    }
-
-    template<class L>
-    static QJsonValue aliasOf(const L &leaf)
-    {
-        const QString alias = leaf.getAlias().isValid() ? leaf.getAlias().toString() : QString();
-        return leaf.isEmptyXML() || alias.isEmpty() ? QJsonValue() : QJsonValue(alias);
-    }
+        QHash<QString, int> x;
+        QHash<QString, int> y;
+    };
 
     template<class T>
-    void list(const QVector<T> &x, const QVector<T> &y, const QString &path)
+    void list(const QVector<T> &x, const QVector<T> &y, const Where &where)
     {
         const int nx = int(x.size());
         const int ny = int(y.size());
-        auto at = [&](int i) -> QString {
-            return path + QLatin1Char('[') + QString::number(i + 1) + QLatin1Char(']');
+        const auto index = [](int i) -> QString {
+            return QLatin1Char('[') + QString::number(i + 1) + QLatin1Char(']');
+        };
+        const auto at = [&](int i, const T &item) -> Where {
+            return Where {where.path + index(i), where.place + index(i) + nameOf(item)};
         };
 
-        // A key unique on both sides pairs its items; the rest pair by position among themselves.
-        std::vector<QString> kx(static_cast<size_t>(nx)), ky(static_cast<size_t>(ny));
-        QHash<QString, int> countX, countY, placeY;
-        for (int i = 0; i < nx; ++i) {
-            kx[i] = keyOf(x.at(i));
-            if (!kx.at(i).isEmpty())
-                ++countX[kx.at(i)];
-        }
-        for (int j = 0; j < ny; ++j) {
-            ky[j] = keyOf(y.at(j));
-            if (!ky.at(j).isEmpty()) {
-                ++countY[ky.at(j)];
-                placeY.insert(ky.at(j), j);
-            }
-        }
+        std::vector<Keys> kx(static_cast<size_t>(nx)), ky(static_cast<size_t>(ny));
+        for (int i = 0; i < nx; ++i)
+            kx[size_t(i)] = keysOf(x.at(i));
+        for (int j = 0; j < ny; ++j)
+            ky[size_t(j)] = keysOf(y.at(j));
         std::vector<int> pair(size_t(nx), -1);
         std::vector<bool> taken(size_t(ny), false);
-        for (int i = 0; i < nx; ++i) {
-            const QString &k = kx.at(i);
-            if (!k.isEmpty() && countX.value(k) == 1 && countY.value(k) == 1) {
-                pair[i] = placeY.value(k);
-                taken[pair.at(i)] = true;
+
+        // A key unique among the unpaired items of both sides pairs its two items.
+        const auto matchBy = [&](QString Keys::*key) {
+            Counts counts;
+            QHash<QString, int> placeY;
+            for (int i = 0; i < nx; ++i) {
+                if (pair.at(size_t(i)) < 0 && !(kx.at(size_t(i)).*key).isEmpty())
+                    ++counts.x[kx.at(size_t(i)).*key];
             }
-        }
+            for (int j = 0; j < ny; ++j) {
+                const QString &k = ky.at(size_t(j)).*key;
+                if (!taken.at(size_t(j)) && !k.isEmpty()) {
+                    ++counts.y[k];
+                    placeY.insert(k, j);
+                }
+            }
+            std::vector<int> found;
+            for (int i = 0; i < nx; ++i) {
+                const QString &k = kx.at(size_t(i)).*key;
+                if (pair.at(size_t(i)) < 0 && !k.isEmpty() && counts.x.value(k) == 1
+                    && counts.y.value(k) == 1) {
+                    const int j = placeY.value(k);
+                    pair[size_t(i)] = j;
+                    taken[size_t(j)] = true;
+                    found.push_back(i);
+                }
+            }
+            return std::make_pair(counts, found);
+        };
+        const KeyNames names = keyNames(static_cast<const T *>(nullptr));
+        const auto noteOf = [&](int i, const char *how, const QString &why) {
+            if (!m_notes)
+                return;
+            const int j = pair.at(size_t(i));
+            m_notes->append(QCoreApplication::translate("gstz diff", how)
+                                    .arg(at(i, x.at(i)).place, index(j) + nameOf(y.at(j)), why));
+        };
+        const Counts byFirst = matchBy(&Keys::first).first;
+        const auto [bySecond, second] = matchBy(&Keys::second);
+        for (int i : second)
+            noteOf(i, QT_TRANSLATE_NOOP("gstz diff", "%1 of A and %2 of B matched by number: %3"),
+                   why(names.first, kx.at(size_t(i)).first, ky.at(size_t(pair.at(size_t(i)))).first,
+                       byFirst));
+
+        // The rest pair by position among themselves.
         QVector<int> restX, restY;
         for (int i = 0; i < nx; ++i) {
-            if (pair.at(i) < 0)
+            if (pair.at(size_t(i)) < 0)
                 restX.append(i);
         }
         for (int j = 0; j < ny; ++j) {
-            if (!taken.at(j))
+            if (!taken.at(size_t(j)))
                 restY.append(j);
         }
-        const QString name = keyName(static_cast<const T *>(nullptr));
         for (int t = 0; t < int(std::min(restX.size(), restY.size())); ++t) {
             const int i = restX.at(t);
             const int j = restY.at(t);
-            pair[i] = j;
-            taken[j] = true;
-            if (m_notes && hasKey<T>())
-                m_notes->append(
-                        QCoreApplication::translate("gstz diff",
-                                                    "%1 of A and [%2] of B matched by position: %3")
-                                .arg(at(i), QString::number(j + 1),
-                                     why(name, kx.at(i), ky.at(j), countX, countY)));
+            pair[size_t(i)] = j;
+            taken[size_t(j)] = true;
+            if (!hasKey<T>())
+                continue;
+            QString reason =
+                    why(names.first, kx.at(size_t(i)).first, ky.at(size_t(j)).first, byFirst);
+            if (!names.second.isEmpty())
+                reason += QStringLiteral("; ")
+                        + why(names.second, kx.at(size_t(i)).second, ky.at(size_t(j)).second,
+                              bySecond);
+            noteOf(i, QT_TRANSLATE_NOOP("gstz diff", "%1 of A and %2 of B matched by position: %3"),
+                   reason);
         }
 
         // Where each matched item stands among the matched ones, in A and in B.
         std::vector<int> matched, rankInY(size_t(ny), -1), targets;
         for (int i = 0; i < nx; ++i) {
-            if (pair.at(i) >= 0) {
+            if (pair.at(size_t(i)) >= 0) {
                 matched.push_back(i);
-                rankInY[pair.at(i)] = 0;
+                rankInY[size_t(pair.at(size_t(i)))] = 0;
             }
         }
         for (int j = 0, r = 0; j < ny; ++j) {
-            if (rankInY.at(j) >= 0)
-                rankInY[j] = r++;
+            if (rankInY.at(size_t(j)) >= 0)
+                rankInY[size_t(j)] = r++;
         }
         for (int i : matched)
-            targets.push_back(rankInY.at(pair.at(i)));
+            targets.push_back(rankInY.at(size_t(pair.at(size_t(i)))));
         const std::vector<bool> stays = staying(targets);
         std::vector<bool> moved(size_t(nx), false);
-        for (int m = 0; m < int(matched.size()); ++m)
-            moved[matched.at(m)] = !stays.at(m);
+        for (size_t m = 0; m < matched.size(); ++m)
+            moved[size_t(matched.at(m))] = !stays.at(m);
 
+        constexpr bool part = std::is_same_v<T, GewSt1D_BS_67939_CType>;
         for (int i = 0; i < nx; ++i) {
-            if (pair.at(i) < 0) {
-                changes.append({at(i), jsonOf(x.at(i)), QJsonValue()});
+            const Where here = at(i, x.at(i));
+            const int j = pair.at(size_t(i));
+            if (j < 0) {
+                add(here, jsonOf(x.at(i)), QJsonValue(), part);
                 continue;
             }
-            if (moved.at(i))
-                changes.append({at(i), i + 1, pair.at(i) + 1});
-            if (x.at(i) != y.at(pair.at(i)))
-                record(x.at(i), y.at(pair.at(i)), at(i));
+            if (moved.at(size_t(i)))
+                add(here, i + 1, j + 1);
+            if (x.at(i) != y.at(j))
+                record(x.at(i), y.at(j), here);
         }
         for (int j = 0; j < ny; ++j) {
-            if (!taken.at(j))
-                changes.append({at(j), QJsonValue(), jsonOf(y.at(j))});
+            if (!taken.at(size_t(j)))
+                add(at(j, y.at(j)), QJsonValue(), jsonOf(y.at(j)), part);
         }
-    }
-
-    template<class T>
-    static bool hasKey()
-    {
-        return std::is_same_v<
-                       T,
-                       GewSt1D_BS_67939_CType> || std::is_same_v<T, Zerl_821636403_CType> || std::is_same_v<T, Zerl_m1497392813_CType>;
     }
 
     static QString why(const QString &name, const QString &kx, const QString &ky,
-                       const QHash<QString, int> &countX, const QHash<QString, int> &countY)
+                       const Counts &counts)
     {
         if (kx.isEmpty() || ky.isEmpty())
             return QCoreApplication::translate("gstz diff", "no %1 on %2")
@@ -297,10 +435,10 @@ private:
                                  : kx.isEmpty()
                                  ? QCoreApplication::translate("gstz diff", "A's side")
                                  : QCoreApplication::translate("gstz diff", "B's side"));
-        if (countX.value(kx) > 1 || countY.value(kx) > 1)
+        if (counts.x.value(kx) > 1 || counts.y.value(kx) > 1)
             return QCoreApplication::translate("gstz diff", "%1 %2 is repeated")
                     .arg(name, quoted(kx));
-        if (countX.value(ky) > 1 || countY.value(ky) > 1)
+        if (counts.x.value(ky) > 1 || counts.y.value(ky) > 1)
             return QCoreApplication::translate("gstz diff", "%1 %2 is repeated")
                     .arg(name, quoted(ky));
         return QCoreApplication::translate("gstz diff",
@@ -330,15 +468,21 @@ QVector<Change> diffOf(const E21_CType &a, const E21_CType &b, QStringList *note
     const E21_CType x = asSent(a);
     const E21_CType y = asSent(b);
     if (x != y)
-        differ.record(x, y, QStringLiteral("E21"));
+        differ.record(x, y, {QStringLiteral("E21"), QStringLiteral("E21")});
     return differ.changes;
 }
 
 QByteArray changeLines(const QVector<Change> &changes)
 {
     QByteArray out;
-    for (const Change &c : changes)
-        out += c.path.toUtf8() + ": " + valueText(c.before) + " -> " + valueText(c.after) + '\n';
+    for (const Change &c : changes) {
+        out += (c.place.isEmpty() ? c.path : c.place).toUtf8() + ": ";
+        // The clerk knows what a part removed held: its name says which it was.
+        if (c.wholePart && c.after.isNull())
+            out += "removed\n";
+        else
+            out += valueText(c.before) + " -> " + valueText(c.after) + '\n';
+    }
     return out;
 }
 

@@ -10,29 +10,36 @@
 
 namespace Quelvo::GSTZ::Tool {
 
-/// One difference between two declarations. @p before and @p after are a leaf's JSON value or
-/// alias (a string), a list item or record added or removed (its JSON object), an item that
-/// moved (its positions, numbers), or null for "not there".
+/// One difference between two declarations. @p before and @p after are a leaf's value as the
+/// form shows it or its alias (a string), a list item or record added or removed (its JSON
+/// object, each leaf's value as the form shows it), an item that moved (its positions, numbers),
+/// or null for "not there".
 struct Change
 {
-    QString path;
+    QString path; ///< E21.GewSt1D_BS_Array[3].BS.E4101002
     QJsonValue before;
     QJsonValue after;
+    /// The path for a person: each municipality part named by its key and town,
+    /// E21.GewSt1D_BS_Array[3] (14511000 Chemnitz).BS.E4101002
+    QString place;
+    bool wholePart = false; ///< a municipality part added or removed
 };
 
 /// What changed from @p a to @p b, compared as their XML compares: each tree is taken as its
-/// XML reads back, so what the XML cannot carry is no difference. In schema order; municipality
-/// parts are matched by their "Gemeinde" number and scales by their index where these are
-/// unique on both sides, the others by position among themselves (each such pair is named in
-/// @p notes). Paths count the items of @p a, those of added items count in @p b.
+/// XML reads back, so what the XML cannot carry is no difference. In schema order. Municipality
+/// parts are matched by their municipality key where it is unique on both sides, then by their
+/// "Gemeinde" number, then by position; scales by their index, then by position. Each pair not
+/// matched by its key is named in @p notes. Paths count the items of @p a, those of added items
+/// count in @p b.
 QVector<Change> diffOf(const Quelvo::EXML::GSTZ::V2020::E21_CType &a,
                        const Quelvo::EXML::GSTZ::V2020::E21_CType &b, QStringList *notes);
 
-/// One line "PATH: OLD -> NEW" per change: texts quoted, "(none)" for not there, positions as
-/// [N], records as compact JSON.
+/// One line "PLACE: OLD -> NEW" per change: texts quoted, "(none)" for not there, positions as
+/// [N], records as compact JSON; a municipality part removed is "PLACE: removed".
 QByteArray changeLines(const QVector<Change> &changes);
 
-/// {"changes": [{"path": …, "old": …, "new": …}], "notes": [...]}, indented.
+/// {"changes": [{"path": …, "old": …, "new": …}], "notes": [...]}, indented: the path as it
+/// counts, without the names of the parts.
 QByteArray changesJSON(const QVector<Change> &changes, const QStringList &notes);
 
 } // namespace Quelvo::GSTZ::Tool

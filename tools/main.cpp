@@ -140,13 +140,15 @@ int main(int argc, char *argv[])
             },
             QT_TRANSLATE_NOOP(
                     "gstz",
-                    "xml and json refuse a declaration with findings (printed on standard error) "
-                    "and\n"
-                    "write nothing, unless --lenient. FILE \"-\" reads standard input.\n\n"
+                    "xml, json and replace-parts refuse a declaration with findings (printed on "
+                    "standard\n"
+                    "error) and write nothing, unless --lenient. FILE \"-\" reads standard input.\n\n"
                     "Exit codes: 0 done (check: no findings), 1 input or output error, 2 wrong "
                     "usage,\n"
                     "3 findings (diff: the declarations differ, or items beyond a list's limit),\n"
-                    "4 written, but the output's folder could not be flushed to the disk."),
+                    "4 written, but the output's folder could not be flushed to the disk.\n\n"
+                    "The meanings that fields prints are reference texts: English in every "
+                    "language."),
     };
     return runCommandLine(table, QCoreApplication::arguments(), warnings);
 }

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[Optionen]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumente:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt Versionsinformation an.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Nach &apos;%1&apos; fehlt der Wert.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Wert unerwartet nach &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>gstz</name>
     <message>
         <source>; see --help</source>
@@ -13,7 +60,7 @@
     </message>
     <message>
         <source>no input FILE given (- reads standard input)</source>
-        <translation>keine Eingabedatei FILE angegeben (- liest die Standardeingabe)</translation>
+        <translation>keine Eingabedatei angegeben (- liest die Standardeingabe)</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
@@ -25,7 +72,7 @@
     </message>
     <message>
         <source>--from takes json or xml</source>
-        <translation>--from nimmt json oder xml</translation>
+        <translation>--from erwartet json oder xml</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
@@ -33,7 +80,7 @@
     </message>
     <message>
         <source>%1:%2: JSON does not parse: %3</source>
-        <translation>%1:%2: JSON lässt sich nicht lesen: %3</translation>
+        <translation>%1:%2: kein gültiges JSON: %3</translation>
     </message>
     <message>
         <source>%1: not a declaration: no &quot;E21&quot; object at the top level</source>
@@ -74,7 +121,7 @@
     <message>
         <source>Header (Vorsatz)
 </source>
-        <translation>Vorsatz (Vorsatz)
+        <translation>Kopfdaten (Vorsatz)
 </translation>
     </message>
     <message>
@@ -154,7 +201,7 @@
     <message>
         <source>Municipality parts (GewSt1D_BS): %1
 </source>
-        <translation>Gemeindeteile (GewSt1D_BS): %1
+        <translation>Gemeinden (GewSt1D_BS): %1
 </translation>
     </message>
     <message>
@@ -175,11 +222,11 @@
     </message>
     <message>
         <source>%1: not %2: %3 holds no character</source>
-        <translation>%1: kein %2: %3 ist kein Zeichen</translation>
+        <translation>%1: kein gültiges %2: %3 ergibt kein Zeichen</translation>
     </message>
     <message>
         <source>%1: &quot;Version&quot; is the text %2; it must be the number %3</source>
-        <translation>%1: &quot;Version&quot; ist der Text %2; es muss die Zahl %3 sein</translation>
+        <translation>%1: &quot;Version&quot; ist der Text %2; erwartet wird die Zahl %3</translation>
     </message>
     <message>
         <source>byte %1</source>
@@ -187,11 +234,11 @@
     </message>
     <message>
         <source>%1 has 1 finding, which the summary does not show; see it with: gstz check %2</source>
-        <translation>%1 hat 1 Befund, den die Übersicht nicht zeigt; er steht in: gstz check %2</translation>
+        <translation>%1 hat 1 Befund, den die Übersicht nicht zeigt; anzuzeigen mit: gstz check %2</translation>
     </message>
     <message>
         <source>%1 has %2 findings, which the summary does not show; see them with: gstz check %3</source>
-        <translation>%1 hat %2 Befunde, die die Übersicht nicht zeigt; sie stehen in: gstz check %3</translation>
+        <translation>%1 hat %2 Befunde, die die Übersicht nicht zeigt; anzuzeigen mit: gstz check %3</translation>
     </message>
     <message>
         <source>Converts a GewSt 1 D declaration (E21, version 2020) from its JSON storage form.</source>
@@ -199,15 +246,15 @@
     </message>
     <message>
         <source>the ELSTER XML document (UTF-8; compact unless --pretty)</source>
-        <translation>das ELSTER-XML-Dokument (UTF-8; kompakt außer mit --pretty)</translation>
+        <translation>das ELSTER-XML-Dokument (UTF-8; ohne --pretty kompakt)</translation>
     </message>
     <message>
         <source>the JSON storage form as the library keeps it</source>
-        <translation>die JSON-Speicherform, wie die Bibliothek sie hält</translation>
+        <translation>die JSON-Speicherform, wie die Bibliothek sie speichert</translation>
     </message>
     <message>
         <source>the full template of an empty declaration</source>
-        <translation>die volle Vorlage einer leeren Erklärung</translation>
+        <translation>die vollständige Vorlage einer leeren Erklärung</translation>
     </message>
     <message>
         <source>a short account of the declaration for checking it</source>
@@ -215,7 +262,7 @@
     </message>
     <message>
         <source>what the declaration loses or breaks, one line PATH: MESSAGE</source>
-        <translation>was die Erklärung verliert oder verletzt, je Zeile PFAD: MELDUNG</translation>
+        <translation>was an der Erklärung verloren geht oder fehlerhaft ist, je Zeile PFAD: MELDUNG</translation>
     </message>
     <message>
         <source>an HTML page of the declaration to look at or print</source>
@@ -231,7 +278,7 @@
     </message>
     <message>
         <source>write to &lt;file&gt; instead of standard output.</source>
-        <translation>in &lt;file&gt; schreiben statt auf die Standardausgabe.</translation>
+        <translation>in &lt;Datei&gt; schreiben statt auf die Standardausgabe.</translation>
     </message>
     <message>
         <source>indent the document.</source>
@@ -251,7 +298,7 @@
     </message>
     <message>
         <source>read FILE as &lt;form&gt; (json or xml), not as its first non-blank character says (&apos;&lt;&apos;: xml).</source>
-        <translation>FILE als &lt;form&gt; lesen (json oder xml), nicht nach seinem ersten Zeichen außer Leerraum (&apos;&lt;&apos;: xml).</translation>
+        <translation>DATEI als &lt;Form&gt; lesen (json oder xml), statt sie nach ihrem ersten Zeichen, das kein Leerzeichen ist, zu erkennen (&apos;&lt;&apos;: xml).</translation>
     </message>
     <message>
         <source>
@@ -305,26 +352,51 @@ Befehle:
     </message>
     <message>
         <source>%1 more warnings of the library not shown</source>
-        <translation>%1 weitere Warnungen der Bibliothek nicht gezeigt</translation>
+        <translation>%1 weitere Warnungen der Bibliothek werden nicht gezeigt</translation>
     </message>
     <message>
         <source>The declaration in JSON or XML, or - for standard input.</source>
-        <translation>Die Erklärung in JSON oder XML, oder - für die Standardeingabe.</translation>
+        <translation>Die Erklärung als JSON oder XML, oder - für die Standardeingabe.</translation>
     </message>
     <message>
-        <source>xml and json refuse a declaration with findings (printed on standard error) and
-write nothing, unless --lenient. FILE &quot;-&quot; reads standard input.
+        <source>xml, json and replace-parts refuse a declaration with findings (printed on standard
+error) and write nothing, unless --lenient. FILE &quot;-&quot; reads standard input.
 
 Exit codes: 0 done (check: no findings), 1 input or output error, 2 wrong usage,
 3 findings (diff: the declarations differ, or items beyond a list&apos;s limit),
-4 written, but the output&apos;s folder could not be flushed to the disk.</source>
-        <translation>xml und json weisen eine Erklärung mit Befunden zurück (auf der Standardfehlerausgabe)
-und schreiben nichts, außer mit --lenient. FILE &quot;-&quot; liest die Standardeingabe.
+4 written, but the output&apos;s folder could not be flushed to the disk.
+
+The meanings that fields prints are reference texts: English in every language.</source>
+        <translation>xml, json und replace-parts weisen eine Erklärung mit Befunden zurück (auf der
+Standardfehlerausgabe) und schreiben nichts, außer mit --lenient. DATEI &quot;-&quot; liest die
+Standardeingabe.
 
 Exit-Codes: 0 fertig (check: keine Befunde), 1 Fehler bei Ein- oder Ausgabe,
 2 falscher Aufruf, 3 Befunde (diff: die Erklärungen unterscheiden sich, oder Einträge
 jenseits der Grenze einer Liste), 4 geschrieben, aber der Ordner der Ausgabe konnte nicht
-auf die Platte gesichert werden.</translation>
+dauerhaft auf den Datenträger geschrieben werden.
+
+Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englisch.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>Befehl</translation>
     </message>
     <message>
         <source>%1: the input is empty</source>
@@ -490,10 +562,6 @@ auf die Platte gesichert werden.</translation>
 <context>
     <name>gstz diff</name>
     <message>
-        <source>%1 of A and [%2] of B matched by position: %3</source>
-        <translation>%1 von A und [%2] von B nach ihrer Stelle zugeordnet: %3</translation>
-    </message>
-    <message>
         <source>no %1 on %2</source>
         <translation>%1 fehlt auf %2</translation>
     </message>
@@ -515,7 +583,19 @@ auf die Platte gesichert werden.</translation>
     </message>
     <message>
         <source>%1 %2 and %3 are each found on one side only</source>
-        <translation>%1 %2 und %3 stehen je nur auf einer Seite</translation>
+        <translation>%1 %2 und %3 stehen jeweils nur auf einer Seite</translation>
+    </message>
+    <message>
+        <source>municipality key</source>
+        <translation>Gemeindeschlüssel</translation>
+    </message>
+    <message>
+        <source>%1 of A and %2 of B matched by number: %3</source>
+        <translation>%1 von A und %2 von B nach ihrer laufenden Nummer zugeordnet: %3</translation>
+    </message>
+    <message>
+        <source>%1 of A and %2 of B matched by position: %3</source>
+        <translation>%1 von A und %2 von B nach ihrer Stelle in der Liste zugeordnet: %3</translation>
     </message>
 </context>
 <context>

@@ -36,10 +36,6 @@
         <translation> ohne Vorzeichen</translation>
     </message>
     <message>
-        <source>%1 has %2 characters; the code has %3 digits, and the number read from it is written as %3 digits</source>
-        <translation>%1 hat %2 Zeichen; der Schlüssel hat %3 Ziffern, und die daraus gelesene Zahl wird mit %3 Ziffern geschrieben</translation>
-    </message>
-    <message>
         <source>%1 is none of the names %2: read as empty</source>
         <translation>%1 ist keiner der Namen %2: als leer gelesen</translation>
     </message>
@@ -69,19 +65,19 @@
     </message>
     <message>
         <source>unknown key %1 in a leaf; allowed: alias, value: ignored</source>
-        <translation>unbekannter Schlüssel %1 in einem Feld; erlaubt sind &quot;alias&quot; und &quot;value&quot;: übergangen</translation>
+        <translation>unbekannter Schlüssel %1 in einem Feld; erlaubt sind &quot;alias&quot; und &quot;value&quot;: ignoriert</translation>
     </message>
     <message>
         <source>the alias holds U+%1 at character %2, which XML 1.0 cannot carry: left out of the XML</source>
-        <translation>der Alias enthält an Zeichen %2 U+%1, das XML 1.0 nicht tragen kann: im XML weggelassen</translation>
+        <translation>der Alias enthält an Stelle %2 das Zeichen U+%1, das in XML 1.0 nicht zulässig ist: im XML weggelassen</translation>
     </message>
     <message>
         <source>the text holds U+%1 at character %2, which XML 1.0 cannot carry: left out of the XML</source>
-        <translation>der Text enthält an Zeichen %2 U+%1, das XML 1.0 nicht tragen kann: im XML weggelassen</translation>
+        <translation>der Text enthält an Stelle %2 das Zeichen U+%1, das in XML 1.0 nicht zulässig ist: im XML weggelassen</translation>
     </message>
     <message>
         <source>the normalised text (trimmed, NFC)</source>
-        <translation>der normalisierte Text (ohne Leerraum am Rand, NFC)</translation>
+        <translation>der normalisierte Text (ohne Leerzeichen am Anfang und Ende, NFC)</translation>
     </message>
     <message>
         <source>the text</source>
@@ -97,11 +93,11 @@
     </message>
     <message>
         <source>%1 has %2 characters; at least %3 are required</source>
-        <translation>%1 hat %2 Zeichen; mindestens %3 sind verlangt</translation>
+        <translation>%1 hat %2 Zeichen; mindestens %3 sind erforderlich</translation>
     </message>
     <message>
         <source>%1 is below %2: the type allows %3 numbers only</source>
-        <translation>%1 ist kleiner als %2: der Typ erlaubt nur %3 Zahlen</translation>
+        <translation>%1 ist kleiner als %2: hier sind nur %3 Zahlen erlaubt</translation>
     </message>
     <message>
         <source>positive</source>
@@ -116,16 +112,12 @@
         <translation>%1 hat %2 Ziffern; höchstens %3 sind erlaubt</translation>
     </message>
     <message>
-        <source>%1 has %2 digits; the code has exactly %3 (0 to %4)</source>
-        <translation>%1 hat %2 Ziffern; der Schlüssel hat genau %3 (0 bis %4)</translation>
-    </message>
-    <message>
         <source>the value %1 is none of %2 and has no XML code: written as empty text</source>
         <translation>der Wert %1 ist keiner von %2 und hat keinen XML-Code: als leerer Text geschrieben</translation>
     </message>
     <message>
         <source>the year %1 has no dd.MM.yyyy form; years 1 to 9999 are allowed</source>
-        <translation>das Jahr %1 hat keine Form TT.MM.JJJJ; erlaubt sind die Jahre 1 bis 9999</translation>
+        <translation>das Jahr %1 lässt sich nicht als TT.MM.JJJJ schreiben; erlaubt sind die Jahre 1 bis 9999</translation>
     </message>
     <message>
         <source>%1 has %2 digits; an identification number has %3</source>
@@ -133,7 +125,7 @@
     </message>
     <message>
         <source>unknown key %1: ignored; allowed here: %2%3</source>
-        <translation>unbekannter Schlüssel %1: übergangen; erlaubt sind hier: %2%3</translation>
+        <translation>unbekannter Schlüssel %1: ignoriert; erlaubt sind hier: %2%3</translation>
     </message>
     <message>
         <source> (did you mean &quot;%1&quot;?)</source>
@@ -157,7 +149,7 @@
     </message>
     <message>
         <source>unknown key %1 at the top level: ignored; allowed: E21%2</source>
-        <translation>unbekannter Schlüssel %1 auf oberster Ebene: übergangen; erlaubt ist E21%2</translation>
+        <translation>unbekannter Schlüssel %1 auf oberster Ebene: ignoriert; erlaubt ist nur E21%2</translation>
     </message>
     <message>
         <source> (did you mean &quot;E21&quot;?)</source>
@@ -189,23 +181,23 @@
     </message>
     <message>
         <source>%1 has %2 digits, written as %3; an identification number has %4, the first of them not 0</source>
-        <translation>%1 hat %2 Ziffern, geschrieben als %3; eine Identifikationsnummer hat %4, die erste davon nicht 0</translation>
+        <translation>%1 hat %2 Ziffern, geschrieben als %3; eine Identifikationsnummer hat %4 Ziffern, deren erste nicht 0 ist</translation>
     </message>
     <message>
         <source>%1 ends in %2; the check digit of its first ten digits is %3 (ISO 7064, MOD 11,10): a digit is wrong</source>
-        <translation>%1 endet auf %2; die Prüfziffer ihrer ersten zehn Ziffern ist %3 (ISO 7064, MOD 11,10): eine Ziffer ist falsch</translation>
+        <translation>%1 endet auf %2; die Prüfziffer der ersten zehn Ziffern ist %3 (ISO 7064, MOD 11,10): eine Ziffer ist falsch</translation>
     </message>
     <message>
         <source> (U+%1 at character %2; a number may carry only spaces, tabs and line breaks around its digits)</source>
-        <translation> (U+%1 an Zeichen %2; um ihre Ziffern darf eine Zahl nur Leerzeichen, Tabulatoren und Zeilenumbrüche tragen)</translation>
+        <translation> (U+%1 an Stelle %2; vor und nach ihren Ziffern darf eine Zahl nur Leerzeichen, Tabulatoren und Zeilenumbrüche enthalten)</translation>
     </message>
     <message>
         <source>no scale named for the figure %1: it is sent without saying what it apportions</source>
-        <translation>kein Maßstab für den Wert %1 genannt: er wird gesendet, ohne zu sagen, was er zerlegt</translation>
+        <translation>für den Wert %1 ist kein Maßstab angegeben: er wird gesendet, ohne dass erkennbar ist, wonach er zerlegt</translation>
     </message>
     <message>
         <source>the scale %1 again, named by Zerl_Array[%2] already: both are sent; name each scale once in a list</source>
-        <translation>der Maßstab %1 noch einmal, schon von Zerl_Array[%2] genannt: beide werden gesendet; jeden Maßstab nur einmal in einer Liste nennen</translation>
+        <translation>der Maßstab %1 ist schon in Zerl_Array[%2] angegeben: beide werden gesendet; jeden Maßstab je Liste nur einmal angeben</translation>
     </message>
     <message>
         <source>the period %1 is written as %2; a period is a year from 1000 to 9999</source>
@@ -213,11 +205,47 @@
     </message>
     <message>
         <source>line %1, column %2: the key %3 again in this object (first at line %4, column %5): only the last of them is read</source>
-        <translation>Zeile %1, Spalte %2: der Schlüssel %3 noch einmal in diesem Objekt (zuerst in Zeile %4, Spalte %5): nur der letzte wird gelesen</translation>
+        <translation>Zeile %1, Spalte %2: der Schlüssel %3 steht mehrfach in diesem Objekt (zuerst in Zeile %4, Spalte %5): nur der letzte wird gelesen</translation>
     </message>
     <message>
         <source>%1 more findings of this kind here, not listed one by one</source>
         <translation>%1 weitere Befunde dieser Art an dieser Stelle, nicht einzeln aufgeführt</translation>
+    </message>
+    <message>
+        <source>a postal code</source>
+        <translation>eine Postleitzahl</translation>
+    </message>
+    <message>
+        <source>a year</source>
+        <translation>eine Jahreszahl</translation>
+    </message>
+    <message>
+        <source>the code</source>
+        <translation>der Code</translation>
+    </message>
+    <message>
+        <source>%1 has the form dd.MM.yyyy, but there is no such day: read as empty</source>
+        <translation>%1 hat die Form TT.MM.JJJJ, doch diesen Tag gibt es nicht: als leer gelesen</translation>
+    </message>
+    <message>
+        <source>%1 has %2 characters; %3 has %4 digits, and the number read from it is written as %4 digits</source>
+        <translation>%1 hat %2 Zeichen; %3 hat %4 Ziffern, und die daraus gelesene Zahl wird mit %4 Ziffern geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 is not %2, the only name here: read as empty</source>
+        <translation>%1 ist nicht %2, der einzige Name, der hier gilt: als leer gelesen</translation>
+    </message>
+    <message>
+        <source>&quot;value&quot; holds %1; expected the name %2 as text: read as empty</source>
+        <translation>in &quot;value&quot; steht %1; erwartet wird der Name %2 als Text: als leer gelesen</translation>
+    </message>
+    <message>
+        <source>%1 has %2 digits; %3 has exactly %4 (0 to %5)</source>
+        <translation>%1 hat %2 Ziffern; %3 hat genau %4 (0 bis %5)</translation>
+    </message>
+    <message>
+        <source>the value %1 is not %2 and has no XML code: written as empty text</source>
+        <translation>der Wert %1 ist nicht %2 und hat keinen XML-Code: als leerer Text geschrieben</translation>
     </message>
 </context>
 <context>
@@ -228,7 +256,7 @@
     </message>
     <message>
         <source>elements nested deeper than %1 levels: not read</source>
-        <translation>Elemente tiefer als %1 Ebenen verschachtelt: nicht gelesen</translation>
+        <translation>Elemente mehr als %1 Ebenen tief verschachtelt: nicht gelesen</translation>
     </message>
     <message>
         <source>empty: no number</source>
@@ -252,7 +280,7 @@
     </message>
     <message>
         <source>a second element &apos;%1&apos;: dropped, the first is kept</source>
-        <translation>ein zweites Element &apos;%1&apos;: verworfen, das erste bleibt</translation>
+        <translation>ein zweites Element &apos;%1&apos;: verworfen, das erste bleibt erhalten</translation>
     </message>
     <message>
         <source>: text where only elements may stand, left out</source>
@@ -264,7 +292,7 @@
     </message>
     <message>
         <source>no version attribute (the version is %1): not read</source>
-        <translation>kein Attribut version (die Version ist %1): nicht gelesen</translation>
+        <translation>kein Attribut &quot;version&quot; (die Version ist %1): nicht gelesen</translation>
     </message>
     <message>
         <source>no root element</source>
@@ -280,11 +308,11 @@
     </message>
     <message>
         <source>no element %1 here: left out</source>
-        <translation>hier gibt es kein Element %1: weggelassen</translation>
+        <translation>ein Element %1 gehört nicht hierher: weggelassen</translation>
     </message>
     <message>
         <source>no attribute %1 here: left out</source>
-        <translation>hier gibt es kein Attribut %1: weggelassen</translation>
+        <translation>ein Attribut %1 gehört nicht hierher: weggelassen</translation>
     </message>
     <message>
         <source>the root element is %1 in namespace %2, not &apos;%3&apos; in &apos;%4&apos;: not read</source>
@@ -304,7 +332,7 @@
     </message>
     <message>
         <source>: a byte that is not UTF-8 (0x%1), the encoding of the document</source>
-        <translation>: ein Byte, das kein UTF-8 ist (0x%1), die Kodierung des Dokuments</translation>
+        <translation>: ein Byte (0x%1), das in UTF-8, der Kodierung des Dokuments, ungültig ist</translation>
     </message>
     <message>
         <source>a document type declaration: not read</source>
@@ -320,15 +348,19 @@
     </message>
     <message>
         <source>line breaks and indentation around the text, left out: read as %1 (xml:space=&quot;preserve&quot; keeps them)</source>
-        <translation>Zeilenumbrüche und Einrückung um den Text, weggelassen: gelesen als %1 (xml:space=&quot;preserve&quot; behält sie)</translation>
+        <translation>Zeilenumbrüche und Einrückung um den Text weggelassen: gelesen als %1 (mit xml:space=&quot;preserve&quot; bleiben sie erhalten)</translation>
     </message>
     <message>
         <source>%1 is none of the codes %2: read as its code %3</source>
-        <translation>%1 ist keiner der Codes %2: gelesen als sein Code %3</translation>
+        <translation>%1 ist keiner der Codes %2: als der zugehörige Code %3 gelesen</translation>
     </message>
     <message>
         <source>xml:space %1 is neither &apos;preserve&apos; nor &apos;default&apos;: left out</source>
         <translation>xml:space %1 ist weder &apos;preserve&apos; noch &apos;default&apos;: weggelassen</translation>
+    </message>
+    <message>
+        <source>%1 is not %2, the only code here: read as its code %3</source>
+        <translation>%1 ist nicht %2, der einzige Code, der hier gilt: als der zugehörige Code %3 gelesen</translation>
     </message>
 </context>
 </TS>

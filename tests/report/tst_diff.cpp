@@ -4,8 +4,11 @@
 
 #include "documents.h"
 #include "testutil.h"
+#include "translated.h"
 
 #include <QJsonArray>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +24,65 @@ const char augsburg[] =
         "\"E4101102\":{\"value\":\"Maximilianstraße 7\"},\"E4101103\":{\"value\":\"09761000\"},"
         "\"Zerl_MS\":{\"Zerl_Array\":[{\"E4101003\":{\"value\":\"650000\"},"
         "\"Zerlegungsmassstab\":{\"value\":\"Zerl1\"}}]}},\"Gemeinde\":{\"value\":\"2\"}}";
+
+/// gstz diff @p a @p b with the German translation: its standard error.
+QByteArray germanNotes(const QString &a, const QString &b)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(GSTZ_PROGRAM), {QStringLiteral("diff"), a, b});
+    process.waitForFinished(120000);
+    return process.readAllStandardError();
+}
+
+/// A line of the diff without the names of its municipality parts, " (KEY TOWN)".
+QString unnamed(const QByteArray &line)
+{
+    static const QRegularExpression names(QStringLiteral(R"(\] \([^)]*\)(?=[.:]))"));
+    return QString::fromUtf8(line).replace(names, QStringLiteral("]"));
+}
+
+/// A municipality part of the JSON form.
+QJsonObject part(int number, const char *postalCode, const char *town, const char *street,
+                 const char *key, const char *figure)
+{
+    const auto leaf = [](const QString &value) {
+        return QJsonObject {{QStringLiteral("value"), value}};
+    };
+    return QJsonObject {
+            {"Gemeinde", leaf(QString::number(number))},
+            {"BS",
+             QJsonObject {
+                     {"E4101009", leaf(QString::fromUtf8(postalCode))},
+                     {"E4101002", leaf(QString::fromUtf8(town))},
+                     {"E4101102", leaf(QString::fromUtf8(street))},
+                     {"E4101103", leaf(QString::fromUtf8(key))},
+                     {"Zerl_MS",
+                      QJsonObject {{"Zerl_Array",
+                                    QJsonArray {QJsonObject {
+                                            {"Zerlegungsmassstab", leaf("Zerl1")},
+                                            {"E4101003", leaf(QString::fromUtf8(figure))}}}}}}}}};
+}
+
+/// The example with six municipality parts, Chemnitz the third.
+QJsonObject sixParts()
+{
+    QJsonObject d = example();
+    QJsonObject e21 = d.value(QStringLiteral("E21")).toObject();
+    e21.insert(QStringLiteral("GewSt1D_BS_Array"),
+               QJsonArray {part(1, "80802", "München", "Leopoldstraße 12", "09162000", "1380000"),
+                           part(2, "86150", "Augsburg", "Maximilianstraße 7", "09761000", "650000"),
+                           part(3, "09111", "Chemnitz", "Markt 1", "14511000", "120000"),
+                           part(4, "85049", "Ingolstadt", "Am Hafen 3", "09161000", "300000"),
+                           part(5, "01067", "Dresden", "Wilsdruffer Straße 2", "14612000", "90000"),
+                           part(6, "04109", "Leipzig", "Markt 9", "14713000", "70000")});
+    d.insert(QStringLiteral("E21"), e21);
+    return d;
+}
 
 } // namespace
 
@@ -45,6 +107,9 @@ private slots:
                 << QStringList {"set E21.Vorsatz.Rueckuebermittlung.Bescheid.value Nein"}
                 << QByteArray("E21.Vorsatz.Rueckuebermittlung.Bescheid: \"Ja\" -> \"Nein\"\n")
                 << QByteArray() << 3;
+        QTest::newRow("a two-digit code with its leading zero")
+                << QStringList {"set E21.Vorsatz.Unterfallart.value 5"}
+                << QByteArray("E21.Vorsatz.Unterfallart: \"71\" -> \"05\"\n") << QByteArray() << 3;
         QTest::newRow("a leaf of the main form")
                 << QStringList {"set E21.GewSt1D.Allg.Untern.E4100301.value Muster Bau AG"}
                 << QByteArray("E21.GewSt1D.Allg.Untern.E4100301: \"Muster Bau GmbH\" -> "
@@ -53,8 +118,9 @@ private slots:
         QTest::newRow("a figure in a scale of a part")
                 << QStringList {"set E21.GewSt1D_BS_Array.1.BS.Zerl_MS.Zerl_Array.0.E4101003."
                                 "value 650001"}
-                << QByteArray("E21.GewSt1D_BS_Array[2].BS.Zerl_MS.Zerl_Array[1].E4101003: "
-                              "\"650000\" -> \"650001\"\n")
+                << QByteArray(
+                           "E21.GewSt1D_BS_Array[2] (09761000 Augsburg).BS.Zerl_MS.Zerl_Array[1]."
+                           "E4101003: \"650000\" -> \"650001\"\n")
                 << QByteArray() << 3;
         QTest::newRow("an alias")
                 << QStringList {"set E21.GewSt1D.Allg.Untern.E4100301.alias Name"}
@@ -80,37 +146,34 @@ private slots:
         QTest::newRow("a part added")
                 << QStringList {R"(append E21.GewSt1D_BS_Array {"Gemeinde":{"value":"4"},)"
                                 R"("BS":{"E4101002":{"value":"Regensburg"}}})"}
-                << QByteArray(R"(E21.GewSt1D_BS_Array[4]: (none) -> {"BS":{"E4101002":)"
-                              R"({"value":"Regensburg"}},"Gemeinde":{"value":"4"}})"
-                              "\n")
+                << QByteArray(
+                           R"(E21.GewSt1D_BS_Array[4] (Regensburg): (none) -> {"BS":{"E4101002":)"
+                           R"({"value":"Regensburg"}},"Gemeinde":{"value":"4"}})"
+                           "\n")
                 << QByteArray() << 3;
-        QTest::newRow("a part removed, the others matched by number")
+        QTest::newRow("a part removed: one line naming it")
                 << QStringList {"remove E21.GewSt1D_BS_Array.1"}
-                << QByteArray("E21.GewSt1D_BS_Array[2]: ") + augsburg + " -> (none)\n"
+                << QByteArray("E21.GewSt1D_BS_Array[2] (09761000 Augsburg): removed\n")
                 << QByteArray() << 3;
-        QTest::newRow("a part renumbered: matched by position, and said so")
+        QTest::newRow("a part renumbered: matched by its key")
                 << QStringList {"set E21.GewSt1D_BS_Array.2.Gemeinde.value 7"}
-                << QByteArray("E21.GewSt1D_BS_Array[3].Gemeinde: \"3\" -> \"7\"\n")
-                << QByteArray("note: E21.GewSt1D_BS_Array[3] of A and [3] of B matched by "
-                              "position: Gemeinde \"3\" and \"7\" are each found on one side "
-                              "only\n")
-                << 3;
-        QTest::newRow("a number repeated: matched by position")
+                << QByteArray("E21.GewSt1D_BS_Array[3] (09161000 Ingolstadt).Gemeinde: \"3\" -> "
+                              "\"7\"\n")
+                << QByteArray() << 3;
+        QTest::newRow("a number repeated: matched by the key")
                 << QStringList {"set E21.GewSt1D_BS_Array.1.Gemeinde.value 1"}
-                << QByteArray("E21.GewSt1D_BS_Array[2].Gemeinde: \"2\" -> \"1\"\n")
-                << QByteArray("note: E21.GewSt1D_BS_Array[1] of A and [1] of B matched by "
-                              "position: Gemeinde \"1\" is repeated\n"
-                              "note: E21.GewSt1D_BS_Array[2] of A and [2] of B matched by "
-                              "position: Gemeinde \"1\" is repeated\n")
-                << 3;
+                << QByteArray("E21.GewSt1D_BS_Array[2] (09761000 Augsburg).Gemeinde: \"2\" -> "
+                              "\"1\"\n")
+                << QByteArray() << 3;
         QTest::newRow("two parts swapped: the two moved")
                 << QStringList {"swap E21.GewSt1D_BS_Array 0 2"}
-                << QByteArray("E21.GewSt1D_BS_Array[1]: [1] -> [3]\n"
-                              "E21.GewSt1D_BS_Array[3]: [3] -> [1]\n")
+                << QByteArray("E21.GewSt1D_BS_Array[1] (09162000 München): [1] -> [3]\n"
+                              "E21.GewSt1D_BS_Array[3] (09161000 Ingolstadt): [3] -> [1]\n")
                 << QByteArray() << 3;
         QTest::newRow("the first part moved last: one move")
                 << QStringList {"swap E21.GewSt1D_BS_Array 0 1", "swap E21.GewSt1D_BS_Array 1 2"}
-                << QByteArray("E21.GewSt1D_BS_Array[1]: [1] -> [3]\n") << QByteArray() << 3;
+                << QByteArray("E21.GewSt1D_BS_Array[1] (09162000 München): [1] -> [3]\n")
+                << QByteArray() << 3;
         QTest::newRow("a part inserted first: the others do not move")
                 << QStringList {R"(append E21.GewSt1D_BS_Array {"Gemeinde":{"value":"4"}})",
                                 "swap E21.GewSt1D_BS_Array 2 3", "swap E21.GewSt1D_BS_Array 1 2",
@@ -123,9 +186,11 @@ private slots:
                                 R"({"Zerlegungsmassstab":{"value":"Zerl2"},)"
                                 R"("E4101003":{"value":"5"}})",
                                 "swap E21.GewSt1D_BS_Array.0.BS.Zerl_MS.Zerl_Array 0 1"}
-                << QByteArray(R"(E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[1]: (none) -> )"
-                              R"({"E4101003":{"value":"5"},"Zerlegungsmassstab":{"value":"Zerl2"}})"
-                              "\n")
+                << QByteArray(
+                           R"(E21.GewSt1D_BS_Array[1] (09162000 München).BS.Zerl_MS.Zerl_Array[1]: )"
+                           R"((none) -> )"
+                           R"({"E4101003":{"value":"5"},"Zerlegungsmassstab":{"value":"Zerl2"}})"
+                           "\n")
                 << QByteArray() << 3;
         // What the XML does not carry is no difference.
         QTest::newRow("an alias on a leaf the XML leaves out")
@@ -141,9 +206,11 @@ private slots:
                 << QByteArray() << QByteArray() << 0;
         QTest::newRow("a zero printed is a difference")
                 << QStringList {R"(set E21.GewSt1D_BS_Array.0.BS.PersG_EU {"E4101008":{"value":"0"}})"}
-                << QByteArray(R"(E21.GewSt1D_BS_Array[1].BS.PersG_EU: (none) -> {"E4101008":)"
-                              R"({"value":"0"}})"
-                              "\n")
+                << QByteArray(
+                           R"(E21.GewSt1D_BS_Array[1] (09162000 München).BS.PersG_EU: (none) -> )"
+                           R"({"E4101008":)"
+                           R"({"value":"0"}})"
+                           "\n")
                 << QByteArray() << 3;
     }
 
@@ -163,7 +230,8 @@ private slots:
         QCOMPARE(r.code, code);
 
         // The JSON form says the same, change for change.
-        const Result j = runGstz({QStringLiteral("diff"), QStringLiteral("--json"), examplePath, b});
+        const Result j =
+                runGstz({QStringLiteral("diff"), QStringLiteral("--json"), examplePath, b});
         QCOMPARE(j.code, code);
         const QJsonObject json = QJsonDocument::fromJson(j.out).object();
         const QJsonArray changes = json.value(QStringLiteral("changes")).toArray();
@@ -172,11 +240,137 @@ private slots:
         for (int i = 0; i < changes.size(); ++i) {
             const QJsonObject c = changes.at(i).toObject();
             QCOMPARE(c.keys(), QStringList({"new", "old", "path"}));
-            QVERIFY2(each.at(i).startsWith(c.value(QStringLiteral("path")).toString().toUtf8()
-                                           + ": "),
+            // The path as it counts: the line's without the parts' names.
+            QVERIFY2(unnamed(each.at(i))
+                             .startsWith(c.value(QStringLiteral("path")).toString()
+                                         + QStringLiteral(": ")),
                      each.at(i).constData());
         }
         QCOMPARE(json.value(QStringLiteral("notes")).toArray().size(), int(notes.count('\n')));
+    }
+
+    // An amendment of six parts, as a clerk makes it: parts matched by their municipality key,
+    // then by number, then by position.
+    void amendments_data()
+    {
+        QTest::addColumn<QStringList>("editsA"); // made to the six parts to give A
+        QTest::addColumn<QStringList>("editsB"); // and to give B
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QByteArray>("notes");
+
+        QTest::newRow("third of six removed, rest renumbered")
+                << QStringList()
+                << QStringList {"remove E21.GewSt1D_BS_Array.2",
+                                "set E21.GewSt1D_BS_Array.2.Gemeinde.value 3",
+                                "set E21.GewSt1D_BS_Array.3.Gemeinde.value 4",
+                                "set E21.GewSt1D_BS_Array.4.Gemeinde.value 5"}
+                << QByteArray("E21.GewSt1D_BS_Array[3] (14511000 Chemnitz): removed\n"
+                              "E21.GewSt1D_BS_Array[4] (09161000 Ingolstadt).Gemeinde: \"4\" -> "
+                              "\"3\"\n"
+                              "E21.GewSt1D_BS_Array[5] (14612000 Dresden).Gemeinde: \"5\" -> "
+                              "\"4\"\n"
+                              "E21.GewSt1D_BS_Array[6] (14713000 Leipzig).Gemeinde: \"6\" -> "
+                              "\"5\"\n")
+                << QByteArray();
+        QTest::newRow("a postal code as the form shows it")
+                << QStringList()
+                << QStringList {"set E21.GewSt1D_BS_Array.4.BS.E4101009.value 01069"}
+                << QByteArray("E21.GewSt1D_BS_Array[5] (14612000 Dresden).BS.E4101009: "
+                              "\"01067\" -> \"01069\"\n")
+                << QByteArray();
+        QTest::newRow("a key on one side only: matched by number")
+                << QStringList() << QStringList {"remove E21.GewSt1D_BS_Array.2.BS.E4101103"}
+                << QByteArray("E21.GewSt1D_BS_Array[3] (14511000 Chemnitz).BS.E4101103: "
+                              "\"14511000\" -> (none)\n")
+                << QByteArray("note: E21.GewSt1D_BS_Array[3] (14511000 Chemnitz) of A and [3] "
+                              "(Chemnitz) of B matched by number: no municipality key on B's "
+                              "side\n");
+        QTest::newRow("another municipality in a part's place: matched by number")
+                << QStringList()
+                << QStringList {"set E21.GewSt1D_BS_Array.2.BS.E4101002.value Zwickau",
+                                "set E21.GewSt1D_BS_Array.2.BS.E4101103.value 14524330"}
+                << QByteArray("E21.GewSt1D_BS_Array[3] (14511000 Chemnitz).BS.E4101002: "
+                              "\"Chemnitz\" -> \"Zwickau\"\n"
+                              "E21.GewSt1D_BS_Array[3] (14511000 Chemnitz).BS.E4101103: "
+                              "\"14511000\" -> \"14524330\"\n")
+                << QByteArray("note: E21.GewSt1D_BS_Array[3] (14511000 Chemnitz) of A and [3] "
+                              "(14524330 Zwickau) of B matched by number: municipality key "
+                              "\"14511000\" and \"14524330\" are each found on one side only\n");
+        const QString sameKey =
+                QStringLiteral("set E21.GewSt1D_BS_Array.1.BS.E4101103.value 09162000");
+        QTest::newRow("a key given twice: matched by number")
+                << QStringList {sameKey}
+                << QStringList {sameKey,
+                                "set E21.GewSt1D_BS_Array.1.BS.Zerl_MS.Zerl_Array.0.E4101003."
+                                "value 650001"}
+                << QByteArray("E21.GewSt1D_BS_Array[2] (09162000 Augsburg).BS.Zerl_MS."
+                              "Zerl_Array[1].E4101003: \"650000\" -> \"650001\"\n")
+                << QByteArray("note: E21.GewSt1D_BS_Array[1] (09162000 München) of A and [1] "
+                              "(09162000 München) of B matched by number: municipality key "
+                              "\"09162000\" is repeated\n"
+                              "note: E21.GewSt1D_BS_Array[2] (09162000 Augsburg) of A and [2] "
+                              "(09162000 Augsburg) of B matched by number: municipality key "
+                              "\"09162000\" is repeated\n");
+        const QStringList anonymous {"remove E21.GewSt1D_BS_Array.5.BS.E4101103",
+                                     "remove E21.GewSt1D_BS_Array.5.Gemeinde"};
+        QTest::newRow("neither key nor number: matched by position")
+                << anonymous
+                << anonymous
+                        + QStringList {"set E21.GewSt1D_BS_Array.5.BS.E4101002.value Leipzig-Mitte"}
+                << QByteArray("E21.GewSt1D_BS_Array[6] (Leipzig).BS.E4101002: \"Leipzig\" -> "
+                              "\"Leipzig-Mitte\"\n")
+                << QByteArray("note: E21.GewSt1D_BS_Array[6] (Leipzig) of A and [6] "
+                              "(Leipzig-Mitte) of B matched by position: no municipality key on "
+                              "either side; no Gemeinde on either side\n");
+    }
+
+    void amendments()
+    {
+        QFETCH(QStringList, editsA);
+        QFETCH(QStringList, editsB);
+        QFETCH(QByteArray, lines);
+        QFETCH(QByteArray, notes);
+        QTemporaryDir dir;
+        const QString a = dir.filePath(QStringLiteral("a.json"));
+        const QString b = dir.filePath(QStringLiteral("b.json"));
+        QVERIFY(save(a, QJsonDocument(applied(sixParts(), editsA)).toJson()));
+        QVERIFY(save(b, QJsonDocument(applied(sixParts(), editsB)).toJson()));
+
+        const Result r = runGstz({QStringLiteral("diff"), a, b});
+        QCOMPARE(r.out, lines);
+        QCOMPARE(r.err, notes);
+        QCOMPARE(r.code, 3);
+
+        // The JSON form: the same values as the lines show them, the notes alike.
+        const Result j = runGstz({QStringLiteral("diff"), QStringLiteral("--json"), a, b});
+        const QJsonObject json = QJsonDocument::fromJson(j.out).object();
+        const QJsonArray changes = json.value(QStringLiteral("changes")).toArray();
+        const QList<QByteArray> each = lines.split('\n');
+        QCOMPARE(changes.size(), int(lines.count('\n')));
+        for (int i = 0; i < changes.size(); ++i) {
+            const QJsonObject c = changes.at(i).toObject();
+            QVERIFY(unnamed(each.at(i)).startsWith(c.value("path").toString() + ": "));
+            for (const char *side : {"old", "new"}) {
+                const QJsonValue v = c.value(QLatin1String(side));
+                if (v.isString())
+                    QVERIFY2(each.at(i).contains('"' + v.toString().toUtf8() + '"'),
+                             each.at(i).constData());
+            }
+        }
+        QStringList said;
+        for (const QJsonValue &n : json.value(QStringLiteral("notes")).toArray())
+            said << QStringLiteral("note: ") + n.toString() + QLatin1Char('\n');
+        QCOMPARE(said.join(QString()).toUtf8(), notes);
+
+        // The notes in German, as many, each wholly German.
+        const QList<QByteArray> german = germanNotes(a, b).split('\n');
+        QCOMPARE(german.size(), notes.split('\n').size());
+        for (const QByteArray &line : german) {
+            if (line.isEmpty())
+                continue;
+            QVERIFY2(line.startsWith("Hinweis: "), line.constData());
+            QVERIFY2(!TestUtil::hasEnglish(QString::fromUtf8(line)), line.constData());
+        }
     }
 
     void againstItsOwnXml_data()
@@ -212,25 +406,27 @@ private slots:
     {
         QTemporaryDir dir;
         const QString b = dir.filePath(QStringLiteral("b.json"));
-        QVERIFY(save(b, QJsonDocument(applied(example(),
-                                              {"remove E21.GewSt1D_BS_Array.1",
-                                               "swap E21.GewSt1D_BS_Array 0 1",
-                                               "remove E21.Vorsatz.StNr"}))
-                                .toJson()));
-        const Result r = runGstz({QStringLiteral("diff"), QStringLiteral("--json"), examplePath, b});
+        QVERIFY(save(
+                b,
+                QJsonDocument(applied(example(),
+                                      {"remove E21.GewSt1D_BS_Array.1",
+                                       "swap E21.GewSt1D_BS_Array 0 1", "remove E21.Vorsatz.StNr"}))
+                        .toJson()));
+        const Result r =
+                runGstz({QStringLiteral("diff"), QStringLiteral("--json"), examplePath, b});
         QCOMPARE(r.code, 3);
         const QJsonArray changes =
                 QJsonDocument::fromJson(r.out).object().value(QStringLiteral("changes")).toArray();
         QCOMPARE(changes.size(), 3);
         // A part removed as its object, a move as two positions, a leaf removed as null.
         QCOMPARE(changes.at(0).toObject().value("path"), "E21.GewSt1D_BS_Array[2]");
-        QCOMPARE(changes.at(0).toObject().value("old"),
-                 QJsonDocument::fromJson(augsburg).object());
+        QCOMPARE(changes.at(0).toObject().value("old"), QJsonDocument::fromJson(augsburg).object());
         QVERIFY(changes.at(0).toObject().value("new").isNull());
         QCOMPARE(changes.at(1).toObject(),
                  QJsonObject({{"path", "E21.GewSt1D_BS_Array[3]"}, {"old", 3}, {"new", 1}}));
         QCOMPARE(changes.at(2).toObject(),
-                 QJsonObject({{"path", "E21.Vorsatz.StNr"}, {"old", "9181081508155"},
+                 QJsonObject({{"path", "E21.Vorsatz.StNr"},
+                              {"old", "9181081508155"},
                               {"new", QJsonValue()}}));
     }
 
@@ -242,8 +438,8 @@ private slots:
         QTest::newRow("one file") << QStringList {"diff", examplePath} << 2 << "two files";
         QTest::newRow("three files") << QStringList {"diff", examplePath, examplePath, examplePath}
                                      << 2 << "unexpected argument";
-        QTest::newRow("both from standard input") << QStringList {"diff", "-", "-"} << 2
-                                                  << "standard input for one file only";
+        QTest::newRow("both from standard input")
+                << QStringList {"diff", "-", "-"} << 2 << "standard input for one file only";
         QTest::newRow("an option of another command")
                 << QStringList {"diff", "--pretty", examplePath, examplePath} << 2 << "--pretty";
         QTest::newRow("B missing") << QStringList {"diff", examplePath, "/nonexistent/b.json"} << 1

@@ -1370,6 +1370,120 @@ private slots:
             QVERIFY2(help.out.contains(word), word);
     }
 
+    // The usage line and the help read in one language: no English word of the usage line
+    // under German, the commands' arguments and the options' values named in German.
+    void usageInGerman()
+    {
+        const QString german = QStringLiteral("de_DE.UTF-8");
+        const Run english = gstz({QStringLiteral("--help")});
+        const Run deutsch =
+                gstz({QStringLiteral("--help")}, {}, {}, QStringLiteral(GSTZ_PROGRAM), german);
+        QCOMPARE(deutsch.code, 0);
+        const QString program = QStringLiteral(GSTZ_PROGRAM);
+        const QString usage = QString::fromUtf8(english.out.left(english.out.indexOf('\n')));
+        const QString aufruf = QString::fromUtf8(deutsch.out.left(deutsch.out.indexOf('\n')));
+        QCOMPARE(usage, QStringLiteral("Usage: %1 [options] command FILE").arg(program));
+        QCOMPARE(aufruf, QStringLiteral("Aufruf: %1 [Optionen] Befehl DATEI").arg(program));
+        const QStringList words = QString(usage).remove(program).split(
+                QRegularExpression(QStringLiteral("\\W+")), Qt::SkipEmptyParts);
+        for (const QString &word : words)
+            QVERIFY2(!aufruf.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(word))),
+                     qPrintable(word));
+        for (const char *text : {"xml DATEI", "diff A B", "json --template", "--output <Datei>",
+                                 "--from <Form>", "  Befehl ", "  DATEI ", "Referenztexte"})
+            QVERIFY2(deutsch.out.contains(text), text);
+        QVERIFY(!deutsch.out.contains("FILE"));
+        QVERIFY(english.out.contains("reference texts: English in every language"));
+        // Qt's parser says a wrong option in German too.
+        const Run wrong = gstz({QStringLiteral("--bogus")}, {}, {}, program, german);
+        QCOMPARE(wrong.code, 2);
+        QVERIFY2(wrong.err.startsWith("gstz: Unbekannte Option"), wrong.err.constData());
+    }
+
+    // A finding says what is wrong and names what the field is, in English and in German.
+    void messagesSayWhatIsWrong_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // of "E21", or an XML document
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("a day that does not exist")
+                << QByteArray(R"("GewSt1D": {"Mitwirk": {"E4103519": {"value": "31.02.2021"}}})")
+                << "E21.GewSt1D.Mitwirk.E4103519"
+                << "\"31.02.2021\" has the form dd.MM.yyyy, but there is no such day: read as "
+                   "empty"
+                << "\"31.02.2021\" hat die Form TT.MM.JJJJ, doch diesen Tag gibt es nicht: als "
+                   "leer gelesen";
+        QTest::newRow("a date not of the form")
+                << QByteArray(R"("GewSt1D": {"Mitwirk": {"E4103519": {"value": "15.3.2021"}}})")
+                << "E21.GewSt1D.Mitwirk.E4103519"
+                << "\"15.3.2021\" is no date of the form dd.MM.yyyy (such as 15.03.2021): read "
+                   "as empty"
+                << "\"15.3.2021\" ist kein Datum der Form TT.MM.JJJJ (wie 15.03.2021): als leer "
+                   "gelesen";
+        QTest::newRow("a postal code with a zero too many")
+                << QByteArray(R"("Vorsatz": {"AbsPlz": {"value": "010677"}})")
+                << "E21.Vorsatz.AbsPlz"
+                << "\"010677\" has 6 characters; a postal code has 5 digits, and the number read "
+                   "from it is written as 5 digits"
+                << "\"010677\" hat 6 Zeichen; eine Postleitzahl hat 5 Ziffern, und die daraus "
+                   "gelesene Zahl wird mit 5 Ziffern geschrieben";
+        QTest::newRow("a postal code too long")
+                << QByteArray(R"("GewSt1D_BS_Array": [{"BS": {"E4101009": {"value": "123456"}}}])")
+                << "E21.GewSt1D_BS_Array[1].BS.E4101009"
+                << "123456 has 6 digits; a postal code has exactly 5 (0 to 99999)"
+                << "123456 hat 6 Ziffern; eine Postleitzahl hat genau 5 (0 bis 99999)";
+        QTest::newRow("a year too long")
+                << QByteArray(R"("Vorsatz": {"Zeitraum": {"value": "20200"}})")
+                << "E21.Vorsatz.Zeitraum"
+                << "20200 has 5 digits; a year has exactly 4 (0 to 9999)"
+                << "20200 hat 5 Ziffern; eine Jahreszahl hat genau 4 (0 bis 9999)";
+        QTest::newRow("the one name of a yes code")
+                << QByteArray(R"("GewSt1D_BS_Array": [{"BS": {"E4101301": {"value": "Nein"}}}])")
+                << "E21.GewSt1D_BS_Array[1].BS.E4101301"
+                << "\"Nein\" is not Ja, the only name here: read as empty"
+                << "\"Nein\" ist nicht Ja, der einzige Name, der hier gilt: als leer gelesen";
+        QTest::newRow("one of several names")
+                << QByteArray(R"("Vorsatz": {"Rueckuebermittlung": {"Bescheid": {"value": "J"}}})")
+                << "E21.Vorsatz.Rueckuebermittlung.Bescheid"
+                << "\"J\" is none of the names Ja, Nein: read as empty"
+                << "\"J\" ist keiner der Namen Ja, Nein: als leer gelesen";
+        QTest::newRow("the one code of a yes code, in XML")
+                << QByteArray("<E21 version=\"2020\" xmlns=\"http://finkonsens.de/elster/"
+                              "elstererklaerung/gewstz/e21/v2020\"><GewSt1D_BS><BS><E4101301>Ja"
+                              "</E4101301></BS></GewSt1D_BS></E21>")
+                << "E21.GewSt1D_BS_Array[1].BS.E4101301"
+                << "'Ja' is not 1, the only code here: read as its code 1"
+                << "'Ja' ist nicht 1, der einzige Code, der hier gilt: als der zugehörige Code 1 "
+                   "gelesen";
+        QTest::newRow("a character XML cannot carry")
+                << QByteArray(R"("Vorsatz": {"AbsName": {"value": "M\u0001"}})")
+                << "E21.Vorsatz.AbsName"
+                << "the text holds U+0001 at character 2, which XML 1.0 cannot carry: left out of "
+                   "the XML"
+                << "der Text enthält an Stelle 2 das Zeichen U+0001, das in XML 1.0 nicht zulässig "
+                   "ist: im XML weggelassen";
+    }
+
+    void messagesSayWhatIsWrong()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, path);
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        const QByteArray input = content.startsWith('<')
+                ? content
+                : "{\"E21\": {\"Version\": 2020, " + content + "}}";
+        const Run check = gstz({QStringLiteral("check"), QStringLiteral("-")}, input);
+        QCOMPARE(check.code, 3);
+        QVERIFY2(check.out.contains((path + QStringLiteral(": ") + english + '\n').toUtf8()),
+                 check.out.constData());
+        const Run deutsch = gstz({QStringLiteral("check"), QStringLiteral("-")}, input, {},
+                                 QStringLiteral(GSTZ_PROGRAM), QStringLiteral("de_DE.UTF-8"));
+        QVERIFY2(deutsch.out.contains((path + QStringLiteral(": ") + german + '\n').toUtf8()),
+                 deutsch.out.constData());
+    }
+
     // ---- figures and keys: nothing lost or changed without its finding ----------------------
 
     // Each row: the findings gstz check --json reports (kind@path), its exit code, that of the
