@@ -420,15 +420,15 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
     </message>
     <message>
         <source>the municipality parts as CSV, one row per part</source>
-        <translation>die Gemeindeteile als CSV, eine Zeile je Gemeinde</translation>
+        <translation>die Gemeinden als CSV, eine Zeile je Gemeinde</translation>
     </message>
     <message>
         <source>FILE with its parts replaced by the CSV&apos;s rows, as JSON</source>
-        <translation>FILE mit den Zeilen der CSV als Gemeindeteilen, als JSON</translation>
+        <translation>DATEI mit den Zeilen der CSV als Gemeinden, als JSON</translation>
     </message>
     <message>
         <source>read the CSV in &lt;name&gt;: utf-8 (the default) or windows-1252.</source>
-        <translation>die CSV in &lt;name&gt; lesen: utf-8 (Vorgabe) oder windows-1252.</translation>
+        <translation>die CSV in &lt;Name&gt; lesen: utf-8 (Vorgabe) oder windows-1252.</translation>
     </message>
     <message>
         <source>name the columns by their German labels.</source>
@@ -484,7 +484,7 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
     </message>
     <message>
         <source>1: %1 columns; the parts have at most %2</source>
-        <translation>1: %1 Spalten; Gemeindeteile haben höchstens %2</translation>
+        <translation>1: %1 Spalten; eine Gemeinde hat höchstens %2</translation>
     </message>
     <message>
         <source>1: unknown column &quot;%1&quot;; the columns are %2</source>
