@@ -267,6 +267,8 @@ FigureAnalysis analyseFigures(const E21_CType &declaration)
         PartFigures &p = a.parts[i];
         p.scales = scaleListOf(items.at(i).BS.Zerl_MS);
         for (const ScaleItem &s : p.scales.items) {
+            if (s.withoutScale())
+                a.unscaledSum += s.figure;
             if (s.index <= 0 || s.index >= 6)
                 continue;
             ScaleFigures &f = scales[s.index];

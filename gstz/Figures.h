@@ -162,6 +162,8 @@ struct FigureAnalysis
     QVector<PartFigures> parts;
     /// The settings' list of scales (GewSt1D.Ang_Zerl.Abweichung.Zerl_Array).
     ScaleList settings;
+    /// The exact sum of the parts' figures that name no scale (counted in no scale's sum).
+    ExactNumber unscaledSum;
     /// The scale of @p index, or nullptr where none names it.
     QUELVO_GSTZ_EXPORT const ScaleFigures *scale(int index) const;
 };
