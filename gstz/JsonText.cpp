@@ -50,11 +50,6 @@ struct Frame
     std::unique_ptr<std::unordered_map<std::string_view, int>> index;
 };
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Quelvo::Check", text);
-}
-
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -93,7 +88,10 @@ public:
             m_i = m_lineStart = 3;
         space();
         if (m_i >= m_n)
-            return fail(m_i, tr("the document is empty: a JSON object was expected"));
+            return fail(
+                    m_i,
+                    QCoreApplication::translate(
+                            "Quelvo::Check", "the document is empty: a JSON object was expected"));
         m_root = m_s[m_i];
         if (!value())
             return false;
@@ -108,25 +106,34 @@ public:
                     continue;
                 }
                 if (!at(','))
-                    return expected(f.array ? tr("\",\" or \"]\"") : tr("\",\" or \"}\""));
+                    return expected(
+                            f.array ? QCoreApplication::translate("Quelvo::Check", "\",\" or \"]\"")
+                                    : QCoreApplication::translate("Quelvo::Check",
+                                                                  "\",\" or \"}\""));
                 const int comma = m_i++;
                 space();
                 if (at(close))
                     return fail(comma,
-                                f.array ? tr("a \",\" before \"]\": JSON has no comma after "
-                                             "the last item")
-                                        : tr("a \",\" before \"}\": JSON has no comma after "
-                                             "the last member"));
+                                f.array ? QCoreApplication::translate(
+                                        "Quelvo::Check",
+                                        "a \",\" before \"]\": JSON has no comma after "
+                                        "the last item")
+                                        : QCoreApplication::translate(
+                                                "Quelvo::Check",
+                                                "a \",\" before \"}\": JSON has no comma after "
+                                                "the last member"));
             }
             ++f.items;
             if (!f.array) {
                 if (!at('"'))
-                    return expected(tr("a key in double quotes"));
+                    return expected(
+                            QCoreApplication::translate("Quelvo::Check", "a key in double quotes"));
                 if (!key())
                     return false;
                 space();
                 if (!at(':'))
-                    return expected(tr("\":\" after the key"));
+                    return expected(
+                            QCoreApplication::translate("Quelvo::Check", "\":\" after the key"));
                 ++m_i;
             }
             if (!value())
@@ -134,8 +141,11 @@ public:
         }
         space();
         if (m_i < m_n)
-            return fail(m_i, tr("%1 after the end of the document: a JSON text holds one value")
-                                     .arg(found(m_i)));
+            return fail(m_i,
+                        QCoreApplication::translate(
+                                "Quelvo::Check",
+                                "%1 after the end of the document: a JSON text holds one value")
+                                .arg(found(m_i)));
         return true;
     }
 
@@ -172,7 +182,10 @@ private:
     /// The column of the current place, in characters: the bytes since the line's start that
     /// begin one. Bytes beyond ASCII stand only in texts, which count theirs as they go, so
     /// that no byte is looked at twice.
-    int columnHere() const { return m_i - m_lineStart - (m_continuations - m_lineContinuations) + 1; }
+    int columnHere() const
+    {
+        return m_i - m_lineStart - (m_continuations - m_lineContinuations) + 1;
+    }
 
     /// The column of @p offset on the current line, in characters (the bytes that begin one);
     /// for the one fault of a text, so counted afresh.
@@ -195,7 +208,9 @@ private:
     /// The length of the UTF-8 sequence at @p i, or 0 where the bytes there are none.
     int utf8At(int i) const
     {
-        const auto b = [&](int k) { return static_cast<unsigned char>(m_s[k]); };
+        const auto b = [&](int k) {
+            return static_cast<unsigned char>(m_s[k]);
+        };
         const unsigned char c = b(i);
         if (c < 0x80)
             return 1;
@@ -229,8 +244,11 @@ private:
 
     bool notUtf8(int i)
     {
-        return fail(i, tr("the byte 0x%1 is no UTF-8: a JSON text is written in UTF-8")
-                               .arg(hex(static_cast<unsigned char>(m_s[i]), 2)));
+        return fail(i,
+                    QCoreApplication::translate(
+                            "Quelvo::Check",
+                            "the byte 0x%1 is no UTF-8: a JSON text is written in UTF-8")
+                            .arg(hex(static_cast<unsigned char>(m_s[i]), 2)));
     }
 
     /// What stands at @p i, for a message: a character quoted, a control character by its
@@ -238,13 +256,14 @@ private:
     QString found(int i) const
     {
         if (i >= m_n)
-            return tr("the end of the document");
+            return QCoreApplication::translate("Quelvo::Check", "the end of the document");
         const unsigned char c = static_cast<unsigned char>(m_s[i]);
         if (c < 0x20 || c == 0x7F)
-            return tr("the control character U+%1").arg(hex(c, 4));
+            return QCoreApplication::translate("Quelvo::Check", "the control character U+%1")
+                    .arg(hex(c, 4));
         const int length = utf8At(i);
         if (length == 0)
-            return tr("the byte 0x%1").arg(hex(c, 2));
+            return QCoreApplication::translate("Quelvo::Check", "the byte 0x%1").arg(hex(c, 2));
         // A word or a number is shown whole: "True", "NaN", "0x1F".
         int end = i + length;
         if (isWordChar(m_s[i]) || m_s[i] == '+' || m_s[i] == '.' || m_s[i] == '-') {
@@ -261,19 +280,28 @@ private:
     {
         if (m_i >= m_n && !m_stack.empty()) {
             const Frame &f = m_stack.back();
-            return fail(m_i, (f.array ? tr("the document ends inside the array that begins at "
-                                           "line %1, column %2: a \"]\" is missing")
-                                      : tr("the document ends inside the object that begins at "
-                                           "line %1, column %2: a \"}\" is missing"))
-                                     .arg(f.openLine)
-                                     .arg(f.openColumn));
+            return fail(m_i,
+                        (f.array ? QCoreApplication::translate(
+                                 "Quelvo::Check",
+                                 "the document ends inside the array that begins at "
+                                 "line %1, column %2: a \"]\" is missing")
+                                 : QCoreApplication::translate(
+                                         "Quelvo::Check",
+                                         "the document ends inside the object that begins at "
+                                         "line %1, column %2: a \"}\" is missing"))
+                                .arg(f.openLine)
+                                .arg(f.openColumn));
         }
         if (at('/') && m_i + 1 < m_n && (m_s[m_i + 1] == '/' || m_s[m_i + 1] == '*'))
-            return fail(m_i, tr("a comment (\"%1\"): JSON has no comments")
-                                     .arg(QLatin1String(m_s + m_i, 2)));
+            return fail(m_i,
+                        QCoreApplication::translate("Quelvo::Check",
+                                                    "a comment (\"%1\"): JSON has no comments")
+                                .arg(QLatin1String(m_s + m_i, 2)));
         if (m_i < m_n && utf8At(m_i) == 0)
             return notUtf8(m_i);
-        return fail(m_i, tr("%1 where %2 should stand").arg(found(m_i), what));
+        return fail(m_i,
+                    QCoreApplication::translate("Quelvo::Check", "%1 where %2 should stand")
+                            .arg(found(m_i), what));
     }
 
     // ---- values ------------------------------------------------------------------------------
@@ -283,13 +311,16 @@ private:
     {
         space();
         if (m_i >= m_n || m_s[m_i] == ']' || m_s[m_i] == '}' || m_s[m_i] == ',')
-            return expected(tr("a value"));
+            return expected(QCoreApplication::translate("Quelvo::Check", "a value"));
         const char c = m_s[m_i];
         if (c == '{' || c == '[') {
             // Qt's parsers refuse deeper documents; the reading refuses them first, in its words.
             if (m_stack.size() >= maxDepth)
-                return fail(m_i, tr("arrays and objects nested deeper than %1 levels")
-                                         .arg(int(maxDepth)));
+                return fail(
+                        m_i,
+                        QCoreApplication::translate(
+                                "Quelvo::Check", "arrays and objects nested deeper than %1 levels")
+                                .arg(int(maxDepth)));
             Frame f;
             f.array = c == '[';
             f.openLine = m_line + 1;
@@ -308,12 +339,18 @@ private:
         if (c == '-' || isDigit(c))
             return number();
         if (c == '+')
-            return fail(m_i, tr("%1 is no JSON number: a number has no \"+\" in front")
-                                     .arg(found(m_i)));
+            return fail(
+                    m_i,
+                    QCoreApplication::translate(
+                            "Quelvo::Check", "%1 is no JSON number: a number has no \"+\" in front")
+                            .arg(found(m_i)));
         if (c == '.')
-            return fail(m_i, tr("%1 is no JSON number: a digit stands before the decimal point "
+            return fail(m_i,
+                        QCoreApplication::translate(
+                                "Quelvo::Check",
+                                "%1 is no JSON number: a digit stands before the decimal point "
                                 "(\"0.5\", not \".5\")")
-                                     .arg(found(m_i)));
+                                .arg(found(m_i)));
         if (isWordChar(c)) {
             const int from = m_i;
             while (m_i < m_n && isWordChar(m_s[m_i]))
@@ -322,11 +359,14 @@ private:
             if (word == "true" || word == "false" || word == "null")
                 return true;
             m_i = from;
-            return fail(from, tr("%1 is no JSON value: the words of JSON are true, false and "
-                                 "null, in small letters; a text stands in double quotes")
-                                      .arg(found(from)));
+            return fail(from,
+                        QCoreApplication::translate(
+                                "Quelvo::Check",
+                                "%1 is no JSON value: the words of JSON are true, false and "
+                                "null, in small letters; a text stands in double quotes")
+                                .arg(found(from)));
         }
-        return expected(tr("a value"));
+        return expected(QCoreApplication::translate("Quelvo::Check", "a value"));
     }
 
     bool digits()
@@ -347,26 +387,38 @@ private:
         if (at('0')) {
             ++m_i;
             if (m_i < m_n && isDigit(m_s[m_i]))
-                return fail(from, tr("%1 is no JSON number: a number does not begin with 0 "
-                                     "followed by more digits")
-                                          .arg(found(from)));
+                return fail(from,
+                            QCoreApplication::translate(
+                                    "Quelvo::Check",
+                                    "%1 is no JSON number: a number does not begin with 0 "
+                                    "followed by more digits")
+                                    .arg(found(from)));
         } else if (!digits()) {
-            return fail(from, tr("%1 is no JSON number: a digit must follow \"-\"").arg(found(from)));
+            return fail(from,
+                        QCoreApplication::translate(
+                                "Quelvo::Check", "%1 is no JSON number: a digit must follow \"-\"")
+                                .arg(found(from)));
         }
         if (at('.')) {
             ++m_i;
             if (!digits())
-                return fail(from, tr("%1 is no JSON number: digits must follow the decimal point")
-                                          .arg(found(from)));
+                return fail(from,
+                            QCoreApplication::translate(
+                                    "Quelvo::Check",
+                                    "%1 is no JSON number: digits must follow the decimal point")
+                                    .arg(found(from)));
         }
         if (at('e') || at('E')) {
             ++m_i;
             if (at('+') || at('-'))
                 ++m_i;
             if (!digits())
-                return fail(from, tr("%1 is no JSON number: digits must follow the exponent's "
-                                     "\"e\"")
-                                          .arg(found(from)));
+                return fail(from,
+                            QCoreApplication::translate(
+                                    "Quelvo::Check",
+                                    "%1 is no JSON number: digits must follow the exponent's "
+                                    "\"e\"")
+                                    .arg(found(from)));
         }
         return true;
     }
@@ -419,15 +471,21 @@ private:
                 ++m_i;
             }
             if (m_i >= m_n)
-                return fail(open, tr("the text that begins here does not end: its closing "
-                                     "double quote is missing"));
+                return fail(open,
+                            QCoreApplication::translate(
+                                    "Quelvo::Check",
+                                    "the text that begins here does not end: its closing "
+                                    "double quote is missing"));
             const unsigned char c = static_cast<unsigned char>(m_s[m_i]);
             if (c == '"')
                 break;
             if (c < 0x20)
-                return fail(m_i, tr("the control character U+%1 stands as it is in a text; it "
+                return fail(m_i,
+                            QCoreApplication::translate(
+                                    "Quelvo::Check",
+                                    "the control character U+%1 stands as it is in a text; it "
                                     "is written \"%2\"")
-                                         .arg(hex(c, 4), controlName(c)));
+                                    .arg(hex(c, 4), controlName(c)));
             if (c >= 0x80) {
                 const int length = utf8At(m_i);
                 if (length == 0)
@@ -439,8 +497,11 @@ private:
             // A backslash.
             hasEscape = true;
             if (m_i + 1 >= m_n)
-                return fail(open, tr("the text that begins here does not end: its closing "
-                                     "double quote is missing"));
+                return fail(open,
+                            QCoreApplication::translate(
+                                    "Quelvo::Check",
+                                    "the text that begins here does not end: its closing "
+                                    "double quote is missing"));
             const char e = m_s[m_i + 1];
             if (e == '"' || e == '\\' || e == '/' || e == 'b' || e == 'f' || e == 'n' || e == 'r'
                 || e == 't') {
@@ -455,29 +516,41 @@ private:
                     ++m_i;
                     continue;
                 }
-                return fail(m_i, tr("\"%1\" is no JSON escape; a backslash is written \"\\\\\"")
-                                         .arg(QLatin1Char('\\')
-                                              + QString::fromUtf8(m_s + m_i + 1, length)));
+                return fail(
+                        m_i,
+                        QCoreApplication::translate(
+                                "Quelvo::Check",
+                                "\"%1\" is no JSON escape; a backslash is written \"\\\\\"")
+                                .arg(QLatin1Char('\\') + QString::fromUtf8(m_s + m_i + 1, length)));
             }
             const int unit = hexAt(m_i);
             if (unit < 0)
-                return fail(m_i, tr("%1 is no JSON escape: \"\\u\" takes four hex digits "
+                return fail(m_i,
+                            QCoreApplication::translate(
+                                    "Quelvo::Check",
+                                    "%1 is no JSON escape: \"\\u\" takes four hex digits "
                                     "(\"\\u00e4\")")
-                                         .arg(Check::quoted(QString::fromUtf8(
-                                                 m_s + m_i, std::min(6, m_n - m_i)))));
+                                    .arg(Check::quoted(
+                                            QString::fromUtf8(m_s + m_i, std::min(6, m_n - m_i)))));
             // Half of a character outside the Basic Multilingual Plane stands only with its
             // other half; alone, it is no character, and XML could not carry it.
             if (unit >= 0xDC00 && unit <= 0xDFFF)
-                return fail(m_i, tr("\"\\u%1\" is the second half of a character (a low "
+                return fail(m_i,
+                            QCoreApplication::translate(
+                                    "Quelvo::Check",
+                                    "\"\\u%1\" is the second half of a character (a low "
                                     "surrogate) without its first: no character")
-                                         .arg(QString::fromLatin1(m_s + m_i + 2, 4)));
+                                    .arg(QString::fromLatin1(m_s + m_i + 2, 4)));
             if (unit >= 0xD800 && unit <= 0xDBFF) {
                 const int second = hexAt(m_i + 6);
                 if (second < 0xDC00 || second > 0xDFFF)
-                    return fail(m_i, tr("\"\\u%1\" is the first half of a character (a high "
+                    return fail(m_i,
+                                QCoreApplication::translate(
+                                        "Quelvo::Check",
+                                        "\"\\u%1\" is the first half of a character (a high "
                                         "surrogate) without its second, \"\\udc00\" to "
                                         "\"\\udfff\": no character")
-                                             .arg(QString::fromLatin1(m_s + m_i + 2, 4)));
+                                        .arg(QString::fromLatin1(m_s + m_i + 2, 4)));
                 m_i += 12;
                 continue;
             }
@@ -661,12 +734,19 @@ JSONRefusal checkJSONGrammar(const QByteArray &text, Quelvo::Findings *findings)
     if (root == '{')
         return refusal;
     refusal.reason = JSONRefusal::Reason::NotObject;
-    refusal.message = root == '[' ? tr("the document is a JSON array, not an object")
-            : root == '"'         ? tr("the document is a JSON string, not an object")
-            : root == 't'         ? tr("the document is the JSON value true, not an object")
-            : root == 'f'         ? tr("the document is the JSON value false, not an object")
-            : root == 'n'         ? tr("the document is the JSON value null, not an object")
-                                  : tr("the document is a JSON number, not an object");
+    refusal.message = root == '[' ? QCoreApplication::translate(
+                              "Quelvo::Check", "the document is a JSON array, not an object")
+            : root == '"' ? QCoreApplication::translate(
+                      "Quelvo::Check", "the document is a JSON string, not an object")
+            : root == 't' ? QCoreApplication::translate(
+                      "Quelvo::Check", "the document is the JSON value true, not an object")
+            : root == 'f' ? QCoreApplication::translate(
+                      "Quelvo::Check", "the document is the JSON value false, not an object")
+            : root == 'n'
+            ? QCoreApplication::translate("Quelvo::Check",
+                                          "the document is the JSON value null, not an object")
+            : QCoreApplication::translate("Quelvo::Check",
+                                          "the document is a JSON number, not an object");
     return refusal;
 }
 
@@ -678,12 +758,12 @@ Quelvo::Findings checkJSONText(const QByteArray &text)
     case JSONRefusal::Reason::None:
         break;
     case JSONRefusal::Reason::NotJSON:
-        return {Finding {Detail::rootName(), Finding::Kind::NotWellFormed,
-                         QCoreApplication::translate("Quelvo::XmlReader",
-                                                     "not read: line %1, column %2: %3")
-                                 .arg(refusal.line)
-                                 .arg(refusal.column)
-                                 .arg(refusal.message)}};
+        return {Finding {
+                Detail::rootName(), Finding::Kind::NotWellFormed,
+                QCoreApplication::translate("Quelvo::XmlReader", "not read: line %1, column %2: %3")
+                        .arg(refusal.line)
+                        .arg(refusal.column)
+                        .arg(refusal.message)}};
     case JSONRefusal::Reason::NotObject:
         return {Finding {Detail::rootName(), Finding::Kind::WrongRoot, refusal.message}};
     }

@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <QVector>
 
-
 using namespace Quelvo::EXML::GSTZ::V2020;
 
 namespace Quelvo::GSTZ::Tool {
@@ -130,7 +129,8 @@ struct Style
     QString figure(const ExactNumber &n) const { return n.toString(group); }
 };
 
-QString apportionment(const Ang_Zerl_2116135800_CType &z, const FigureAnalysis &a, const Style &style)
+QString apportionment(const Ang_Zerl_2116135800_CType &z, const FigureAnalysis &a,
+                      const Style &style)
 {
     QString out = QCoreApplication::translate("gstz", "Apportionment (Ang_Zerl)\n")
             + fields({{QCoreApplication::translate("gstz", "Kind"), coded(z.Art.E4100922)}});
@@ -206,7 +206,7 @@ QString parts(const E21_CType &d, const FigureAnalysis &a, const Style &style)
             sum << style.figure(it.key() == noScale ? a.unscaledSum : s ? s->sum : ExactNumber());
             const bool off = s && s->totalGiven() && !s->difference().isZero();
             difference << (off ? (s->difference().sign() > 0 ? QStringLiteral("+") : QString())
-                                       + style.figure(s->difference())
+                                           + style.figure(s->difference())
                                : QString());
             differs = differs || off;
         }
