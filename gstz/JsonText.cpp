@@ -111,8 +111,13 @@ public:
                                     : QCoreApplication::translate("Quelvo::Check",
                                                                   "\",\" or \"}\""));
                 const int comma = m_i++;
+                const int commaLine = m_line;
+                const int commaLineStart = m_lineStart;
                 space();
-                if (at(close))
+                if (at(close)) {
+                    // The comma's place, on its own line.
+                    m_line = commaLine;
+                    m_lineStart = commaLineStart;
                     return fail(comma,
                                 f.array ? QCoreApplication::translate(
                                         "Quelvo::Check",
@@ -122,6 +127,7 @@ public:
                                                 "Quelvo::Check",
                                                 "a \",\" before \"}\": JSON has no comma after "
                                                 "the last member"));
+                }
             }
             ++f.items;
             if (!f.array) {
@@ -140,6 +146,8 @@ public:
                 return false;
         }
         space();
+        if (comment())
+            return false;
         if (m_i < m_n)
             return fail(m_i,
                         QCoreApplication::translate(
@@ -275,6 +283,18 @@ private:
         return Check::quoted(QString::fromUtf8(m_s + i, end - i));
     }
 
+    /// Whether a comment ("//" or "/*") stands here; then it is the fault.
+    bool comment()
+    {
+        if (!at('/') || m_i + 1 >= m_n || (m_s[m_i + 1] != '/' && m_s[m_i + 1] != '*'))
+            return false;
+        fail(m_i,
+             QCoreApplication::translate("Quelvo::Check",
+                                         "a comment (\"%1\"): JSON has no comments")
+                     .arg(QLatin1String(m_s + m_i, 2)));
+        return true;
+    }
+
     /// A fault where @p what should stand; a comment and a byte not UTF-8 named as such.
     bool expected(const QString &what)
     {
@@ -292,11 +312,8 @@ private:
                                 .arg(f.openLine)
                                 .arg(f.openColumn));
         }
-        if (at('/') && m_i + 1 < m_n && (m_s[m_i + 1] == '/' || m_s[m_i + 1] == '*'))
-            return fail(m_i,
-                        QCoreApplication::translate("Quelvo::Check",
-                                                    "a comment (\"%1\"): JSON has no comments")
-                                .arg(QLatin1String(m_s + m_i, 2)));
+        if (comment())
+            return false;
         if (m_i < m_n && utf8At(m_i) == 0)
             return notUtf8(m_i);
         return fail(m_i,
