@@ -371,6 +371,7 @@ QJsonObject figuresJSON(const FigureAnalysis &analysis)
     }
     return QJsonObject {{QStringLiteral("scales"), scales},
                         {QStringLiteral("settings"), itemsJSON(analysis.settings)},
+                        {QStringLiteral("unscaledSum"), analysis.unscaledSum.toString()},
                         {QStringLiteral("parts"), parts}};
 }
 
