@@ -101,9 +101,9 @@ struct ScaleList
 {
     QVector<ScaleItem> items;
     /// The positions of the items that name a scale a second time (firstItem >= 0), in order.
-    QVector<int> twice() const;
+    QUELVO_GSTZ_EXPORT QVector<int> twice() const;
     /// The positions of the items with a figure and no scale, in order.
-    QVector<int> withoutScale() const;
+    QUELVO_GSTZ_EXPORT QVector<int> withoutScale() const;
 };
 
 /// A part's list of scales: BS.Zerl_MS.Zerl_Array.
