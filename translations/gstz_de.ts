@@ -79,10 +79,6 @@
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>%1:%2: JSON does not parse: %3</source>
-        <translation>%1:%2: kein gültiges JSON: %3</translation>
-    </message>
-    <message>
         <source>%1: not a declaration: no &quot;E21&quot; object at the top level</source>
         <translation>%1: keine Erklärung: kein Objekt &quot;E21&quot; auf oberster Ebene</translation>
     </message>
@@ -557,6 +553,22 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
     <message>
         <source>%1 more rows with too many or too few cells</source>
         <translation>%1 weitere Zeilen mit zu vielen oder zu wenigen Zellen</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3: not well-formed JSON: %4</source>
+        <translation>%1:%2:%3: kein wohlgeformtes JSON: %4</translation>
+    </message>
+    <message>
+        <source>%1: not a declaration: %2</source>
+        <translation>%1: keine Erklärung: %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: not read: the JSON parser refused it</source>
+        <translation>%1:%2: nicht gelesen: der JSON-Parser hat es zurückgewiesen</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Differenz</translation>
     </message>
 </context>
 <context>
