@@ -296,18 +296,18 @@ bool readDocument(const QString &path, QJsonDocument *document, QString *error, 
         xml->data = data; // for the checks of the text itself (keys given twice)
     // The text is read by the JSON grammar first, in our own words: Qt's parsers accept and
     // change what the grammar forbids, and their messages are English and differ by major.
-    const JSONRefusal refusal = checkJSONGrammar(data);
-    if (refusal.reason == JSONRefusal::Reason::NotJSON) {
+    const JSONRefusal grammar = checkJSONGrammar(data);
+    if (grammar.reason == JSONRefusal::Reason::NotJSON) {
         *error = QCoreApplication::translate("gstz", "%1:%2:%3: not well-formed JSON: %4")
                          .arg(displayName(path))
-                         .arg(refusal.line)
-                         .arg(refusal.column)
-                         .arg(refusal.message);
+                         .arg(grammar.line)
+                         .arg(grammar.column)
+                         .arg(grammar.message);
         return false;
     }
-    if (refusal.reason == JSONRefusal::Reason::NotObject) {
+    if (grammar.reason == JSONRefusal::Reason::NotObject) {
         *error = QCoreApplication::translate("gstz", "%1: not a declaration: %2")
-                         .arg(displayName(path), refusal.message);
+                         .arg(displayName(path), grammar.message);
         return false;
     }
     QJsonParseError parseError;

@@ -312,8 +312,8 @@ void TestFiguresCli::repeatedParts()
 
     const Run german = gstz({QStringLiteral("check"), QStringLiteral("-")}, document,
                             QStringLiteral("de_DE.UTF-8"));
-    QVERIFY2(german.out.contains(": 1 ist auch die Nummer von Teil [1]: eine Gemeinde ist ein "
-                                 "Teil\n"),
+    QVERIFY2(german.out.contains(": 1 ist auch die Nummer der Gemeinde [1]: jede Gemeinde steht "
+                                 "nur einmal in der Erklärung\n"),
              german.out.constData());
 }
 
