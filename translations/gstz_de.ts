@@ -360,6 +360,305 @@ Befehle:
     </message>
 </context>
 <context>
+    <name>gstz labels</name>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Main form</source>
+        <translation>Hauptvordruck</translation>
+    </message>
+    <message>
+        <source>Municipalities</source>
+        <translation>Gemeinden</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Vorsatz</translation>
+    </message>
+    <message>
+        <source>General information</source>
+        <translation>Allgemeine Angaben</translation>
+    </message>
+    <message>
+        <source>Apportionment</source>
+        <translation>Angaben zur Zerlegung</translation>
+    </message>
+    <message>
+        <source>Assistance</source>
+        <translation>Mitwirkung</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Unternehmen</translation>
+    </message>
+    <message>
+        <source>Other recipient</source>
+        <translation>Abweichender Empfänger</translation>
+    </message>
+    <message>
+        <source>Legal form</source>
+        <translation>Rechtsform</translation>
+    </message>
+    <message>
+        <source>Further statements</source>
+        <translation>Ergänzende Angaben</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Further designation</source>
+        <translation>Weitere Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Company marked</source>
+        <translation>Kennzeichen Unternehmen</translation>
+    </message>
+    <message>
+        <source>Recipient, line 1</source>
+        <translation>Empfänger, Zeile 1</translation>
+    </message>
+    <message>
+        <source>Recipient, line 2</source>
+        <translation>Empfänger, Zeile 2</translation>
+    </message>
+    <message>
+        <source>Recipient, line 3</source>
+        <translation>Empfänger, Zeile 3</translation>
+    </message>
+    <message>
+        <source>Recipient, line 4</source>
+        <translation>Empfänger, Zeile 4</translation>
+    </message>
+    <message>
+        <source>Recipient, line 5</source>
+        <translation>Empfänger, Zeile 5</translation>
+    </message>
+    <message>
+        <source>Legal form marked</source>
+        <translation>Kennzeichen Rechtsform</translation>
+    </message>
+    <message>
+        <source>Further statements follow</source>
+        <translation>Ergänzende Angaben folgen</translation>
+    </message>
+    <message>
+        <source>Further statements (text)</source>
+        <translation>Ergänzende Angaben (Text)</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Figures by § 29 (1) no. 2 GewStG</source>
+        <translation>Werte nach § 29 Abs. 1 Nr. 2 GewStG</translation>
+    </message>
+    <message>
+        <source>Scales</source>
+        <translation>Zerlegungsmaßstäbe</translation>
+    </message>
+    <message>
+        <source>Kind of apportionment</source>
+        <translation>Art der Zerlegung</translation>
+    </message>
+    <message>
+        <source>Kind marked</source>
+        <translation>Kennzeichen Art der Zerlegung</translation>
+    </message>
+    <message>
+        <source>First figure</source>
+        <translation>Erster Wert</translation>
+    </message>
+    <message>
+        <source>Second figure</source>
+        <translation>Zweiter Wert</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Zerlegungsmaßstab</translation>
+    </message>
+    <message>
+        <source>Name of the scale</source>
+        <translation>Bezeichnung des Maßstabs</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Total given</source>
+        <translation>Angegebene Summe</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Street</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Postal code and town</source>
+        <translation>Postleitzahl und Ort</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Further line 1</source>
+        <translation>Weitere Zeile 1</translation>
+    </message>
+    <message>
+        <source>Further line 2</source>
+        <translation>Weitere Zeile 2</translation>
+    </message>
+    <message>
+        <source>Further line 3</source>
+        <translation>Weitere Zeile 3</translation>
+    </message>
+    <message>
+        <source>Kind of assistance, line 1</source>
+        <translation>Art der Mitwirkung, Zeile 1</translation>
+    </message>
+    <message>
+        <source>Assistance marked</source>
+        <translation>Kennzeichen Mitwirkung</translation>
+    </message>
+    <message>
+        <source>Kind of assistance, line 2</source>
+        <translation>Art der Mitwirkung, Zeile 2</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Reference of the assistant</source>
+        <translation>Aktenzeichen des Mitwirkenden</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Betriebsstätte</translation>
+    </message>
+    <message>
+        <source>Postal code</source>
+        <translation>Postleitzahl</translation>
+    </message>
+    <message>
+        <source>Town</source>
+        <translation>Gemeinde</translation>
+    </message>
+    <message>
+        <source>Municipality key</source>
+        <translation>Gemeindeschlüssel</translation>
+    </message>
+    <message>
+        <source>Site marked</source>
+        <translation>Kennzeichen Betriebsstätte</translation>
+    </message>
+    <message>
+        <source>Second mark</source>
+        <translation>Zweites Kennzeichen</translation>
+    </message>
+    <message>
+        <source>Scale figures</source>
+        <translation>Werte der Zerlegungsmaßstäbe</translation>
+    </message>
+    <message>
+        <source>Partnerships and sole traders</source>
+        <translation>Personengesellschaften und Einzelunternehmen</translation>
+    </message>
+    <message>
+        <source>Figure for partnerships and sole traders</source>
+        <translation>Wert für Personengesellschaften und Einzelunternehmen</translation>
+    </message>
+    <message>
+        <source>Sub-case</source>
+        <translation>Unterfallart</translation>
+    </message>
+    <message>
+        <source>Procedure</source>
+        <translation>Vorgang</translation>
+    </message>
+    <message>
+        <source>Tax number</source>
+        <translation>Steuernummer</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Ordnungsbegriff</translation>
+    </message>
+    <message>
+        <source>Identification number</source>
+        <translation>Identifikationsnummer</translation>
+    </message>
+    <message>
+        <source>Identification number of the spouse</source>
+        <translation>Identifikationsnummer der Ehefrau</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Absender</translation>
+    </message>
+    <message>
+        <source>Sender&apos;s street</source>
+        <translation>Straße des Absenders</translation>
+    </message>
+    <message>
+        <source>Sender&apos;s postal code</source>
+        <translation>Postleitzahl des Absenders</translation>
+    </message>
+    <message>
+        <source>Sender&apos;s town</source>
+        <translation>Ort des Absenders</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>TeleNummer code</source>
+        <translation>Kennung TeleNummer</translation>
+    </message>
+    <message>
+        <source>Kind of reference number</source>
+        <translation>Art der Ordnungsnummer</translation>
+    </message>
+    <message>
+        <source>Return transmission</source>
+        <translation>Rückübermittlung</translation>
+    </message>
+    <message>
+        <source>Notice transmitted back</source>
+        <translation>Rückübermittlung des Bescheids</translation>
+    </message>
+    <message>
+        <source>Kind of return transmission</source>
+        <translation>Art der Rückübermittlung</translation>
+    </message>
+    <message>
+        <source>Key of the return transmission</source>
+        <translation>Schlüssel der Rückübermittlung</translation>
+    </message>
+    <message>
+        <source>Address for the return transmission</source>
+        <translation>Adresse der Rückübermittlung</translation>
+    </message>
+</context>
+<context>
     <name>gstz report</name>
     <message>
         <source>Sub-case</source>
