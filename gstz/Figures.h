@@ -177,6 +177,7 @@ QUELVO_GSTZ_EXPORT QVector<PartFigures> repeatedParts(const E21_CType &declarati
 /// The analysis for machines (gstz summary --json), every figure as decimal text, exact:
 /// {"scales": [{"index": "Zerl1", "text": "Arbeitslöhne", "unit": "€", "total": "2450000",
 ///   "sum": "2450000", "difference": "0", "parts": 3}],
+///  "settings": [{"item": 1, "index": "Zerl1", "figure": "2450000"}],
 ///  "parts": [{"part": 1, "Gemeinde": "1", "E4101103": "09162000",
 ///   "figures": [{"item": 1, "index": "Zerl1", "figure": "1380000"}],
 ///   "shares": [{"index": "Zerl1", "figure": "1380000", "share": "56.33"}]}]}.
