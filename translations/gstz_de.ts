@@ -661,196 +661,40 @@ Befehle:
 <context>
     <name>gstz report</name>
     <message>
-        <source>Sub-case</source>
-        <translation>Unterfallart</translation>
-    </message>
-    <message>
-        <source>Procedure</source>
-        <translation>Vorgang</translation>
-    </message>
-    <message>
-        <source>Tax number</source>
-        <translation>Steuernummer</translation>
-    </message>
-    <message>
-        <source>Reference</source>
-        <translation>Ordnungsbegriff</translation>
-    </message>
-    <message>
-        <source>Identification number</source>
-        <translation>Identifikationsnummer</translation>
-    </message>
-    <message>
-        <source>Identification number of the spouse</source>
-        <translation>Identifikationsnummer der Ehefrau</translation>
-    </message>
-    <message>
-        <source>Period</source>
-        <translation>Zeitraum</translation>
-    </message>
-    <message>
-        <source>Sender</source>
-        <translation>Absender</translation>
-    </message>
-    <message>
-        <source>Sender&apos;s street</source>
-        <translation>Straße des Absenders</translation>
-    </message>
-    <message>
-        <source>Sender&apos;s postal code</source>
-        <translation>Postleitzahl des Absenders</translation>
-    </message>
-    <message>
-        <source>Sender&apos;s town</source>
-        <translation>Ort des Absenders</translation>
-    </message>
-    <message>
-        <source>Software</source>
-        <translation>Software</translation>
-    </message>
-    <message>
-        <source>Telephone</source>
-        <translation>Telefon</translation>
-    </message>
-    <message>
-        <source>Kind of number</source>
-        <translation>Art der Nummer</translation>
-    </message>
-    <message>
-        <source>Return</source>
-        <translation>Rückübermittlung</translation>
-    </message>
-    <message>
-        <source>Notice</source>
-        <translation>Bescheid</translation>
-    </message>
-    <message>
-        <source>Company</source>
-        <translation>Unternehmen</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Legal form (text)</source>
-        <translation>Rechtsform (Text)</translation>
-    </message>
-    <message>
-        <source>Other recipient</source>
-        <translation>Abweichender Empfänger</translation>
-    </message>
-    <message>
-        <source>Legal form</source>
-        <translation>Rechtsform</translation>
-    </message>
-    <message>
-        <source>Further statements</source>
-        <translation>Ergänzende Angaben</translation>
-    </message>
-    <message>
-        <source>Kind</source>
-        <translation>Art</translation>
-    </message>
-    <message>
-        <source>Kind of apportionment</source>
-        <translation>Art der Zerlegung</translation>
-    </message>
-    <message>
-        <source>Street</source>
-        <translation>Straße</translation>
-    </message>
-    <message>
-        <source>Town</source>
-        <translation>Ort</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
         <source>alias:</source>
         <translation>Alias:</translation>
     </message>
     <message>
         <source>Nothing filled in.</source>
-        <translation>Nichts ausgefüllt.</translation>
+        <translation>Keine Angaben.</translation>
     </message>
     <message>
         <source>a figure without a scale index: not in the table&apos;s totals</source>
-        <translation>ein Wert ohne Index des Maßstabs: nicht in den Summen der Tabelle</translation>
-    </message>
-    <message>
-        <source>a second scale %1 in this part: the table shows the first, the totals count the first only</source>
-        <translation>ein zweiter Maßstab %1 in diesem Teil: die Tabelle zeigt den ersten, die Summen zählen nur den ersten</translation>
-    </message>
-    <message>
-        <source>the parts&apos; figures of %1 add up beyond the range of 64-bit numbers</source>
-        <translation>die Werte der Teile für %1 übersteigen zusammen den Bereich von 64-Bit-Zahlen</translation>
+        <translation>ein Wert ohne Zerlegungsmaßstab: in keiner Summe der Tabelle enthalten</translation>
     </message>
     <message>
         <source>%1: the parts add up to %2, the apportionment settings give %3 (difference %4)</source>
-        <translation>%1: die Teile ergeben zusammen %2, die Angaben zur Zerlegung nennen %3 (Differenz %4)</translation>
-    </message>
-    <message>
-        <source>Apportionment</source>
-        <translation>Zerlegung</translation>
-    </message>
-    <message>
-        <source>Scales</source>
-        <translation>Maßstäbe</translation>
+        <translation>%1: Die Gemeinden ergeben zusammen %2, die Angaben zur Zerlegung nennen %3 (Differenz %4)</translation>
     </message>
     <message>
         <source>No scales given.</source>
-        <translation>Keine Maßstäbe angegeben.</translation>
-    </message>
-    <message>
-        <source>Scale</source>
-        <translation>Maßstab</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>Einheit</translation>
-    </message>
-    <message>
-        <source>Total given</source>
-        <translation>Angegebene Summe</translation>
+        <translation>Keine Zerlegungsmaßstäbe angegeben.</translation>
     </message>
     <message>
         <source>Sum of the parts</source>
-        <translation>Summe der Teile</translation>
+        <translation>Summe der Gemeinden</translation>
     </message>
     <message>
         <source>Difference</source>
         <translation>Differenz</translation>
     </message>
     <message>
-        <source>too large</source>
-        <translation>zu groß</translation>
-    </message>
-    <message>
         <source>Municipality parts</source>
-        <translation>Gemeindeteile</translation>
+        <translation>Gemeinden</translation>
     </message>
     <message>
         <source>No municipality parts.</source>
-        <translation>Keine Gemeindeteile.</translation>
-    </message>
-    <message>
-        <source>No.</source>
-        <translation>Nr.</translation>
-    </message>
-    <message>
-        <source>Postal code</source>
-        <translation>Postleitzahl</translation>
-    </message>
-    <message>
-        <source>Municipality key</source>
-        <translation>Gemeindeschlüssel</translation>
+        <translation>Keine Gemeinden angegeben.</translation>
     </message>
     <message>
         <source>Share (%)</source>
@@ -862,11 +706,11 @@ Befehle:
     </message>
     <message>
         <source>Shares per scale</source>
-        <translation>Anteile je Maßstab</translation>
+        <translation>Anteile je Zerlegungsmaßstab</translation>
     </message>
     <message>
         <source>No shares: the parts&apos; figures add up to no positive total.</source>
-        <translation>Keine Anteile: die Werte der Teile ergeben zusammen keine positive Summe.</translation>
+        <translation>Keine Anteile: Die Werte der Gemeinden ergeben zusammen keine positive Summe.</translation>
     </message>
     <message>
         <source>shares of %1</source>
@@ -878,19 +722,11 @@ Befehle:
     </message>
     <message>
         <source>1 other part</source>
-        <translation>1 weiterer Teil</translation>
+        <translation>1 weitere Gemeinde</translation>
     </message>
     <message>
         <source>%1 other parts</source>
-        <translation>%1 weitere Teile</translation>
-    </message>
-    <message>
-        <source>Header</source>
-        <translation>Vorsatz</translation>
-    </message>
-    <message>
-        <source>Assistance</source>
-        <translation>Mitwirkung</translation>
+        <translation>%1 weitere Gemeinden</translation>
     </message>
     <message>
         <source>en</source>
@@ -899,7 +735,7 @@ Befehle:
     </message>
     <message>
         <source>GewSt 1 D declaration</source>
-        <translation>Erklärung GewSt 1 D</translation>
+        <translation>Zerlegungserklärung GewSt 1 D</translation>
     </message>
     <message>
         <source>E21, version %1</source>
@@ -919,7 +755,7 @@ Befehle:
     </message>
     <message>
         <source>No findings: the declaration breaks none of the checks.</source>
-        <translation>Keine Befunde: die Erklärung verletzt keine der Prüfungen.</translation>
+        <translation>Keine Befunde: Die Erklärung besteht alle Prüfungen.</translation>
     </message>
     <message>
         <source>Findings: %1</source>
@@ -928,6 +764,10 @@ Befehle:
     <message>
         <source>Notes</source>
         <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>a second scale %1 in this part: both figures are sent, the table shows and counts both</source>
+        <translation>Zerlegungsmaßstab %1 ein zweites Mal in dieser Gemeinde: Beide Werte werden übermittelt, die Tabelle zeigt und zählt beide</translation>
     </message>
 </context>
 </TS>

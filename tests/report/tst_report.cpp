@@ -344,10 +344,10 @@ private slots:
                                                   "09761000", "", "650000", "26.53"};
         QTest::newRow("Ingolstadt") << "E21.GewSt1D_BS_Array-3"
                                     << QStringList {"3", "85049", "Ingolstadt", "Ludwigstraße 20",
-                                                    "09161000", "1 Ja", "420000", "17.14"};
+                                                    "09161000", "1 = Ja", "420000", "17.14"};
         QTest::newRow("the settings' scale beside the parts' sum")
                 << "E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array-1"
-                << QStringList {"Zerl1", "Arbeitslöhne", "€ Euro", "2450000", "2450000", "0"};
+                << QStringList {"Zerl1", "Arbeitslöhne", "€ = Euro", "2450000", "2450000", "0"};
     }
 
     void exampleTable()
@@ -467,8 +467,8 @@ private slots:
         const QSet<QString> tags {"html", "head", "meta", "title", "style", "body", "header",
                                   "h1", "h2", "h3", "p", "section", "div", "ol", "ul", "li",
                                   "a", "code", "span", "table", "thead", "tbody", "tfoot", "tr",
-                                  "th", "td", "br", "figure", "figcaption", "svg", "g", "text",
-                                  "rect"};
+                                  "th", "td", "br", "bdi", "figure", "figcaption", "svg", "g",
+                                  "text", "rect"};
         const QSet<QString> attributes {"lang", "charset", "http-equiv", "content", "name", "id",
                                         "class", "href", "colspan", "xmlns", "viewbox", "width",
                                         "height", "role", "x", "y", "text-anchor", "data-part",

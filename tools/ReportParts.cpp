@@ -1,0 +1,206 @@
+#include "ReportParts.h"
+
+#include "FieldLabels.h"
+#include "ReportForm.h"
+
+using namespace Quelvo::EXML::GSTZ::V2020;
+
+namespace Quelvo::GSTZ::Tool::Report {
+
+namespace {
+
+// How many scales each table holds. Nothing depends on the window: with the place's columns,
+// two scales of 11-digit figures fit A4's width; beside the number and town alone, three do.
+constexpr int scalesInFirstTable = 2;
+constexpr int scalesInFurtherTables = 3;
+
+/// The columns of one table of the parts.
+struct Table
+{
+    bool places = false; ///< the first table: postal code, street, key and the optional fields
+    QVector<Column> scales;
+};
+
+/// The fields of a part that only some declarations fill: shown where one part does.
+struct Optional
+{
+    bool e4101301 = false;
+    bool e4101010 = false;
+    bool e4101008 = false;
+};
+
+Optional optionalOf(const E21_CType &d)
+{
+    Optional o;
+    for (const GewSt1D_BS_67939_CType &part : d.GewSt1D_BS) {
+        o.e4101301 = o.e4101301 || !part.BS.E4101301.isEmptyXML();
+        o.e4101010 = o.e4101010 || !part.BS.E4101010.isEmptyXML();
+        o.e4101008 = o.e4101008 || !part.BS.PersG_EU.E4101008.isEmptyXML();
+    }
+    return o;
+}
+
+QVector<Table> tablesOf(const FigureAnalysis &a)
+{
+    const QVector<Column> columns = partColumns(a);
+    QVector<Table> tables {Table {true, columns.mid(0, scalesInFirstTable)}};
+    for (int from = scalesInFirstTable; from < columns.size(); from += scalesInFurtherTables)
+        tables.append(Table {false, columns.mid(from, scalesInFurtherTables)});
+    return tables;
+}
+
+void headCell(Page &page, const QString &text, const char *element)
+{
+    page.out += "<th>";
+    page.text(text);
+    if (element) {
+        page.out += text.isEmpty() ? "<code>" : "<br><code>";
+        page.out += element;
+        page.out += "</code>";
+    }
+    page.out += "</th>";
+}
+
+void fieldHeadCell(Page &page, const char *member)
+{
+    headCell(page, fieldLabel(QString::fromLatin1(member)), member);
+}
+
+void tableHead(Page &page, const Table &t, const Optional &o)
+{
+    page.out += t.places ? "<table class=\"parts\"><thead><tr>"
+                         : "<table class=\"parts more\"><thead><tr>";
+    fieldHeadCell(page, "Gemeinde");
+    if (t.places)
+        fieldHeadCell(page, "E4101009");
+    fieldHeadCell(page, "E4101002");
+    if (t.places) {
+        fieldHeadCell(page, "E4101102");
+        fieldHeadCell(page, "E4101103");
+        if (o.e4101301)
+            fieldHeadCell(page, "E4101301");
+        if (o.e4101010)
+            fieldHeadCell(page, "E4101010");
+        if (o.e4101008)
+            fieldHeadCell(page, "E4101008");
+    }
+    for (const Column &c : t.scales) {
+        headCell(page, scaleTitle(*c.scale), nullptr);
+        headCell(page, translated(QT_TRANSLATE_NOOP("gstz report", "Share (%)")), nullptr);
+    }
+    page.out += "</tr></thead>\n<tbody>\n";
+}
+
+/// Writes the cells of one row; the first carries the row's mark.
+class RowWriter
+{
+public:
+    RowWriter(Page &page, int part) : m_page(page), m_at(partPath(part)), m_row(idOf(m_at)) { }
+
+    /// A cell showing @p value; its id is the path @p member names below the part, where a
+    /// finding points at it.
+    void cell(const QString &member, const QString &value)
+    {
+        const QByteArray id = member.isEmpty() ? QByteArray() : idOf(m_at + member);
+        m_page.open("td", m_page.wanted(id) ? id : QByteArray());
+        if (m_first)
+            m_page.markHere(m_row);
+        m_first = false;
+        if (!id.isEmpty())
+            m_page.markHere(id);
+        if (!value.isEmpty())
+            m_page.value(value);
+        m_page.out += "</td>";
+    }
+    const QByteArray &rowId() const { return m_row; }
+
+private:
+    Page &m_page;
+    QString m_at;
+    QByteArray m_row;
+    bool m_first = true;
+};
+
+void placeCells(RowWriter &row, const Table &t, const Optional &o,
+                const GewSt1D_BS_67939_CType &part, const Numbers &n)
+{
+    const BS_m1777064254_CType &bs = part.BS;
+    row.cell(QStringLiteral(".Gemeinde"), shown(part.Gemeinde, n));
+    if (t.places)
+        row.cell(QStringLiteral(".BS.E4101009"), shown(bs.E4101009, n));
+    row.cell(QStringLiteral(".BS.E4101002"), shown(bs.E4101002, n));
+    if (!t.places)
+        return;
+    row.cell(QStringLiteral(".BS.E4101102"), shown(bs.E4101102, n));
+    row.cell(QStringLiteral(".BS.E4101103"), shown(bs.E4101103, n));
+    if (o.e4101301)
+        row.cell(QStringLiteral(".BS.E4101301"), shown(bs.E4101301, n));
+    if (o.e4101010)
+        row.cell(QStringLiteral(".BS.E4101010"), shown(bs.E4101010, n));
+    if (o.e4101008)
+        row.cell(QStringLiteral(".BS.PersG_EU.E4101008"), shown(bs.PersG_EU.E4101008, n));
+}
+
+void partRow(Page &page, const Table &t, const Optional &o, const E21_CType &d,
+             const FigureAnalysis &a, int i)
+{
+    RowWriter row(page, i);
+    // The first table's row is the part's place on the page; the others repeat it.
+    page.open("tr", t.places ? row.rowId() : QByteArray());
+    placeCells(row, t, o, d.GewSt1D_BS.items().at(i), page.numbers);
+    for (const Column &c : t.scales) {
+        const ScaleCell cell = scaleCell(a, c, i, page.numbers);
+        row.cell(cell.item < 0 ? QString()
+                               : QStringLiteral(".BS.Zerl_MS.Zerl_Array[%1]").arg(cell.item + 1),
+                 cell.figures);
+        row.cell(QString(), cell.share < 0 ? QString() : page.numbers.share(cell.share));
+    }
+    page.out += "</tr>\n";
+}
+
+void totalsRow(Page &page, const Table &t, const Optional &o)
+{
+    page.out += "</tbody>\n<tfoot><tr class=\"total\"><td>";
+    page.label(QT_TRANSLATE_NOOP("gstz report", "Total"));
+    page.out += "</td><td></td>";
+    const int empty = t.places ? 3 + int(o.e4101301) + int(o.e4101010) + int(o.e4101008) : 0;
+    for (int k = 0; k < empty; ++k)
+        page.out += "<td></td>";
+    for (const Column &c : t.scales) {
+        page.out += "<td>";
+        page.text(page.numbers.figure(c.scale->sum.toString()));
+        page.out += "</td><td>";
+        if (c.scale->sum.sign() > 0)
+            page.text(page.numbers.share(10000));
+        page.out += "</td>";
+    }
+    page.out += "</tr></tfoot></table>\n";
+}
+
+} // namespace
+
+void partsSection(Page &page, const E21_CType &d, const FigureAnalysis &a)
+{
+    const int n = int(d.GewSt1D_BS.items().size());
+    page.open("section", "E21.GewSt1D_BS_Array");
+    page.out += "<h2>";
+    page.markHere("E21.GewSt1D_BS_Array");
+    page.label(QT_TRANSLATE_NOOP("gstz report", "Municipality parts"));
+    page.out += " <code>GewSt1D_BS</code>: " + QByteArray::number(n) + "</h2>\n";
+    if (n == 0) {
+        page.out += "<p class=\"none\">";
+        page.label(QT_TRANSLATE_NOOP("gstz report", "No municipality parts."));
+        page.out += "</p></section>\n";
+        return;
+    }
+    const Optional o = optionalOf(d);
+    for (const Table &t : tablesOf(a)) {
+        tableHead(page, t, o);
+        for (int i = 0; i < n; ++i)
+            partRow(page, t, o, d, a, i);
+        totalsRow(page, t, o);
+    }
+    page.out += "</section>\n";
+}
+
+} // namespace Quelvo::GSTZ::Tool::Report
