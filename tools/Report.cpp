@@ -117,10 +117,9 @@ QByteArray findingsSection(const Quelvo::Findings &findings, const QVector<Note>
     if (findings.isEmpty()) {
         appendEscaped(out, translated(QT_TRANSLATE_NOOP("gstz report", "Findings")));
         out += "</h2>\n<p class=\"ok\">";
-        appendEscaped(
-                out,
-                translated(QT_TRANSLATE_NOOP(
-                        "gstz report", "No findings: the declaration breaks none of the checks.")));
+        appendEscaped(out,
+                      translated(QT_TRANSLATE_NOOP(
+                              "gstz report", "No findings: the declaration passes every check.")));
         out += "</p>\n";
     } else {
         appendEscaped(

@@ -9,17 +9,11 @@ namespace Quelvo::GSTZ::Tool::Report {
 
 namespace {
 
-// How many scales each table holds. Nothing depends on the window: with the place's columns,
-// two scales of 11-digit figures fit A4's width; beside the number and town alone, three do.
-constexpr int scalesInFirstTable = 2;
-constexpr int scalesInFurtherTables = 3;
-
-/// The columns of one table of the parts.
-struct Table
-{
-    bool places = false; ///< the first table: postal code, street, key and the optional fields
-    QVector<Column> scales;
-};
+// How many columns of figures each table holds. Nothing depends on the window: beside the
+// place's columns, one scale fits A4's width with 11-digit figures and the German labels;
+// beside the number and town alone, three do.
+constexpr int figuresInFirstTable = 1;
+constexpr int figuresInFurtherTables = 3;
 
 /// The fields of a part that only some declarations fill: shown where one part does.
 struct Optional
@@ -27,6 +21,14 @@ struct Optional
     bool e4101301 = false;
     bool e4101010 = false;
     bool e4101008 = false;
+};
+
+/// The columns of one table of the parts.
+struct Table
+{
+    bool places = false; ///< the first table: postal code, street, key and the yes codes
+    bool e4101008 = false; ///< the figure for partnerships and sole traders
+    QVector<Column> scales;
 };
 
 Optional optionalOf(const E21_CType &d)
@@ -40,19 +42,32 @@ Optional optionalOf(const E21_CType &d)
     return o;
 }
 
-QVector<Table> tablesOf(const FigureAnalysis &a)
+/// The first table with the places and the first scale; the other figures, E4101008 first, in
+/// tables of their own.
+QVector<Table> tablesOf(const FigureAnalysis &a, const Optional &o)
 {
     const QVector<Column> columns = partColumns(a);
-    QVector<Table> tables {Table {true, columns.mid(0, scalesInFirstTable)}};
-    for (int from = scalesInFirstTable; from < columns.size(); from += scalesInFurtherTables)
-        tables.append(Table {false, columns.mid(from, scalesInFurtherTables)});
+    QVector<Table> tables {Table {true, false, columns.mid(0, figuresInFirstTable)}};
+    int from = figuresInFirstTable;
+    bool e4101008 = o.e4101008;
+    while (from < columns.size() || e4101008) {
+        const int room = figuresInFurtherTables - (e4101008 ? 1 : 0);
+        tables.append(Table {false, e4101008, columns.mid(from, room)});
+        from += room;
+        e4101008 = false;
+    }
     return tables;
 }
 
+/// A heading cell: a label of the page's, or with @p element nullptr a scale's title, which
+/// holds the document's text.
 void headCell(Page &page, const QString &text, const char *element)
 {
     page.out += "<th>";
-    page.text(text);
+    if (element)
+        page.text(text);
+    else
+        page.value(text);
     if (element) {
         page.out += text.isEmpty() ? "<code>" : "<br><code>";
         page.out += element;
@@ -81,15 +96,19 @@ void tableHead(Page &page, const Table &t, const Optional &o)
             fieldHeadCell(page, "E4101301");
         if (o.e4101010)
             fieldHeadCell(page, "E4101010");
-        if (o.e4101008)
-            fieldHeadCell(page, "E4101008");
     }
+    if (t.e4101008)
+        fieldHeadCell(page, "E4101008");
     for (const Column &c : t.scales) {
         headCell(page, scaleTitle(*c.scale), nullptr);
         headCell(page, translated(QT_TRANSLATE_NOOP("gstz report", "Share (%)")), nullptr);
     }
     page.out += "</tr></thead>\n<tbody>\n";
 }
+
+/// How a cell's text stands: a figure right and whole, a code left and whole, a text left and
+/// free to wrap.
+enum class Kind { Figure, Code, Text };
 
 /// Writes the cells of one row; the first carries the row's mark.
 class RowWriter
@@ -99,10 +118,13 @@ public:
 
     /// A cell showing @p value; its id is the path @p member names below the part, where a
     /// finding points at it.
-    void cell(const QString &member, const QString &value)
+    void cell(const QString &member, const QString &value, Kind kind = Kind::Figure)
     {
         const QByteArray id = member.isEmpty() ? QByteArray() : idOf(m_at + member);
-        m_page.open("td", m_page.wanted(id) ? id : QByteArray());
+        m_page.open("td", m_page.wanted(id) ? id : QByteArray(),
+                    kind == Kind::Text           ? " class=\"text\""
+                            : kind == Kind::Code ? " class=\"code\""
+                                                 : "");
         if (m_first)
             m_page.markHere(m_row);
         m_first = false;
@@ -127,17 +149,17 @@ void placeCells(RowWriter &row, const Table &t, const Optional &o,
     const BS_m1777064254_CType &bs = part.BS;
     row.cell(QStringLiteral(".Gemeinde"), shown(part.Gemeinde, n));
     if (t.places)
-        row.cell(QStringLiteral(".BS.E4101009"), shown(bs.E4101009, n));
-    row.cell(QStringLiteral(".BS.E4101002"), shown(bs.E4101002, n));
-    if (!t.places)
-        return;
-    row.cell(QStringLiteral(".BS.E4101102"), shown(bs.E4101102, n));
-    row.cell(QStringLiteral(".BS.E4101103"), shown(bs.E4101103, n));
-    if (o.e4101301)
-        row.cell(QStringLiteral(".BS.E4101301"), shown(bs.E4101301, n));
-    if (o.e4101010)
-        row.cell(QStringLiteral(".BS.E4101010"), shown(bs.E4101010, n));
-    if (o.e4101008)
+        row.cell(QStringLiteral(".BS.E4101009"), shown(bs.E4101009, n), Kind::Code);
+    row.cell(QStringLiteral(".BS.E4101002"), shown(bs.E4101002, n), Kind::Text);
+    if (t.places) {
+        row.cell(QStringLiteral(".BS.E4101102"), shown(bs.E4101102, n), Kind::Text);
+        row.cell(QStringLiteral(".BS.E4101103"), shown(bs.E4101103, n), Kind::Code);
+        if (o.e4101301)
+            row.cell(QStringLiteral(".BS.E4101301"), shown(bs.E4101301, n), Kind::Code);
+        if (o.e4101010)
+            row.cell(QStringLiteral(".BS.E4101010"), shown(bs.E4101010, n), Kind::Code);
+    }
+    if (t.e4101008)
         row.cell(QStringLiteral(".BS.PersG_EU.E4101008"), shown(bs.PersG_EU.E4101008, n));
 }
 
@@ -163,8 +185,10 @@ void totalsRow(Page &page, const Table &t, const Optional &o)
     page.out += "</tbody>\n<tfoot><tr class=\"total\"><td>";
     page.label(QT_TRANSLATE_NOOP("gstz report", "Total"));
     page.out += "</td><td></td>";
-    const int empty = t.places ? 3 + int(o.e4101301) + int(o.e4101010) + int(o.e4101008) : 0;
+    const int empty = t.places ? 3 + int(o.e4101301) + int(o.e4101010) : 0;
     for (int k = 0; k < empty; ++k)
+        page.out += "<td></td>";
+    if (t.e4101008)
         page.out += "<td></td>";
     for (const Column &c : t.scales) {
         page.out += "<td>";
@@ -194,7 +218,7 @@ void partsSection(Page &page, const E21_CType &d, const FigureAnalysis &a)
         return;
     }
     const Optional o = optionalOf(d);
-    for (const Table &t : tablesOf(a)) {
+    for (const Table &t : tablesOf(a, o)) {
         tableHead(page, t, o);
         for (int i = 0; i < n; ++i)
             partRow(page, t, o, d, a, i);

@@ -754,7 +754,7 @@ Befehle:
         <translation>Befunde</translation>
     </message>
     <message>
-        <source>No findings: the declaration breaks none of the checks.</source>
+        <source>No findings: the declaration passes every check.</source>
         <translation>Keine Befunde: Die Erklärung besteht alle Prüfungen.</translation>
     </message>
     <message>

@@ -146,13 +146,14 @@ QStringList cells(const QString &dom, const QString &id)
 class Page
 {
 public:
-    /// The report of @p document, written by gstz into a folder of its own.
-    explicit Page(const QJsonObject &document)
+    /// The report of @p document, written by gstz into a folder of its own; in the language of
+    /// @p lang (a LANG value) when given.
+    explicit Page(const QJsonObject &document, const QString &lang = QString())
     {
         const QString json = m_dir.filePath(QStringLiteral("d.json"));
         path = m_dir.filePath(QStringLiteral("report.html"));
         save(json, QJsonDocument(document).toJson());
-        result = runGstz({QStringLiteral("report"), json, QStringLiteral("-o"), path});
+        result = runGstz({QStringLiteral("report"), json, QStringLiteral("-o"), path}, lang);
     }
     QString file(const QString &name) const { return m_dir.filePath(name); }
 
@@ -216,6 +217,75 @@ qint64 hundredths(qint64 part, qint64 total)
     return (part * 20000 / total + 1) / 2;
 }
 
+
+/// @p n parts with @p scales scales each (Zerl1 ...), every figure of 11 digits and its own, in
+/// towns and streets as long as the fields allow; the settings give each scale with its total.
+/// @p figures gets, per scale, the parts' figures.
+QJsonObject wideParts(int n, int scales, QVector<QVector<qint64>> *figures)
+{
+    figures->fill(QVector<qint64>(), scales);
+    QJsonArray parts;
+    for (int i = 1; i <= n; ++i) {
+        const QString two = QString::number(i).rightJustified(2, QLatin1Char('0'));
+        QJsonArray zerl;
+        for (int k = 1; k <= scales; ++k) {
+            const qint64 figure = 10000000000LL * k + 1234567LL * ((i * 37) % 61) + 1000 * i + k;
+            (*figures)[k - 1].append(figure);
+            zerl.append(QJsonObject {
+                    {"Zerlegungsmassstab", QJsonObject {{"value", QStringLiteral("Zerl%1").arg(k)}}},
+                    {"E4101003", QJsonObject {{"value", QString::number(figure)}}}});
+        }
+        parts.append(QJsonObject {
+                {"Gemeinde", QJsonObject {{"value", QString::number(i)}}},
+                {"BS",
+                 QJsonObject {
+                         {"E4101009", QJsonObject {{"value", "8" + QString::number(1000 + i)}}},
+                         {"E4101002", QJsonObject {{"value", "Hohenschwangaustadt " + two}}},
+                         {"E4101102", QJsonObject {{"value", "Lange Gewerbestraße Haus " + two}}},
+                         {"E4101103", QJsonObject {{"value", "0916" + QString::number(1000 + i)}}},
+                         {"E4101301", QJsonObject {{"value", "1"}}},
+                         {"PersG_EU", QJsonObject {{"E4101008", QJsonObject {{"value", "99999999999"}}}}},
+                         {"Zerl_MS", QJsonObject {{"Zerl_Array", zerl}}}}}});
+    }
+    QJsonArray settings;
+    for (int k = 1; k <= scales; ++k) {
+        qint64 total = 0;
+        for (qint64 f : figures->at(k - 1))
+            total += f;
+        settings.append(QJsonObject {
+                {"Zerlegungsmassstab", QJsonObject {{"value", QStringLiteral("Zerl%1").arg(k)}}},
+                {"E4101601", QJsonObject {{"value", QStringLiteral("Betriebseinnahmen %1").arg(k)}}},
+                {"E4101602", QJsonObject {{"value", "Euro"}}},
+                {"E4100911", QJsonObject {{"value", QString::number(total)}}}});
+    }
+    QJsonObject document = example();
+    QJsonObject root = document.value("E21").toObject();
+    root.insert("GewSt1D_BS_Array", parts);
+    document.insert("E21", root);
+    return apply(document, QStringLiteral("set E21.GewSt1D.Ang_Zerl.Abweichung {\"Zerl_Array\":%1}")
+                                   .arg(QString::fromUtf8(QJsonDocument(settings).toJson(
+                                           QJsonDocument::Compact))));
+}
+
+/// @p value as the page writes a figure: grouped by "." in German.
+QString figureText(qint64 value, bool german)
+{
+    QString digits = QString::number(value);
+    if (german) {
+        for (int at = digits.size() - 3; at > 0; at -= 3)
+            digits.insert(at, QLatin1Char('.'));
+    }
+    return digits;
+}
+
+/// @p hundredths as a share with two decimals: "56.33", "56,33" in German.
+QString shareText(qint64 hundredths, bool german)
+{
+    return QStringLiteral("%1%2%3")
+            .arg(hundredths / 100)
+            .arg(german ? QLatin1Char(',') : QLatin1Char('.'))
+            .arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+}
 } // namespace
 
 class TestReport : public QObject
@@ -482,6 +552,48 @@ private slots:
         QVERIFY(textOf(html).contains(text));
     }
 
+    void bidiIsolated_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (char16_t c : {u'\u202A', u'\u202B', u'\u202C', u'\u202D', u'\u202E', u'\u2066',
+                           u'\u2067', u'\u2068', u'\u2069', u'\u05D0'})
+            QTest::addRow("U+%04X", unsigned(c)) << QString(QChar(c));
+    }
+
+    // A bidirectional control, or a right-to-left letter, in a document's text reorders nothing
+    // around it: each text of the document stands isolated, in <bdi> (or in an element the
+    // style sheet isolates).
+    void bidiIsolated()
+    {
+        QFETCH(QString, control);
+        REQUIRE_PROGRAMS("chromium");
+        const QString text = QStringLiteral("A") + control + QStringLiteral("B 12");
+        QStringList edits;
+        for (const char *field :
+             {"E21.GewSt1D.Allg.Untern.E4100301.value", "E21.GewSt1D.Allg.Untern.E4100301.alias",
+              "E21.GewSt1D_BS_Array.0.BS.E4101002.value", "E21.GewSt1D_BS_Array.1.BS.E4101102.value",
+              "E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array.0.E4101601.value",
+              "E21.Vorsatz.AbsOrt.value"})
+            edits << QStringLiteral("set %1 %2").arg(QLatin1String(field), text);
+        // A finding that names the text: a key no record has.
+        edits << QStringLiteral("set E21.GewSt1D.Allg.Untern.X%1 {\"value\":\"x\"}").arg(control);
+        const Page page(applied(example(), edits));
+        QCOMPARE(page.result.code, 0);
+        const Output dom = chromium(page.path, {QStringLiteral("--dump-dom")});
+        QCOMPARE(dom.code, 0);
+        const QString html = QString::fromUtf8(dom.out);
+        static const QRegularExpression isolating(
+                QStringLiteral("^<(bdi|code|title|text)[ >]"));
+        int seen = 0;
+        for (qsizetype at = html.indexOf(control); at >= 0; at = html.indexOf(control, at + 1)) {
+            const qsizetype open = html.lastIndexOf(QLatin1Char('<'), at);
+            const QString tag = html.mid(open, html.indexOf(QLatin1Char('>'), open) - open + 1);
+            QVERIFY2(isolating.match(tag).hasMatch(), qPrintable(tag));
+            ++seen;
+        }
+        QVERIFY2(seen >= 8, qPrintable(QString::number(seen)));
+    }
+
     void screenshot()
     {
         REQUIRE_PROGRAMS("chromium");
@@ -562,6 +674,65 @@ private slots:
         QCOMPARE(qRound64(restShare * 100), hundredths(total - drawnSum, total));
         // The table keeps every part.
         QCOMPARE(html.count(QStringLiteral("<tr id=\"E21.GewSt1D_BS_Array-")), 60);
+    }
+
+    void printedEveryFigure_data()
+    {
+        QTest::addColumn<int>("scales");
+        QTest::addColumn<QString>("lang");
+        for (int scales = 1; scales <= 5; ++scales) {
+            for (const char *lang : {"C.UTF-8", "de_DE.UTF-8"})
+                QTest::addRow("%d %s, %s", scales, scales == 1 ? "scale" : "scales", lang)
+                        << scales << QString::fromLatin1(lang);
+        }
+    }
+
+    // However many scales and however long the labels, the printed pages keep every figure and
+    // every share: the page's layout depends on what it shows, not on the window.
+    void printedEveryFigure()
+    {
+        QFETCH(int, scales);
+        QFETCH(QString, lang);
+        REQUIRE_PROGRAMS("chromium", "pdftotext");
+        const bool german = lang.startsWith(QLatin1String("de"));
+        QVector<QVector<qint64>> figures;
+        const Page page(wideParts(40, scales, &figures), lang);
+        QCOMPARE(page.result.code, 0);
+        const QString pdf = page.file(QStringLiteral("report.pdf"));
+        const Output printed = chromium(page.path, {QStringLiteral("--no-pdf-header-footer"),
+                                                    QStringLiteral("--print-to-pdf=") + pdf});
+        QCOMPARE(printed.code, 0);
+        const Output text = run(program(QStringLiteral("pdftotext")), {pdf, QStringLiteral("-")});
+        QCOMPARE(text.code, 0);
+        // The words of the PDF's text, so that a figure is found whole, not inside another.
+        QHash<QString, int> words;
+        for (const QString &w : QString::fromUtf8(text.out).split(
+                     QRegularExpression(QStringLiteral("[\\s%]+")), Qt::SkipEmptyParts))
+            ++words[w];
+        QVERIFY2(words.contains(german ? QStringLiteral("Gemeinden") : QStringLiteral("Municipality")),
+                 "not the page's language");
+        QHash<QString, int> shares;
+        for (int k = 0; k < scales; ++k) {
+            qint64 total = 0;
+            for (qint64 f : figures.at(k))
+                total += f;
+            QVERIFY2(words.contains(figureText(total, german)),
+                     qPrintable(QStringLiteral("the total of Zerl%1").arg(k + 1)));
+            for (qint64 f : figures.at(k)) {
+                QVERIFY2(words.value(figureText(f, german)) >= 1,
+                         qPrintable(QStringLiteral("%1 of Zerl%2 is on no page")
+                                            .arg(figureText(f, german))
+                                            .arg(k + 1)));
+                ++shares[shareText(hundredths(f, total), german)];
+            }
+        }
+        // A share may stand in the chart too: on the pages at least as often as in the tables.
+        for (auto it = shares.cbegin(); it != shares.cend(); ++it)
+            QVERIFY2(words.value(it.key()) >= it.value(),
+                     qPrintable(QStringLiteral("share %1: %2 times of %3")
+                                        .arg(it.key())
+                                        .arg(words.value(it.key()))
+                                        .arg(it.value())));
     }
 
     void printedOnA4()
