@@ -13,10 +13,11 @@ struct Label
     const char *text;
 };
 
-// One label per member name (and the root's "Version"), the records in the form's order. A name
-// that two records share (Zerl, Zerlegungsmassstab) means the same in both.
+// One label per member name, and the root's ("E21", "Version"), the records in the form's order.
+// A name that two records share (Zerl, Zerlegungsmassstab) means the same in both.
 const Label labels[] = {
         // E21
+        {"E21", QT_TRANSLATE_NOOP("gstz labels", "Declaration")},
         {"Version", QT_TRANSLATE_NOOP("gstz labels", "Version")},
         {"GewSt1D", QT_TRANSLATE_NOOP("gstz labels", "Main form")},
         {"GewSt1D_BS", QT_TRANSLATE_NOOP("gstz labels", "Municipalities")},
@@ -137,7 +138,7 @@ QString fieldLabel(QStringView member)
     return source ? QCoreApplication::translate("gstz labels", source) : QString();
 }
 
-QString pathLabel(QStringView path)
+const char *pathLabelSource(QStringView path)
 {
     if (path.endsWith(QLatin1Char(']'))) {
         const qsizetype open = path.lastIndexOf(QLatin1Char('['));
@@ -145,7 +146,13 @@ QString pathLabel(QStringView path)
             path.truncate(open);
     }
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    return fieldLabel(dot < 0 ? path : path.mid(dot + 1));
+    return fieldLabelSource(dot < 0 ? path : path.mid(dot + 1));
+}
+
+QString pathLabel(QStringView path)
+{
+    const char *source = pathLabelSource(path);
+    return source ? QCoreApplication::translate("gstz labels", source) : QString();
 }
 
 } // namespace Quelvo::GSTZ::Tool

@@ -362,6 +362,10 @@ Befehle:
 <context>
     <name>gstz labels</name>
     <message>
+        <source>Declaration</source>
+        <translation>Erklärung</translation>
+    </message>
+    <message>
         <source>Version</source>
         <translation>Version</translation>
     </message>

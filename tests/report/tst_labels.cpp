@@ -24,8 +24,6 @@ private slots:
                 Quelvo::EXML::GSTZ::V2020::describeFields();
         QVERIFY(fields.size() > 80);
         for (const auto &f : fields) {
-            if (f.path == QLatin1String("E21"))
-                continue;
             QVERIFY2(!pathLabel(f.path).isEmpty(), qPrintable(f.path));
         }
     }
@@ -45,7 +43,7 @@ private slots:
         QTest::newRow("a bare member name") << "E4103520"
                                             << "Reference of the assistant";
         QTest::newRow("the root") << "E21"
-                                  << "";
+                                  << "Declaration";
         QTest::newRow("an alias") << "E21.Vorsatz.StNr.alias"
                                   << "";
         QTest::newRow("a key no record has") << "E21.Vorsatz.Strasse"

@@ -5,6 +5,7 @@
 
 #include "documents.h"
 #include "testutil.h"
+#include "translated.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -399,6 +400,38 @@ private slots:
         QFETCH(QString, message);
         const QString why = notTheError(runGstz(args), code, message);
         QVERIFY2(why.isEmpty(), qPrintable(why));
+    }
+
+    // The example as a German clerk reads it: figures grouped, shares with a decimal comma,
+    // every field labelled, enumerations in words, municipalities rather than "Gemeindeteile",
+    // and no English of the page's own.
+    void germanExample()
+    {
+        const Page page(example(), QStringLiteral("de_DE.UTF-8"));
+        QCOMPARE(page.result.code, 0);
+        QFile file(page.path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+        QVERIFY(html.contains(QLatin1String("<html lang=\"de\">")));
+        QCOMPARE(cells(html, QStringLiteral("E21.GewSt1D_BS_Array-1")).mid(6),
+                 QStringList({"1.380.000", "56,33"}));
+        QVERIFY(textOf(html).contains(QStringLiteral("1 = § 29 Abs. 1 Nr. 1 GewStG (Regelfall)")));
+        QVERIFY(!html.contains(QLatin1String("Gemeindeteil")));
+        // A label before every element name of a heading.
+        static const QRegularExpression bare(QStringLiteral("<th[^>]*>(<br>)?<code>"));
+        QVERIFY2(!bare.match(html).hasMatch(), qPrintable(bare.match(html).captured(0)));
+        // No value shows an identifier: the enumerations' names are words.
+        static const QRegularExpression value(QStringLiteral("<bdi>([^<]*)</bdi>"));
+        for (auto m = value.globalMatch(html); m.hasNext();) {
+            const QString v = m.next().captured(1);
+            QVERIFY2(!v.contains(QLatin1Char('_')), qPrintable(v));
+        }
+        // The page's own words are German: what is left without the document's texts, the
+        // element names and the style sheet.
+        QString own = html.mid(html.indexOf(QLatin1String("<body>")));
+        own.remove(QRegularExpression(QStringLiteral("<bdi>[^<]*</bdi>|<code>[^<]*</code>")));
+        own = textOf(own);
+        QVERIFY2(!TestUtil::hasEnglish(own), qPrintable(own));
     }
 
     void exampleTable_data()
