@@ -162,7 +162,7 @@ void scaleRow(Page &page, const Zerl_m1497392813_CType &g, int k, const FigureAn
             page.markHere(id);
         first = false;
         page.markHere(cellId);
-        page.value(value);
+        page.text(value); // a cell is a paragraph of its own
         page.out += "</td>";
     };
     cell("Zerlegungsmassstab", shown(g.Zerlegungsmassstab, page.numbers));

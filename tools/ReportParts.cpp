@@ -59,15 +59,10 @@ QVector<Table> tablesOf(const FigureAnalysis &a, const Optional &o)
     return tables;
 }
 
-/// A heading cell: a label of the page's, or with @p element nullptr a scale's title, which
-/// holds the document's text.
 void headCell(Page &page, const QString &text, const char *element)
 {
     page.out += "<th>";
-    if (element)
-        page.text(text);
-    else
-        page.value(text);
+    page.text(text);
     if (element) {
         page.out += text.isEmpty() ? "<code>" : "<br><code>";
         page.out += element;
@@ -130,8 +125,8 @@ public:
         m_first = false;
         if (!id.isEmpty())
             m_page.markHere(id);
-        if (!value.isEmpty())
-            m_page.value(value);
+        // A cell is a paragraph of its own: its text cannot reorder its neighbours'.
+        m_page.text(value);
         m_page.out += "</td>";
     }
     const QByteArray &rowId() const { return m_row; }

@@ -594,8 +594,8 @@ private slots:
     }
 
     // A bidirectional control, or a right-to-left letter, in a document's text reorders nothing
-    // around it: each text of the document stands isolated, in <bdi> (or in an element the
-    // style sheet isolates).
+    // around it: each text of the document is a table cell of its own, or stands isolated in
+    // <bdi> (or in an element the style sheet isolates).
     void bidiIsolated()
     {
         QFETCH(QString, control);
@@ -616,7 +616,7 @@ private slots:
         QCOMPARE(dom.code, 0);
         const QString html = QString::fromUtf8(dom.out);
         static const QRegularExpression isolating(
-                QStringLiteral("^<(bdi|code|title|text)[ >]"));
+                QStringLiteral("^<(bdi|code|title|text|td|th)[ >]"));
         int seen = 0;
         for (qsizetype at = html.indexOf(control); at >= 0; at = html.indexOf(control, at + 1)) {
             const qsizetype open = html.lastIndexOf(QLatin1Char('<'), at);
