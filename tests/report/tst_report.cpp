@@ -360,6 +360,33 @@ private slots:
         QCOMPARE(textOf(notes.match(html).captured(1)).trimmed(), note);
     }
 
+    // A scale given twice in a part: the XML sends both figures, so the page shows and counts
+    // both, and the settings' total then differs.
+    void scaleGivenTwice()
+    {
+        const Page page(apply(example(),
+                              QStringLiteral("append E21.GewSt1D_BS_Array.0.BS.Zerl_MS.Zerl_Array "
+                                             "{\"Zerlegungsmassstab\":{\"value\":\"Zerl1\"},"
+                                             "\"E4101003\":{\"value\":\"1000\"}}")));
+        QCOMPARE(page.result.code, 0);
+        QFile file(page.path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+        QCOMPARE(cells(html, QStringLiteral("E21.GewSt1D_BS_Array-1")).mid(6),
+                 QStringList({"1380000 + 1000", "56.34"}));
+        QCOMPARE(cells(html, QStringLiteral("E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array-1")).mid(3),
+                 QStringList({"2450000", "2451000", "+1000"}));
+        static const QRegularExpression notes(QStringLiteral("<ul class=\"notes\">(.*?)</ul>"),
+                                              QRegularExpression::DotMatchesEverythingOption);
+        QCOMPARE(textOf(notes.match(html).captured(1)).trimmed().split(QLatin1Char('\n')),
+                 QStringList({"E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[2]: a second scale "
+                              "Zerl1 in this part: both figures are sent, the table shows and "
+                              "counts both",
+                              "E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array[1]: Zerl1: the parts add "
+                              "up to 2451000, the apportionment settings give 2450000 (difference "
+                              "+1000)"}));
+    }
+
     void sameFromItsXml()
     {
         QTemporaryDir dir;
