@@ -44,7 +44,7 @@ QString partName(const E21_CType &d, int i, const Numbers &numbers)
 
 /// The bars of one scale: its largest parts by figure (the earlier first among equals), then
 /// the others together.
-void chartBars_(Page &page, const E21_CType &d, const ScaleFigures &s)
+void scaleBars(Page &page, const E21_CType &d, const ScaleFigures &s)
 {
     QVector<const PartShare *> order;
     for (const PartShare &p : s.parts) {
@@ -104,7 +104,7 @@ void chartsSection(Page &page, const E21_CType &d, const FigureAnalysis &a)
                   + translated(QT_TRANSLATE_NOOP("gstz report", "shares of %1"))
                             .arg(page.numbers.figure(s.sum.toString())));
         page.out += "</figcaption>\n";
-        chartBars_(page, d, s);
+        scaleBars(page, d, s);
     }
     page.out += "</section>\n";
 }
