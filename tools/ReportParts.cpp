@@ -59,9 +59,17 @@ QVector<Table> tablesOf(const FigureAnalysis &a, const Optional &o)
     return tables;
 }
 
-void headCell(Page &page, const QString &text, const char *element)
+/// A heading cell; @p width names its column's share of the table (the style sheet's), none for
+/// the columns that share the rest.
+void headCell(Page &page, const QString &text, const char *element, const char *width = nullptr)
 {
-    page.out += "<th>";
+    page.out += "<th";
+    if (width) {
+        page.out += " class=\"";
+        page.out += width;
+        page.out += '"';
+    }
+    page.out += '>';
     page.text(text);
     if (element) {
         page.out += text.isEmpty() ? "<code>" : "<br><code>";
@@ -71,32 +79,32 @@ void headCell(Page &page, const QString &text, const char *element)
     page.out += "</th>";
 }
 
-void fieldHeadCell(Page &page, const char *member)
+void fieldHeadCell(Page &page, const char *member, const char *width = nullptr)
 {
-    headCell(page, fieldLabel(QString::fromLatin1(member)), member);
+    headCell(page, fieldLabel(QString::fromLatin1(member)), member, width);
 }
 
 void tableHead(Page &page, const Table &t, const Optional &o)
 {
     page.out += t.places ? "<table class=\"parts\"><thead><tr>"
                          : "<table class=\"parts more\"><thead><tr>";
-    fieldHeadCell(page, "Gemeinde");
+    fieldHeadCell(page, "Gemeinde", "number");
     if (t.places)
-        fieldHeadCell(page, "E4101009");
-    fieldHeadCell(page, "E4101002");
+        fieldHeadCell(page, "E4101009", "postal");
+    fieldHeadCell(page, "E4101002", "town");
     if (t.places) {
         fieldHeadCell(page, "E4101102");
-        fieldHeadCell(page, "E4101103");
+        fieldHeadCell(page, "E4101103", "key");
         if (o.e4101301)
-            fieldHeadCell(page, "E4101301");
+            fieldHeadCell(page, "E4101301", "yes");
         if (o.e4101010)
-            fieldHeadCell(page, "E4101010");
+            fieldHeadCell(page, "E4101010", "yes");
     }
     if (t.e4101008)
-        fieldHeadCell(page, "E4101008");
+        fieldHeadCell(page, "E4101008", "figure");
     for (const Column &c : t.scales) {
-        headCell(page, scaleTitle(*c.scale), nullptr);
-        headCell(page, translated(QT_TRANSLATE_NOOP("gstz report", "Share (%)")), nullptr);
+        headCell(page, scaleTitle(*c.scale), nullptr, "figure");
+        headCell(page, translated(QT_TRANSLATE_NOOP("gstz report", "Share (%)")), nullptr, "share");
     }
     page.out += "</tr></thead>\n<tbody>\n";
 }
