@@ -24,9 +24,35 @@ QString checkFindings(const uint8_t *data, size_t size)
 {
     using namespace Quelvo::EXML::GSTZ::V2020;
     MessageScope messages;
-    const QJsonObject json =
-            QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char *>(data), int(size)))
-                    .object();
+    const QByteArray text(reinterpret_cast<const char *>(data), int(qMin<size_t>(size, 1u << 30)));
+    const QJsonDocument document = QJsonDocument::fromJson(text);
+    const QJsonObject json = document.object();
+
+    // The grammar pass: the same answer twice; what it admits, Qt's parser reads (so that no
+    // text of Qt's ever reaches a user) and as the same kind of value; a refusal is one
+    // finding with its place, and nothing else.
+    Quelvo::Findings keys;
+    const JSONRefusal refusal = checkJSONGrammar(text, &keys);
+    const Quelvo::Findings textFindings = checkJSONText(text);
+    if (checkJSONText(text) != textFindings)
+        return QStringLiteral("checkJSONText twice gave other findings");
+    if (refusal.reason == JSONRefusal::Reason::NotJSON) {
+        if (refusal.line < 1 || refusal.column < 1 || refusal.message.isEmpty()
+            || textFindings.size() != 1
+            || textFindings.first().kind != Quelvo::Finding::Kind::NotWellFormed)
+            return QStringLiteral("a grammar refusal without its place, or beside other findings: ")
+                    + firstOf(textFindings);
+    } else if (refusal.reason == JSONRefusal::Reason::NotObject) {
+        // Qt 5 reads no lone number, text or word at all; neither major reads it as an object.
+        if (document.isObject() || textFindings.size() != 1
+            || textFindings.first().kind != Quelvo::Finding::Kind::WrongRoot)
+            return QStringLiteral("valid JSON that is no object, not refused as such");
+    } else {
+        if (!document.isObject())
+            return QStringLiteral("the grammar admits an object that Qt's parser refuses");
+        if (textFindings != keys)
+            return QStringLiteral("checkJSONText and checkJSONGrammar found other keys");
+    }
 
     const Quelvo::Findings found = checkJSON(json);
     if (checkJSON(json) != found)

@@ -1,6 +1,7 @@
 #include "converter.h"
 
 #include "messages.h"
+#include "gstz/Check.h"
 #include "tools/Input.h"
 
 #include <QFile>
@@ -50,6 +51,9 @@ Reading readAs(const QString &path)
 
 bool isDeclaration(const QByteArray &bytes)
 {
+    // The converter reads only what the JSON grammar admits, whatever Qt's parser would take.
+    if (Quelvo::EXML::GSTZ::V2020::checkJSONGrammar(bytes).refused())
+        return false;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     const QJsonValue root = document.object().value(QStringLiteral("E21"));

@@ -1,4 +1,5 @@
 #include "gstz/Check.h"
+#include "gstz/Figures.h"
 #include "FieldMeanings_p.h"
 #include "gstz/RootNames_p.h"
 
@@ -164,10 +165,9 @@ QString zeitraumKey()
 
 // A list of scales: every figure names its scale, and a list names each scale once; ELSTER
 // could not tell what a figure without its scale apportions, and would get one scale twice.
-template<class List, class FigureOf>
-void checkScales(const List &list, FigureOf figureOf, Record::CheckContext &c)
+// What the list holds is the figures' analysis; only the findings are made here.
+void checkScales(const ScaleList &list, Record::CheckContext &c)
 {
-    const auto &items = list.items();
     const auto atScale = [&](int item, Finding::Kind kind, const QString &message) {
         c.path.push(&zerlArrayKey, item + 1);
         c.path.push(&scaleKey);
@@ -175,31 +175,39 @@ void checkScales(const List &list, FigureOf figureOf, Record::CheckContext &c)
         c.path.pop();
         c.path.pop();
     };
-    for (int i = 0; i < items.size(); ++i) {
-        const auto &scale = items.at(i).Zerlegungsmassstab;
-        const auto &figure = figureOf(items.at(i));
-        if (scale.isEmptyXML()) {
-            if (!figure.isEmptyXML())
-                atScale(i, Finding::Kind::Missing,
-                        QCoreApplication::translate("Quelvo::Check",
-                                                    "no scale named for the figure %1: it is sent "
-                                                    "without saying what it apportions")
-                                .arg(figure.toXMLString()));
-            continue;
-        }
-        for (int j = 0; j < i; ++j) {
-            if (items.at(j).Zerlegungsmassstab.getValue() == scale.getValue()) {
-                atScale(i, Finding::Kind::Duplicate,
-                        QCoreApplication::translate("Quelvo::Check",
-                                                    "the scale %1 again, named by Zerl_Array[%2] "
-                                                    "already: both are sent; name each scale once "
-                                                    "in a list")
-                                .arg(scale.toXMLString())
-                                .arg(j + 1));
-                break;
-            }
-        }
+    for (const ScaleItem &s : list.items) {
+        if (s.withoutScale())
+            atScale(s.item, Finding::Kind::Missing,
+                    QCoreApplication::translate("Quelvo::Check",
+                                                "no scale named for the figure %1: it is sent "
+                                                "without saying what it apportions")
+                            .arg(QString::number(s.figure)));
+        else if (s.firstItem >= 0)
+            atScale(s.item, Finding::Kind::Duplicate,
+                    QCoreApplication::translate("Quelvo::Check",
+                                                "the scale %1 again, named by Zerl_Array[%2] "
+                                                "already: both are sent; name each scale once "
+                                                "in a list")
+                            .arg(s.code)
+                            .arg(s.firstItem + 1));
     }
+}
+
+QString partsKey()
+{
+    return QStringLiteral("GewSt1D_BS_Array");
+}
+QString numberKey()
+{
+    return QStringLiteral("Gemeinde");
+}
+QString bsKey()
+{
+    return QStringLiteral("BS");
+}
+QString municipalityKey()
+{
+    return QStringLiteral("E4101103");
 }
 
 } // namespace
@@ -208,14 +216,57 @@ void checkScales(const List &list, FigureOf figureOf, Record::CheckContext &c)
 // does not see.
 static void checkRecordRules(const Zerl_MS_m1774989455_CType &r, Record::CheckContext &c)
 {
-    checkScales(
-            r.Zerl, [](const Zerl_821636403_CType &z) -> const auto & { return z.E4101003; }, c);
+    checkScales(scaleListOf(r), c);
 }
 
 static void checkRecordRules(const Abweichung_1183934400_CType &r, Record::CheckContext &c)
 {
-    checkScales(
-            r.Zerl, [](const Zerl_m1497392813_CType &z) -> const auto & { return z.E4100911; }, c);
+    checkScales(scaleListOf(r), c);
+}
+
+// One municipality is one part of the form: a part number or an official municipality key
+// given by two parts is found at the second, naming the first. The findings of the parts form
+// one row, bounded as any other row of one problem is.
+static void checkRecordRules(const E21_CType &r, Record::CheckContext &c)
+{
+    const QVector<PartFigures> parts = repeatedParts(r);
+    if (parts.isEmpty())
+        return;
+    c.path.push(&partsKey);
+    const QString place = c.path.text();
+    const auto add = [&](int part, QString (*name)(), const auto &message) {
+        c.path.setIndex(part + 1);
+        if (name == &municipalityKey)
+            c.path.push(&bsKey);
+        c.path.push(name);
+        if (c.bound.full(Finding::Kind::Duplicate, place))
+            c.bound.add(c.findings, place, Finding {QString(), Finding::Kind::Duplicate, QString()});
+        else
+            c.bound.add(c.findings, place,
+                        Finding {c.path.text(), Finding::Kind::Duplicate, message()});
+        c.path.pop();
+        if (name == &municipalityKey)
+            c.path.pop();
+    };
+    for (const PartFigures &p : parts) {
+        if (p.sameNumberAs >= 0)
+            add(p.part, &numberKey, [&] {
+                return QCoreApplication::translate("Quelvo::Check",
+                                                   "%1 is the number of part [%2] too: one "
+                                                   "municipality is one part")
+                        .arg(p.number)
+                        .arg(p.sameNumberAs + 1);
+            });
+        if (p.sameKeyAs >= 0)
+            add(p.part, &municipalityKey, [&] {
+                return QCoreApplication::translate("Quelvo::Check",
+                                                   "%1 is the official municipality key of part "
+                                                   "[%2] too: one municipality is one part")
+                        .arg(p.key)
+                        .arg(p.sameKeyAs + 1);
+            });
+    }
+    c.path.pop();
 }
 
 static void checkRecordRules(const Vorsatz_67939_CType &r, Record::CheckContext &c)

@@ -22,11 +22,44 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 /// problem repeated at one place gives its first 100 findings and then one that counts the rest.
 QUELVO_GSTZ_EXPORT Quelvo::Findings checkJSON(const QJsonObject &document);
 
+/// Why a JSON text is refused before any parser builds a document from it, as
+/// checkJSONGrammar() finds it.
+struct JSONRefusal
+{
+    enum class Reason {
+        None, ///< a JSON object: read on
+        NotJSON, ///< the text breaks the JSON grammar (RFC 8259) at line and column
+        NotObject, ///< valid JSON whose value is no object: no declaration
+    };
+    Reason reason = Reason::None;
+    int line = 0; ///< of the fault, from 1; 0 unless NotJSON
+    int column = 0; ///< of the fault, in characters, from 1; 0 unless NotJSON
+    /// What was found, translated: "\"\\x\" is no JSON escape; a backslash is written
+    /// \"\\\\\"", "the document is a JSON number, not an object"; empty for None.
+    QString message;
+    bool refused() const { return reason != Reason::None; }
+};
+
+/// Reads @p text by the JSON grammar (RFC 8259) in one pass, before Qt's parser, which accepts
+/// and changes what the grammar forbids, differently between Qt 5 and Qt 6: only the escapes
+/// \" \\ \/ \b \f \n \r \t \uXXXX, no raw control character in a text, numbers without a
+/// leading zero, "+" or ".", with digits after "." and "e", the words true, false and null, no
+/// comma before "]" or "}", no comment, nothing after the value, UTF-8 that is valid, nesting
+/// of at most 1024 levels. A lone surrogate escape ("\ud800" alone) is refused where it stands:
+/// it is no character, and no XML can carry it. The first fault is the refusal (NotJSON), in
+/// our own words; valid JSON that is no object is refused as NotObject. Where the text is
+/// read, @p findings gets the keys given twice, as checkJSONText() reports them. Time and
+/// memory linear in the text, whatever its nesting.
+QUELVO_GSTZ_EXPORT JSONRefusal checkJSONGrammar(const QByteArray &text,
+                                                Quelvo::Findings *findings = nullptr);
+
 /// Checks the text of a JSON document for what its QJsonObject cannot show, beside checkJSON():
-/// each key that stands a second time in one object (Duplicate, at the key's path, with the
-/// lines and columns of both; the parser keeps the last one and drops the earlier), and text
-/// that does not parse (NotWellFormed, with line and column). One pass over the text, memory
-/// linear in it, whatever its nesting.
+/// text that breaks the JSON grammar, as checkJSONGrammar() reads it (one NotWellFormed at
+/// "E21", "not read: line 9, column 35: ...", and nothing else); valid JSON that is no object
+/// (one WrongRoot naming what it is); and each key that stands a second time in one object
+/// (Duplicate, at the key's path, with the lines and columns of both; the parser keeps the last
+/// one and drops the earlier; bounded as other repeated findings are: the first 100 of one
+/// object, then one that counts the rest). Columns count characters.
 QUELVO_GSTZ_EXPORT Quelvo::Findings checkJSONText(const QByteArray &text);
 
 /// Checks @p node, any record or leaf class of this declaration (the root included), against

@@ -13,9 +13,7 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 
 // ---- ExactNumber -------------------------------------------------------------------------------
 
-ExactNumber::ExactNumber(qint64 value)
-    : m_low(quint64(value)), m_high(value < 0 ? -1 : 0)
-{ }
+ExactNumber::ExactNumber(qint64 value) : m_low(quint64(value)), m_high(value < 0 ? -1 : 0) { }
 
 ExactNumber &ExactNumber::operator+=(const ExactNumber &other)
 {
@@ -186,16 +184,14 @@ QVector<int> ScaleList::withoutScale() const
 
 ScaleList scaleListOf(const Zerl_MS_m1774989455_CType &list)
 {
-    return listOf(list.Zerl, [](const Zerl_821636403_CType &z) -> const auto & {
-        return z.E4101003;
-    });
+    return listOf(
+            list.Zerl, [](const Zerl_821636403_CType &z) -> const auto & { return z.E4101003; });
 }
 
 ScaleList scaleListOf(const Abweichung_1183934400_CType &list)
 {
-    return listOf(list.Zerl, [](const Zerl_m1497392813_CType &z) -> const auto & {
-        return z.E4100911;
-    });
+    return listOf(
+            list.Zerl, [](const Zerl_m1497392813_CType &z) -> const auto & { return z.E4100911; });
 }
 
 // ---- the parts and the whole declaration ------------------------------------------------------
@@ -267,6 +263,8 @@ FigureAnalysis analyseFigures(const E21_CType &declaration)
         PartFigures &p = a.parts[i];
         p.scales = scaleListOf(items.at(i).BS.Zerl_MS);
         for (const ScaleItem &s : p.scales.items) {
+            if (s.withoutScale())
+                a.unscaledSum += s.figure;
             if (s.index <= 0 || s.index >= 6)
                 continue;
             ScaleFigures &f = scales[s.index];
@@ -295,7 +293,8 @@ FigureAnalysis analyseFigures(const E21_CType &declaration)
     return a;
 }
 
-// ---- for machines --------------------------------------------------------------------------------
+// ---- for machines
+// --------------------------------------------------------------------------------
 
 namespace {
 
@@ -331,7 +330,8 @@ QJsonObject figuresJSON(const FigureAnalysis &analysis)
                 {QStringLiteral("index"), s.code},
                 {QStringLiteral("text"), textOrNull(s.text)},
                 {QStringLiteral("unit"), textOrNull(s.unit)},
-                {QStringLiteral("total"), s.totalGiven() ? QJsonValue(s.total.toString()) : QJsonValue()},
+                {QStringLiteral("total"),
+                 s.totalGiven() ? QJsonValue(s.total.toString()) : QJsonValue()},
                 {QStringLiteral("sum"), s.sum.toString()},
                 {QStringLiteral("difference"),
                  s.totalGiven() ? QJsonValue(s.difference().toString()) : QJsonValue()},
@@ -346,7 +346,8 @@ QJsonObject figuresJSON(const FigureAnalysis &analysis)
         QJsonArray shares;
         for (int k = 0; k < analysis.scales.size(); ++k) {
             const ScaleFigures &s = analysis.scales.at(k);
-            for (; cursor[k] < s.parts.size() && s.parts.at(cursor[k]).part == p.part; ++cursor[k]) {
+            for (; cursor[k] < s.parts.size() && s.parts.at(cursor[k]).part == p.part;
+                 ++cursor[k]) {
                 const PartShare &share = s.parts.at(cursor[k]);
                 shares.append(QJsonObject {
                         {QStringLiteral("index"), s.code},
@@ -370,6 +371,7 @@ QJsonObject figuresJSON(const FigureAnalysis &analysis)
     }
     return QJsonObject {{QStringLiteral("scales"), scales},
                         {QStringLiteral("settings"), itemsJSON(analysis.settings)},
+                        {QStringLiteral("unscaledSum"), analysis.unscaledSum.toString()},
                         {QStringLiteral("parts"), parts}};
 }
 

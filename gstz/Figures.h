@@ -81,10 +81,12 @@ QUELVO_GSTZ_EXPORT QString shareText(int share, QChar decimalPoint = QLatin1Char
 /// GewSt1D.Ang_Zerl.Abweichung.Zerl_Array).
 struct ScaleItem
 {
-    int item = 0; ///< its position in the list, from 0 (its path counts from 1: Zerl_Array[item + 1])
+    int item =
+            0; ///< its position in the list, from 0 (its path counts from 1: Zerl_Array[item + 1])
     int index = 0; ///< the scale index it names, 1 to 5 (Zerl1 .. Zerl5); 0 where it names none
     QString code; ///< the index as the XML writes it ("Zerl1"); empty where it names none
-    bool filled = false; ///< whether it gives a figure (E4101003 in a part, E4100911 in the settings)
+    bool filled =
+            false; ///< whether it gives a figure (E4101003 in a part, E4100911 in the settings)
     qint64 figure = 0; ///< its figure, 0 where not filled
     /// For an item naming a scale an earlier item of the same list named: that item's position
     /// (both are sent); -1 otherwise.
@@ -99,9 +101,9 @@ struct ScaleList
 {
     QVector<ScaleItem> items;
     /// The positions of the items that name a scale a second time (firstItem >= 0), in order.
-    QVector<int> twice() const;
+    QUELVO_GSTZ_EXPORT QVector<int> twice() const;
     /// The positions of the items with a figure and no scale, in order.
-    QVector<int> withoutScale() const;
+    QUELVO_GSTZ_EXPORT QVector<int> withoutScale() const;
 };
 
 /// A part's list of scales: BS.Zerl_MS.Zerl_Array.
@@ -112,9 +114,11 @@ QUELVO_GSTZ_EXPORT ScaleList scaleListOf(const Abweichung_1183934400_CType &list
 /// One municipality part (an item of GewSt1D_BS_Array) and its figures.
 struct PartFigures
 {
-    int part = 0; ///< its position in GewSt1D_BS_Array, from 0 (its path: GewSt1D_BS_Array[part + 1])
+    int part =
+            0; ///< its position in GewSt1D_BS_Array, from 0 (its path: GewSt1D_BS_Array[part + 1])
     QString number; ///< its number ("Gemeinde") as the XML writes it; empty where none
-    QString key; ///< its official municipality key (BS.E4101103) as the XML writes it; empty where none
+    QString key; ///< its official municipality key (BS.E4101103) as the XML writes it; empty where
+                 ///< none
     ScaleList scales; ///< its BS.Zerl_MS.Zerl_Array
     /// The earlier part with the same number, -1 where none (or no number): one municipality is
     /// one part of the form.
@@ -162,6 +166,8 @@ struct FigureAnalysis
     QVector<PartFigures> parts;
     /// The settings' list of scales (GewSt1D.Ang_Zerl.Abweichung.Zerl_Array).
     ScaleList settings;
+    /// The exact sum of the parts' figures that name no scale (counted in no scale's sum).
+    ExactNumber unscaledSum;
     /// The scale of @p index, or nullptr where none names it.
     QUELVO_GSTZ_EXPORT const ScaleFigures *scale(int index) const;
 };
@@ -178,6 +184,7 @@ QUELVO_GSTZ_EXPORT QVector<PartFigures> repeatedParts(const E21_CType &declarati
 /// {"scales": [{"index": "Zerl1", "text": "Arbeitslöhne", "unit": "€", "total": "2450000",
 ///   "sum": "2450000", "difference": "0", "parts": 3}],
 ///  "settings": [{"item": 1, "index": "Zerl1", "figure": "2450000"}],
+///  "unscaledSum": "0",
 ///  "parts": [{"part": 1, "Gemeinde": "1", "E4101103": "09162000",
 ///   "figures": [{"item": 1, "index": "Zerl1", "figure": "1380000"}],
 ///   "shares": [{"index": "Zerl1", "figure": "1380000", "share": "56.33"}]}]}.

@@ -134,8 +134,8 @@ int jsonCommand(const Invocation &call)
 int summaryCommand(const Invocation &call)
 {
     return converted(call, FindingsAre::Counted,
-                     [](const E21_CType &d, const Invocation &, const Quelvo::Findings &) {
-                         return summaryOf(d).toUtf8();
+                     [](const E21_CType &d, const Invocation &c, const Quelvo::Findings &) {
+                         return c.has(JsonOption) ? summaryJSON(d) : summaryOf(d).toUtf8();
                      });
 }
 

@@ -1,6 +1,7 @@
 #include "Input.h"
 
 #include "common/LeafSupport_impl.h"
+#include "gstz/Check.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,7 +19,9 @@
 #include <unistd.h>
 #endif
 
+using Quelvo::EXML::GSTZ::V2020::checkJSONGrammar;
 using Quelvo::EXML::GSTZ::V2020::E21_CType;
+using Quelvo::EXML::GSTZ::V2020::JSONRefusal;
 
 namespace Quelvo::GSTZ::Tool {
 
@@ -117,12 +120,29 @@ bool readDocument(const QString &path, QJsonDocument *document, QString *error, 
     }
     if (xml)
         xml->data = data; // for the checks of the text itself (keys given twice)
+    // The text is read by the JSON grammar first, in our own words: Qt's parsers accept and
+    // change what the grammar forbids, and their messages are English and differ by major.
+    const JSONRefusal refusal = checkJSONGrammar(data);
+    if (refusal.reason == JSONRefusal::Reason::NotJSON) {
+        *error = QCoreApplication::translate("gstz", "%1:%2:%3: not well-formed JSON: %4")
+                         .arg(displayName(path))
+                         .arg(refusal.line)
+                         .arg(refusal.column)
+                         .arg(refusal.message);
+        return false;
+    }
+    if (refusal.reason == JSONRefusal::Reason::NotObject) {
+        *error = QCoreApplication::translate("gstz", "%1: not a declaration: %2")
+                         .arg(displayName(path), refusal.message);
+        return false;
+    }
     QJsonParseError parseError;
     *document = QJsonDocument::fromJson(data, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        *error = QCoreApplication::translate("gstz", "%1:%2: JSON does not parse: %3")
-                         .arg(displayName(path), position(data, parseError.offset),
-                              parseError.errorString());
+        // Text the grammar admits and Qt's parser still refuses (none is known): said without
+        // the parser's own words.
+        *error = QCoreApplication::translate("gstz", "%1:%2: not read: the JSON parser refused it")
+                         .arg(displayName(path), position(data, parseError.offset));
         return false;
     }
     return true;

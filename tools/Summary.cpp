@@ -1,11 +1,13 @@
 #include "Summary.h"
 
+#include "gstz/Figures.h"
+
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QLocale>
 #include <QMap>
 #include <QStringList>
 #include <QVector>
-
-#include <limits>
 
 using namespace Quelvo::EXML::GSTZ::V2020;
 
@@ -118,7 +120,17 @@ QString company(const Allg_2116135800_CType &a)
             });
 }
 
-QString apportionment(const Ang_Zerl_2116135800_CType &z)
+/// How the figures are written: plain, or with a separator between groups of three digits (a
+/// German reader's "1.380.000").
+struct Style
+{
+    QChar group;
+
+    QString figure(const ExactNumber &n) const { return n.toString(group); }
+};
+
+QString apportionment(const Ang_Zerl_2116135800_CType &z, const FigureAnalysis &a,
+                      const Style &style)
 {
     QString out = QCoreApplication::translate("gstz", "Apportionment (Ang_Zerl)\n")
             + fields({{QCoreApplication::translate("gstz", "Kind"), coded(z.Art.E4100922)}});
@@ -129,31 +141,29 @@ QString apportionment(const Ang_Zerl_2116135800_CType &z)
                 QCoreApplication::translate("gstz", "Text"),
                 QCoreApplication::translate("gstz", "Unit"),
                 QCoreApplication::translate("gstz", "Figure")});
-    for (const Zerl_m1497392813_CType &scale : z.Abweichung.Zerl)
+    int k = 0;
+    for (const Zerl_m1497392813_CType &scale : z.Abweichung.Zerl) {
+        const ScaleItem &item = a.settings.items.at(k++);
         scales.add({text(scale.Zerlegungsmassstab), text(scale.E4101601), text(scale.E4101602),
-                    text(scale.E4100911)});
+                    item.filled ? style.figure(item.figure) : none});
+    }
     return out + QCoreApplication::translate("gstz", "  Scales\n")
             + scales.render(QStringLiteral("    "));
 }
 
-// The column of a part's scale: its index, or noScale for a figure whose scale is not named.
-constexpr int noScale = std::numeric_limits<int>::max();
-int columnOf(const Zerl_821636403_CType &scale)
-{
-    return scale.Zerlegungsmassstab.isEmptyXML() ? noScale
-                                                 : scale.Zerlegungsmassstab.getValue().toInt();
-}
+// The column of the figures whose scale is not named: after the five indices.
+constexpr int noScale = 6;
 
-QString parts(const E21_CType &d)
+QString parts(const E21_CType &d, const FigureAnalysis &a, const Style &style)
 {
     // One column per scale index that any part uses, in index order, and one for the figures
     // without a scale, last: every figure the XML carries is shown and counted.
     QMap<int, QString> indices;
-    for (const GewSt1D_BS_67939_CType &part : d.GewSt1D_BS) {
-        for (const Zerl_821636403_CType &scale : part.BS.Zerl_MS.Zerl) {
-            if (!scale.Zerlegungsmassstab.isEmptyXML())
-                indices.insert(columnOf(scale), scale.Zerlegungsmassstab.toXMLString());
-            else if (!scale.E4101003.isEmptyXML())
+    for (const PartFigures &p : a.parts) {
+        for (const ScaleItem &item : p.scales.items) {
+            if (item.index > 0)
+                indices.insert(item.index, item.code);
+            else if (item.withoutScale())
                 indices.insert(noScale, QStringLiteral("no scale"));
         }
     }
@@ -166,19 +176,18 @@ QString parts(const E21_CType &d)
 
     Table table(right);
     table.add(head);
-    QMap<int, qint64> totals;
+    int i = 0;
     for (const GewSt1D_BS_67939_CType &part : d.GewSt1D_BS) {
         const BS_m1777064254_CType &bs = part.BS;
         QStringList row = {text(part.Gemeinde), text(bs.E4101009), text(bs.E4101002),
                            text(bs.E4101102), text(bs.E4101103)};
+        const ScaleList &scales = a.parts.at(i++).scales;
         for (auto it = indices.cbegin(); it != indices.cend(); ++it) {
             // A scale named twice in a part is sent twice: both figures shown, both counted.
             QStringList figures;
-            for (const Zerl_821636403_CType &scale : bs.Zerl_MS.Zerl) {
-                if (columnOf(scale) != it.key() || scale.E4101003.isEmptyXML())
-                    continue;
-                figures << scale.E4101003.toXMLString();
-                totals[it.key()] += scale.E4101003.getValue();
+            for (const ScaleItem &item : scales.items) {
+                if (item.filled && (it.key() == noScale ? item.index == 0 : item.index == it.key()))
+                    figures << style.figure(item.figure);
             }
             row << (figures.isEmpty() ? none : figures.join(QStringLiteral(" + ")));
         }
@@ -187,9 +196,23 @@ QString parts(const E21_CType &d)
     if (!indices.isEmpty()) {
         QStringList sum = {QCoreApplication::translate("gstz", "Total"), QString(), QString(),
                            QString(), QString()};
-        for (auto it = indices.cbegin(); it != indices.cend(); ++it)
-            sum << QString::number(totals.value(it.key()));
+        // Where the apportionment settings give a total the parts do not add up to, the
+        // difference stands below, for the index whose figures differ.
+        QStringList difference = {QCoreApplication::translate("gstz", "Difference"), QString(),
+                                  QString(), QString(), QString()};
+        bool differs = false;
+        for (auto it = indices.cbegin(); it != indices.cend(); ++it) {
+            const ScaleFigures *s = it.key() == noScale ? nullptr : a.scale(it.key());
+            sum << style.figure(it.key() == noScale ? a.unscaledSum : s ? s->sum : ExactNumber());
+            const bool off = s && s->totalGiven() && !s->difference().isZero();
+            difference << (off ? (s->difference().sign() > 0 ? QStringLiteral("+") : QString())
+                                           + style.figure(s->difference())
+                               : QString());
+            differs = differs || off;
+        }
         table.add(sum);
+        if (differs)
+            table.add(difference);
     }
     return QCoreApplication::translate("gstz", "Municipality parts (GewSt1D_BS): %1\n")
                    .arg(d.GewSt1D_BS.count())
@@ -200,10 +223,19 @@ QString parts(const E21_CType &d)
 
 QString summaryOf(const E21_CType &d)
 {
+    // A German reader writes 1.380.000; the English summary keeps its plain figures.
+    const Style style {QLocale().language() == QLocale::German ? QLatin1Char('.') : QChar()};
+    const FigureAnalysis figures = analyseFigures(d);
     return QCoreApplication::translate("gstz", "GewSt 1 D declaration (E21, version %1)\n\n")
                    .arg(E21_CType::Version)
             + header(d.Vorsatz) + QLatin1Char('\n') + company(d.GewSt1D.Allg) + QLatin1Char('\n')
-            + apportionment(d.GewSt1D.Ang_Zerl) + QLatin1Char('\n') + parts(d);
+            + apportionment(d.GewSt1D.Ang_Zerl, figures, style) + QLatin1Char('\n')
+            + parts(d, figures, style);
+}
+
+QByteArray summaryJSON(const E21_CType &d)
+{
+    return QJsonDocument(figuresJSON(analyseFigures(d))).toJson(QJsonDocument::Indented);
 }
 
 } // namespace Quelvo::GSTZ::Tool

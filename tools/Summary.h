@@ -2,6 +2,7 @@
 
 #include "gstz/v2020/E21_CType.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace Quelvo::GSTZ::Tool {
@@ -10,6 +11,13 @@ namespace Quelvo::GSTZ::Tool {
 /// main fields, the company, the kind of apportionment with its scales, and one table row per
 /// municipality part, aligned for a terminal. Values appear as their XML text; "-" marks an
 /// empty one.
+/// Under a German locale the scales' figures carry "." between groups of three digits
+/// ("1.380.000"). The sums are the figures' analysis (gstz/Figures.h), exact at any size;
+/// where the settings give a total the parts do not add up to, a row says the difference.
 QString summaryOf(const Quelvo::EXML::GSTZ::V2020::E21_CType &declaration);
+
+/// The figures' analysis of @p declaration for machines (gstz summary --json): figuresJSON(),
+/// indented; every figure as decimal text, in no locale's form.
+QByteArray summaryJSON(const Quelvo::EXML::GSTZ::V2020::E21_CType &declaration);
 
 } // namespace Quelvo::GSTZ::Tool

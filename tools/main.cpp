@@ -80,7 +80,7 @@ int main(int argc, char *argv[])
                      jsonCommand},
                     {"summary",
                      1,
-                     OutputOption | FromOption,
+                     OutputOption | JsonOption | FromOption,
                      {{"FILE",
                        QT_TRANSLATE_NOOP("gstz",
                                          "a short account of the declaration for checking it")}},

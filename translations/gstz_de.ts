@@ -32,10 +32,6 @@
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>%1:%2: JSON does not parse: %3</source>
-        <translation>%1:%2: JSON lässt sich nicht lesen: %3</translation>
-    </message>
-    <message>
         <source>%1: not a declaration: no &quot;E21&quot; object at the top level</source>
         <translation>%1: keine Erklärung: kein Objekt &quot;E21&quot; auf oberster Ebene</translation>
     </message>
@@ -326,6 +322,22 @@ Befehle:
     <message>
         <source>The declaration in JSON or XML, or - for standard input.</source>
         <translation>Die Erklärung in JSON oder XML, oder - für die Standardeingabe.</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3: not well-formed JSON: %4</source>
+        <translation>%1:%2:%3: kein wohlgeformtes JSON: %4</translation>
+    </message>
+    <message>
+        <source>%1: not a declaration: %2</source>
+        <translation>%1: keine Erklärung: %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: not read: the JSON parser refused it</source>
+        <translation>%1:%2: nicht gelesen: der JSON-Parser hat es zurückgewiesen</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Differenz</translation>
     </message>
 </context>
 <context>

@@ -219,6 +219,162 @@
         <source>%1 more findings of this kind here, not listed one by one</source>
         <translation>%1 weitere Befunde dieser Art an dieser Stelle, nicht einzeln aufgeführt</translation>
     </message>
+    <message>
+        <source>%1 is the number of part [%2] too: one municipality is one part</source>
+        <translation>%1 ist auch die Nummer von Teil [%2]: eine Gemeinde ist ein Teil</translation>
+    </message>
+    <message>
+        <source>%1 is the official municipality key of part [%2] too: one municipality is one part</source>
+        <translation>%1 ist auch der amtliche Gemeindeschlüssel von Teil [%2]: eine Gemeinde ist ein Teil</translation>
+    </message>
+    <message>
+        <source>the document is empty: a JSON object was expected</source>
+        <translation>das Dokument ist leer: erwartet wurde ein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>&quot;,&quot; or &quot;]&quot;</source>
+        <translation>&quot;,&quot; oder &quot;]&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;,&quot; or &quot;}&quot;</source>
+        <translation>&quot;,&quot; oder &quot;}&quot;</translation>
+    </message>
+    <message>
+        <source>a &quot;,&quot; before &quot;]&quot;: JSON has no comma after the last item</source>
+        <translation>ein &quot;,&quot; vor &quot;]&quot;: in JSON steht nach dem letzten Eintrag kein Komma</translation>
+    </message>
+    <message>
+        <source>a &quot;,&quot; before &quot;}&quot;: JSON has no comma after the last member</source>
+        <translation>ein &quot;,&quot; vor &quot;}&quot;: in JSON steht nach dem letzten Schlüssel kein Komma</translation>
+    </message>
+    <message>
+        <source>a key in double quotes</source>
+        <translation>ein Schlüssel in doppelten Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>&quot;:&quot; after the key</source>
+        <translation>&quot;:&quot; nach dem Schlüssel</translation>
+    </message>
+    <message>
+        <source>%1 after the end of the document: a JSON text holds one value</source>
+        <translation>%1 nach dem Ende des Dokuments: ein JSON-Text enthält genau einen Wert</translation>
+    </message>
+    <message>
+        <source>the byte 0x%1 is no UTF-8: a JSON text is written in UTF-8</source>
+        <translation>das Byte 0x%1 ist kein UTF-8: ein JSON-Text wird in UTF-8 geschrieben</translation>
+    </message>
+    <message>
+        <source>the end of the document</source>
+        <translation>das Ende des Dokuments</translation>
+    </message>
+    <message>
+        <source>the control character U+%1</source>
+        <translation>das Steuerzeichen U+%1</translation>
+    </message>
+    <message>
+        <source>the byte 0x%1</source>
+        <translation>das Byte 0x%1</translation>
+    </message>
+    <message>
+        <source>the document ends inside the array that begins at line %1, column %2: a &quot;]&quot; is missing</source>
+        <translation>das Dokument endet innerhalb des Arrays, das in Zeile %1, Spalte %2 beginnt: es fehlt ein &quot;]&quot;</translation>
+    </message>
+    <message>
+        <source>the document ends inside the object that begins at line %1, column %2: a &quot;}&quot; is missing</source>
+        <translation>das Dokument endet innerhalb des Objekts, das in Zeile %1, Spalte %2 beginnt: es fehlt ein &quot;}&quot;</translation>
+    </message>
+    <message>
+        <source>a comment (&quot;%1&quot;): JSON has no comments</source>
+        <translation>ein Kommentar (&quot;%1&quot;): JSON kennt keine Kommentare</translation>
+    </message>
+    <message>
+        <source>%1 where %2 should stand</source>
+        <translation>%1, wo %2 stehen muss</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>ein Wert</translation>
+    </message>
+    <message>
+        <source>arrays and objects nested deeper than %1 levels</source>
+        <translation>Arrays und Objekte tiefer als %1 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>%1 is no JSON number: a number has no &quot;+&quot; in front</source>
+        <translation>%1 ist keine JSON-Zahl: vor einer Zahl steht kein &quot;+&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is no JSON number: a digit stands before the decimal point (&quot;0.5&quot;, not &quot;.5&quot;)</source>
+        <translation>%1 ist keine JSON-Zahl: vor dem Dezimalpunkt steht eine Ziffer (&quot;0.5&quot;, nicht &quot;.5&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 is no JSON value: the words of JSON are true, false and null, in small letters; a text stands in double quotes</source>
+        <translation>%1 ist kein JSON-Wert: die Wörter von JSON sind true, false und null, in Kleinbuchstaben; ein Text steht in doppelten Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>%1 is no JSON number: a number does not begin with 0 followed by more digits</source>
+        <translation>%1 ist keine JSON-Zahl: eine Zahl beginnt nicht mit 0 und weiteren Ziffern</translation>
+    </message>
+    <message>
+        <source>%1 is no JSON number: a digit must follow &quot;-&quot;</source>
+        <translation>%1 ist keine JSON-Zahl: nach &quot;-&quot; muss eine Ziffer folgen</translation>
+    </message>
+    <message>
+        <source>%1 is no JSON number: digits must follow the decimal point</source>
+        <translation>%1 ist keine JSON-Zahl: nach dem Dezimalpunkt müssen Ziffern folgen</translation>
+    </message>
+    <message>
+        <source>%1 is no JSON number: digits must follow the exponent&apos;s &quot;e&quot;</source>
+        <translation>%1 ist keine JSON-Zahl: nach dem &quot;e&quot; des Exponenten müssen Ziffern folgen</translation>
+    </message>
+    <message>
+        <source>the text that begins here does not end: its closing double quote is missing</source>
+        <translation>der Text, der hier beginnt, endet nicht: das schließende Anführungszeichen fehlt</translation>
+    </message>
+    <message>
+        <source>the control character U+%1 stands as it is in a text; it is written &quot;%2&quot;</source>
+        <translation>das Steuerzeichen U+%1 steht unmaskiert in einem Text; es wird &quot;%2&quot; geschrieben</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no JSON escape; a backslash is written &quot;\\&quot;</source>
+        <translation>&quot;%1&quot; ist keine JSON-Escape-Sequenz; ein Backslash wird &quot;\\&quot; geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 is no JSON escape: &quot;\u&quot; takes four hex digits (&quot;\u00e4&quot;)</source>
+        <translation>%1 ist keine JSON-Escape-Sequenz: nach &quot;\u&quot; stehen vier Hexadezimalziffern (&quot;\u00e4&quot;)</translation>
+    </message>
+    <message>
+        <source>&quot;\u%1&quot; is the second half of a character (a low surrogate) without its first: no character</source>
+        <translation>&quot;\u%1&quot; ist die zweite Hälfte eines Zeichens (ein Low-Surrogate) ohne die erste: kein Zeichen</translation>
+    </message>
+    <message>
+        <source>&quot;\u%1&quot; is the first half of a character (a high surrogate) without its second, &quot;\udc00&quot; to &quot;\udfff&quot;: no character</source>
+        <translation>&quot;\u%1&quot; ist die erste Hälfte eines Zeichens (ein High-Surrogate) ohne die zweite, &quot;\udc00&quot; bis &quot;\udfff&quot;: kein Zeichen</translation>
+    </message>
+    <message>
+        <source>the document is a JSON array, not an object</source>
+        <translation>das Dokument ist ein JSON-Array, kein Objekt</translation>
+    </message>
+    <message>
+        <source>the document is a JSON string, not an object</source>
+        <translation>das Dokument ist ein JSON-Text (String), kein Objekt</translation>
+    </message>
+    <message>
+        <source>the document is the JSON value true, not an object</source>
+        <translation>das Dokument ist der JSON-Wert true, kein Objekt</translation>
+    </message>
+    <message>
+        <source>the document is the JSON value false, not an object</source>
+        <translation>das Dokument ist der JSON-Wert false, kein Objekt</translation>
+    </message>
+    <message>
+        <source>the document is the JSON value null, not an object</source>
+        <translation>das Dokument ist der JSON-Wert null, kein Objekt</translation>
+    </message>
+    <message>
+        <source>the document is a JSON number, not an object</source>
+        <translation>das Dokument ist eine JSON-Zahl, kein Objekt</translation>
+    </message>
 </context>
 <context>
     <name>Quelvo::XmlReader</name>

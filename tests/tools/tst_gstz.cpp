@@ -159,6 +159,12 @@ QByteArray exampleWithParts(int parts)
         QJsonObject item = part;
         item.insert(QStringLiteral("Gemeinde"),
                     QJsonObject {{QStringLiteral("value"), QString::number(i)}});
+        // Each part its own municipality: a key given twice is a finding.
+        QJsonObject bs = item.value(QStringLiteral("BS")).toObject();
+        bs.insert(QStringLiteral("E4101103"),
+                  QJsonObject {{QStringLiteral("value"),
+                                QStringLiteral("%1").arg(9162000 + i, 8, 10, QLatin1Char('0'))}});
+        item.insert(QStringLiteral("BS"), bs);
         list.append(item);
     }
     root.insert(QStringLiteral("GewSt1D_BS_Array"), list);
@@ -346,14 +352,17 @@ private slots:
         QTest::newRow("no JSON")
                 << xml
                 << QByteArray("{\n  \"E21\": {\n    \"Version\": 2020,\n    \"Vorsatz\": }\n}") << 1
-                << QStringLiteral("^gstz: .*in\\.json:4:17: JSON does not parse: .+$");
+                << QStringLiteral("^gstz: .*in\\.json:4:16: not well-formed JSON: \"}\" where a "
+                                  "value should stand$");
         QTest::newRow("no JSON, after text with umlauts")
                 << xml << QByteArray("{\"AbsOrt\": \"Fürth\" \"x\"}") << 1
-                << QStringLiteral("^gstz: .*in\\.json:1:21: JSON does not parse: .+$");
+                << QStringLiteral("^gstz: .*in\\.json:1:20: not well-formed JSON: .+$");
         QTest::newRow("empty") << xml << QByteArray("") << 1
                                << QStringLiteral(
-                                          "^gstz: .*in\\.json:1:1: JSON does not parse: .+$");
-        QTest::newRow("array") << xml << QByteArray("[{\"E21\": {}}]") << 1 << notDeclaration;
+                                          "^gstz: .*in\\.json:1:1: not well-formed JSON: .+$");
+        QTest::newRow("array") << xml << QByteArray("[{\"E21\": {}}]") << 1
+                               << QStringLiteral("^gstz: .*in\\.json: not a declaration: the "
+                                                 "document is a JSON array, not an object$");
         QTest::newRow("E21 no object")
                 << xml << QByteArray("{\"E21\": 2020}") << 1 << notDeclaration;
         QTest::newRow("no E21") << xml << QByteArray("{\"E22\": {\"Version\": 2020}}") << 1
@@ -1048,7 +1057,7 @@ private slots:
                 << QByteArray(R"({"E21": {}})") << QStringList({"E21"}) << 3 << 1;
         QTest::newRow("version 2019")
                 << QByteArray(R"({"E21": {"Version": 2019}})") << QStringList({"E21"}) << 3 << 1;
-        QTest::newRow("array") << QByteArray(R"([{"E21": {}}])") << QStringList({"E21"}) << 3 << 1;
+        QTest::newRow("array") << QByteArray(R"([{"E21": {}}])") << QStringList() << 1 << 1;
         QTest::newRow("no JSON") << QByteArray("{") << QStringList() << 1 << 1;
     }
 

@@ -86,7 +86,7 @@ private slots:
         QTest::newRow("--from json reads JSON even after '<'")
                 << QStringList {QStringLiteral("json"), QStringLiteral("--from"),
                                 QStringLiteral("json"), QStringLiteral("-")}
-                << open + "</E21>" << 1 << QByteArray("JSON does not parse");
+                << open + "</E21>" << 1 << QByteArray("not well-formed JSON");
         QTest::newRow("--from xml reads XML")
                 << QStringList {QStringLiteral("json"), QStringLiteral("--from"),
                                 QStringLiteral("xml"), QStringLiteral("-")}
