@@ -1,5 +1,7 @@
 #include "ReportPage.h"
 
+#include "gstz/Figures.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -150,9 +152,7 @@ QString Numbers::difference(const QString &decimal) const
 
 QString Numbers::share(qint64 hundredths) const
 {
-    const QString cents = QString::number(hundredths % 100);
-    return QString::number(hundredths / 100) + m_decimal
-            + (cents.size() < 2 ? QLatin1String("0") : QLatin1String("")) + cents;
+    return Quelvo::EXML::GSTZ::V2020::shareText(int(hundredths), m_decimal.at(0));
 }
 
 void Page::value(const QString &s)
