@@ -1,6 +1,8 @@
 #include "Findings.h"
 #include "Terminal.h"
 
+#include "FieldLabels.h"
+
 #include "gstz/Check.h"
 #include "gstz/Fields.h"
 #include "gstz/v2020/E21_CType.h"
@@ -134,7 +136,8 @@ QByteArray fieldsText()
 {
     QByteArray out;
     for (const FieldDescription &d : describeFields()) {
-        QString line = d.path + QStringLiteral("  <") + d.element + QStringLiteral(">  ") + d.type;
+        QString line = d.path + QStringLiteral("  <") + d.element + QStringLiteral(">  [")
+                + pathLabel(d.path) + QStringLiteral("]  ") + d.type;
         const QString facets = facetsOf(d);
         if (!facets.isEmpty())
             line += QStringLiteral("; ") + facets;
@@ -157,6 +160,7 @@ QByteArray fieldsJSON()
         QJsonObject o {{QStringLiteral("path"), d.path},
                        {QStringLiteral("element"), d.element},
                        {QStringLiteral("type"), d.type},
+                       {QStringLiteral("label"), QString::fromUtf8(pathLabelSource(d.path))},
                        {QStringLiteral("meaning"), d.meaning}};
         if (d.minLength >= 0)
             o.insert(QStringLiteral("minLength"), d.minLength);

@@ -611,7 +611,231 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
     </message>
 </context>
 <context>
-    <name>gstz report</name>
+    <name>gstz labels</name>
+    <message>
+        <source>Declaration</source>
+        <translation>Erklärung</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Main form</source>
+        <translation>Hauptvordruck</translation>
+    </message>
+    <message>
+        <source>Municipalities</source>
+        <translation>Gemeinden</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Vorsatz</translation>
+    </message>
+    <message>
+        <source>General information</source>
+        <translation>Allgemeine Angaben</translation>
+    </message>
+    <message>
+        <source>Apportionment</source>
+        <translation>Angaben zur Zerlegung</translation>
+    </message>
+    <message>
+        <source>Assistance</source>
+        <translation>Mitwirkung</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Unternehmen</translation>
+    </message>
+    <message>
+        <source>Other recipient</source>
+        <translation>Abweichender Empfänger</translation>
+    </message>
+    <message>
+        <source>Legal form</source>
+        <translation>Rechtsform</translation>
+    </message>
+    <message>
+        <source>Further statements</source>
+        <translation>Ergänzende Angaben</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Further designation</source>
+        <translation>Weitere Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Company marked</source>
+        <translation>Kennzeichen Unternehmen</translation>
+    </message>
+    <message>
+        <source>Recipient, line 1</source>
+        <translation>Empfänger, Zeile 1</translation>
+    </message>
+    <message>
+        <source>Recipient, line 2</source>
+        <translation>Empfänger, Zeile 2</translation>
+    </message>
+    <message>
+        <source>Recipient, line 3</source>
+        <translation>Empfänger, Zeile 3</translation>
+    </message>
+    <message>
+        <source>Recipient, line 4</source>
+        <translation>Empfänger, Zeile 4</translation>
+    </message>
+    <message>
+        <source>Recipient, line 5</source>
+        <translation>Empfänger, Zeile 5</translation>
+    </message>
+    <message>
+        <source>Legal form marked</source>
+        <translation>Kennzeichen Rechtsform</translation>
+    </message>
+    <message>
+        <source>Further statements follow</source>
+        <translation>Ergänzende Angaben folgen</translation>
+    </message>
+    <message>
+        <source>Further statements (text)</source>
+        <translation>Ergänzende Angaben (Text)</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Figures by § 29 (1) no. 2 GewStG</source>
+        <translation>Werte nach § 29 Abs. 1 Nr. 2 GewStG</translation>
+    </message>
+    <message>
+        <source>Scales</source>
+        <translation>Zerlegungsmaßstäbe</translation>
+    </message>
+    <message>
+        <source>Kind of apportionment</source>
+        <translation>Art der Zerlegung</translation>
+    </message>
+    <message>
+        <source>Kind marked</source>
+        <translation>Kennzeichen Art der Zerlegung</translation>
+    </message>
+    <message>
+        <source>First figure</source>
+        <translation>Erster Wert</translation>
+    </message>
+    <message>
+        <source>Second figure</source>
+        <translation>Zweiter Wert</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Zerlegungsmaßstab</translation>
+    </message>
+    <message>
+        <source>Name of the scale</source>
+        <translation>Bezeichnung des Maßstabs</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Total given</source>
+        <translation>Angegebene Summe</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Street</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Postal code and town</source>
+        <translation>Postleitzahl und Ort</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Further line 1</source>
+        <translation>Weitere Zeile 1</translation>
+    </message>
+    <message>
+        <source>Further line 2</source>
+        <translation>Weitere Zeile 2</translation>
+    </message>
+    <message>
+        <source>Further line 3</source>
+        <translation>Weitere Zeile 3</translation>
+    </message>
+    <message>
+        <source>Kind of assistance, line 1</source>
+        <translation>Art der Mitwirkung, Zeile 1</translation>
+    </message>
+    <message>
+        <source>Assistance marked</source>
+        <translation>Kennzeichen Mitwirkung</translation>
+    </message>
+    <message>
+        <source>Kind of assistance, line 2</source>
+        <translation>Art der Mitwirkung, Zeile 2</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Reference of the assistant</source>
+        <translation>Aktenzeichen des Mitwirkenden</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Betriebsstätte</translation>
+    </message>
+    <message>
+        <source>Postal code</source>
+        <translation>Postleitzahl</translation>
+    </message>
+    <message>
+        <source>Town</source>
+        <translation>Gemeinde</translation>
+    </message>
+    <message>
+        <source>Municipality key</source>
+        <translation>Gemeindeschlüssel</translation>
+    </message>
+    <message>
+        <source>Site marked</source>
+        <translation>Kennzeichen Betriebsstätte</translation>
+    </message>
+    <message>
+        <source>Second mark</source>
+        <translation>Zweites Kennzeichen</translation>
+    </message>
+    <message>
+        <source>Scale figures</source>
+        <translation>Werte der Zerlegungsmaßstäbe</translation>
+    </message>
+    <message>
+        <source>Partnerships and sole traders</source>
+        <translation>Personengesellschaften und Einzelunternehmen</translation>
+    </message>
+    <message>
+        <source>Figure for partnerships and sole traders</source>
+        <translation>Wert für Personengesellschaften und Einzelunternehmen</translation>
+    </message>
     <message>
         <source>Sub-case</source>
         <translation>Unterfallart</translation>
@@ -661,148 +885,71 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
         <translation>Software</translation>
     </message>
     <message>
-        <source>Telephone</source>
-        <translation>Telefon</translation>
+        <source>TeleNummer code</source>
+        <translation>Kennung TeleNummer</translation>
     </message>
     <message>
-        <source>Kind of number</source>
-        <translation>Art der Nummer</translation>
+        <source>Kind of reference number</source>
+        <translation>Art der Ordnungsnummer</translation>
     </message>
     <message>
-        <source>Return</source>
+        <source>Return transmission</source>
         <translation>Rückübermittlung</translation>
     </message>
     <message>
-        <source>Notice</source>
-        <translation>Bescheid</translation>
+        <source>Notice transmitted back</source>
+        <translation>Rückübermittlung des Bescheids</translation>
     </message>
     <message>
-        <source>Company</source>
-        <translation>Unternehmen</translation>
+        <source>Kind of return transmission</source>
+        <translation>Art der Rückübermittlung</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Name</translation>
+        <source>Key of the return transmission</source>
+        <translation>Schlüssel der Rückübermittlung</translation>
     </message>
     <message>
-        <source>Legal form (text)</source>
-        <translation>Rechtsform (Text)</translation>
+        <source>Address for the return transmission</source>
+        <translation>Adresse der Rückübermittlung</translation>
     </message>
-    <message>
-        <source>Other recipient</source>
-        <translation>Abweichender Empfänger</translation>
-    </message>
-    <message>
-        <source>Legal form</source>
-        <translation>Rechtsform</translation>
-    </message>
-    <message>
-        <source>Further statements</source>
-        <translation>Ergänzende Angaben</translation>
-    </message>
-    <message>
-        <source>Kind</source>
-        <translation>Art</translation>
-    </message>
-    <message>
-        <source>Kind of apportionment</source>
-        <translation>Art der Zerlegung</translation>
-    </message>
-    <message>
-        <source>Street</source>
-        <translation>Straße</translation>
-    </message>
-    <message>
-        <source>Town</source>
-        <translation>Ort</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
+</context>
+<context>
+    <name>gstz report</name>
     <message>
         <source>alias:</source>
         <translation>Alias:</translation>
     </message>
     <message>
         <source>Nothing filled in.</source>
-        <translation>Nichts ausgefüllt.</translation>
+        <translation>Keine Angaben.</translation>
     </message>
     <message>
         <source>a figure without a scale index: not in the table&apos;s totals</source>
-        <translation>ein Wert ohne Index des Maßstabs: nicht in den Summen der Tabelle</translation>
-    </message>
-    <message>
-        <source>a second scale %1 in this part: the table shows the first, the totals count the first only</source>
-        <translation>ein zweiter Maßstab %1 in diesem Teil: die Tabelle zeigt den ersten, die Summen zählen nur den ersten</translation>
-    </message>
-    <message>
-        <source>the parts&apos; figures of %1 add up beyond the range of 64-bit numbers</source>
-        <translation>die Werte der Teile für %1 übersteigen zusammen den Bereich von 64-Bit-Zahlen</translation>
+        <translation>ein Wert ohne Zerlegungsmaßstab: in keiner Summe der Tabelle enthalten</translation>
     </message>
     <message>
         <source>%1: the parts add up to %2, the apportionment settings give %3 (difference %4)</source>
-        <translation>%1: die Teile ergeben zusammen %2, die Angaben zur Zerlegung nennen %3 (Differenz %4)</translation>
-    </message>
-    <message>
-        <source>Apportionment</source>
-        <translation>Zerlegung</translation>
-    </message>
-    <message>
-        <source>Scales</source>
-        <translation>Maßstäbe</translation>
+        <translation>%1: Die Gemeinden ergeben zusammen %2, die Angaben zur Zerlegung nennen %3 (Differenz %4)</translation>
     </message>
     <message>
         <source>No scales given.</source>
-        <translation>Keine Maßstäbe angegeben.</translation>
-    </message>
-    <message>
-        <source>Scale</source>
-        <translation>Maßstab</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>Einheit</translation>
-    </message>
-    <message>
-        <source>Total given</source>
-        <translation>Angegebene Summe</translation>
+        <translation>Keine Zerlegungsmaßstäbe angegeben.</translation>
     </message>
     <message>
         <source>Sum of the parts</source>
-        <translation>Summe der Teile</translation>
+        <translation>Summe der Gemeinden</translation>
     </message>
     <message>
         <source>Difference</source>
         <translation>Differenz</translation>
     </message>
     <message>
-        <source>too large</source>
-        <translation>zu groß</translation>
-    </message>
-    <message>
         <source>Municipality parts</source>
-        <translation>Gemeindeteile</translation>
+        <translation>Gemeinden</translation>
     </message>
     <message>
         <source>No municipality parts.</source>
-        <translation>Keine Gemeindeteile.</translation>
-    </message>
-    <message>
-        <source>No.</source>
-        <translation>Nr.</translation>
-    </message>
-    <message>
-        <source>Postal code</source>
-        <translation>Postleitzahl</translation>
-    </message>
-    <message>
-        <source>Municipality key</source>
-        <translation>Gemeindeschlüssel</translation>
+        <translation>Keine Gemeinden angegeben.</translation>
     </message>
     <message>
         <source>Share (%)</source>
@@ -814,11 +961,11 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
     </message>
     <message>
         <source>Shares per scale</source>
-        <translation>Anteile je Maßstab</translation>
+        <translation>Anteile je Zerlegungsmaßstab</translation>
     </message>
     <message>
         <source>No shares: the parts&apos; figures add up to no positive total.</source>
-        <translation>Keine Anteile: die Werte der Teile ergeben zusammen keine positive Summe.</translation>
+        <translation>Keine Anteile: Die Werte der Gemeinden ergeben zusammen keine positive Summe.</translation>
     </message>
     <message>
         <source>shares of %1</source>
@@ -830,19 +977,11 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
     </message>
     <message>
         <source>1 other part</source>
-        <translation>1 weiterer Teil</translation>
+        <translation>1 weitere Gemeinde</translation>
     </message>
     <message>
         <source>%1 other parts</source>
-        <translation>%1 weitere Teile</translation>
-    </message>
-    <message>
-        <source>Header</source>
-        <translation>Vorsatz</translation>
-    </message>
-    <message>
-        <source>Assistance</source>
-        <translation>Mitwirkung</translation>
+        <translation>%1 weitere Gemeinden</translation>
     </message>
     <message>
         <source>en</source>
@@ -851,7 +990,7 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
     </message>
     <message>
         <source>GewSt 1 D declaration</source>
-        <translation>Erklärung GewSt 1 D</translation>
+        <translation>Zerlegungserklärung GewSt 1 D</translation>
     </message>
     <message>
         <source>E21, version %1</source>
@@ -870,8 +1009,8 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
         <translation>Befunde</translation>
     </message>
     <message>
-        <source>No findings: the declaration breaks none of the checks.</source>
-        <translation>Keine Befunde: die Erklärung verletzt keine der Prüfungen.</translation>
+        <source>No findings: the declaration passes every check.</source>
+        <translation>Keine Befunde: Die Erklärung besteht alle Prüfungen.</translation>
     </message>
     <message>
         <source>Findings: %1</source>
@@ -880,6 +1019,10 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
     <message>
         <source>Notes</source>
         <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>a second scale %1 in this part: both figures are sent, the table shows and counts both</source>
+        <translation>Zerlegungsmaßstab %1 ein zweites Mal in dieser Gemeinde: Beide Werte werden übermittelt, die Tabelle zeigt und zählt beide</translation>
     </message>
 </context>
 </TS>

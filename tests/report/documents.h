@@ -18,10 +18,18 @@ struct Result
     QByteArray err;
 };
 
-/// gstz with @p args, as a user runs it; code -1 when it crashed or hung.
-inline Result runGstz(const QStringList &args)
+/// gstz with @p args, as a user runs it; code -1 when it crashed or hung. With @p lang (a LANG
+/// value), in that language alone, whatever the machine's.
+inline Result runGstz(const QStringList &args, const QString &lang = QString())
 {
     QProcess process;
+    if (!lang.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("LANG"), lang);
+        process.setProcessEnvironment(env);
+    }
     process.start(QStringLiteral(GSTZ_PROGRAM), args);
     process.closeWriteChannel();
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)

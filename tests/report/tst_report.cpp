@@ -5,6 +5,7 @@
 
 #include "documents.h"
 #include "testutil.h"
+#include "translated.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -146,13 +147,14 @@ QStringList cells(const QString &dom, const QString &id)
 class Page
 {
 public:
-    /// The report of @p document, written by gstz into a folder of its own.
-    explicit Page(const QJsonObject &document)
+    /// The report of @p document, written by gstz into a folder of its own; in the language of
+    /// @p lang (a LANG value) when given.
+    explicit Page(const QJsonObject &document, const QString &lang = QString())
     {
         const QString json = m_dir.filePath(QStringLiteral("d.json"));
         path = m_dir.filePath(QStringLiteral("report.html"));
         save(json, QJsonDocument(document).toJson());
-        result = runGstz({QStringLiteral("report"), json, QStringLiteral("-o"), path});
+        result = runGstz({QStringLiteral("report"), json, QStringLiteral("-o"), path}, lang);
     }
     QString file(const QString &name) const { return m_dir.filePath(name); }
 
@@ -216,6 +218,75 @@ qint64 hundredths(qint64 part, qint64 total)
     return (part * 20000 / total + 1) / 2;
 }
 
+
+/// @p n parts with @p scales scales each (Zerl1 ...), every figure of 11 digits and its own, in
+/// towns and streets as long as the fields allow; the settings give each scale with its total.
+/// @p figures gets, per scale, the parts' figures.
+QJsonObject wideParts(int n, int scales, QVector<QVector<qint64>> *figures)
+{
+    figures->fill(QVector<qint64>(), scales);
+    QJsonArray parts;
+    for (int i = 1; i <= n; ++i) {
+        const QString two = QString::number(i).rightJustified(2, QLatin1Char('0'));
+        QJsonArray zerl;
+        for (int k = 1; k <= scales; ++k) {
+            const qint64 figure = 10000000000LL * k + 1234567LL * ((i * 37) % 61) + 1000 * i + k;
+            (*figures)[k - 1].append(figure);
+            zerl.append(QJsonObject {
+                    {"Zerlegungsmassstab", QJsonObject {{"value", QStringLiteral("Zerl%1").arg(k)}}},
+                    {"E4101003", QJsonObject {{"value", QString::number(figure)}}}});
+        }
+        parts.append(QJsonObject {
+                {"Gemeinde", QJsonObject {{"value", QString::number(i)}}},
+                {"BS",
+                 QJsonObject {
+                         {"E4101009", QJsonObject {{"value", "8" + QString::number(1000 + i)}}},
+                         {"E4101002", QJsonObject {{"value", "Hohenschwangaustadt " + two}}},
+                         {"E4101102", QJsonObject {{"value", "Lange Gewerbestraße Haus " + two}}},
+                         {"E4101103", QJsonObject {{"value", "0916" + QString::number(1000 + i)}}},
+                         {"E4101301", QJsonObject {{"value", "1"}}},
+                         {"PersG_EU", QJsonObject {{"E4101008", QJsonObject {{"value", "99999999999"}}}}},
+                         {"Zerl_MS", QJsonObject {{"Zerl_Array", zerl}}}}}});
+    }
+    QJsonArray settings;
+    for (int k = 1; k <= scales; ++k) {
+        qint64 total = 0;
+        for (qint64 f : figures->at(k - 1))
+            total += f;
+        settings.append(QJsonObject {
+                {"Zerlegungsmassstab", QJsonObject {{"value", QStringLiteral("Zerl%1").arg(k)}}},
+                {"E4101601", QJsonObject {{"value", QStringLiteral("Betriebseinnahmen %1").arg(k)}}},
+                {"E4101602", QJsonObject {{"value", "Euro"}}},
+                {"E4100911", QJsonObject {{"value", QString::number(total)}}}});
+    }
+    QJsonObject document = example();
+    QJsonObject root = document.value("E21").toObject();
+    root.insert("GewSt1D_BS_Array", parts);
+    document.insert("E21", root);
+    return apply(document, QStringLiteral("set E21.GewSt1D.Ang_Zerl.Abweichung {\"Zerl_Array\":%1}")
+                                   .arg(QString::fromUtf8(QJsonDocument(settings).toJson(
+                                           QJsonDocument::Compact))));
+}
+
+/// @p value as the page writes a figure: grouped by "." in German.
+QString figureText(qint64 value, bool german)
+{
+    QString digits = QString::number(value);
+    if (german) {
+        for (int at = digits.size() - 3; at > 0; at -= 3)
+            digits.insert(at, QLatin1Char('.'));
+    }
+    return digits;
+}
+
+/// @p hundredths as a share with two decimals: "56.33", "56,33" in German.
+QString shareText(qint64 hundredths, bool german)
+{
+    return QStringLiteral("%1%2%3")
+            .arg(hundredths / 100)
+            .arg(german ? QLatin1Char(',') : QLatin1Char('.'))
+            .arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+}
 } // namespace
 
 class TestReport : public QObject
@@ -289,6 +360,33 @@ private slots:
         QCOMPARE(textOf(notes.match(html).captured(1)).trimmed(), note);
     }
 
+    // A scale given twice in a part: the XML sends both figures, so the page shows and counts
+    // both, and the settings' total then differs.
+    void scaleGivenTwice()
+    {
+        const Page page(apply(example(),
+                              QStringLiteral("append E21.GewSt1D_BS_Array.0.BS.Zerl_MS.Zerl_Array "
+                                             "{\"Zerlegungsmassstab\":{\"value\":\"Zerl1\"},"
+                                             "\"E4101003\":{\"value\":\"1000\"}}")));
+        QCOMPARE(page.result.code, 0);
+        QFile file(page.path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+        QCOMPARE(cells(html, QStringLiteral("E21.GewSt1D_BS_Array-1")).mid(6),
+                 QStringList({"1380000 + 1000", "56.34"}));
+        QCOMPARE(cells(html, QStringLiteral("E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array-1")).mid(3),
+                 QStringList({"2450000", "2451000", "+1000"}));
+        static const QRegularExpression notes(QStringLiteral("<ul class=\"notes\">(.*?)</ul>"),
+                                              QRegularExpression::DotMatchesEverythingOption);
+        QCOMPARE(textOf(notes.match(html).captured(1)).trimmed().split(QLatin1Char('\n')),
+                 QStringList({"E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[2]: a second scale "
+                              "Zerl1 in this part: both figures are sent, the table shows and "
+                              "counts both",
+                              "E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array[1]: Zerl1: the parts add "
+                              "up to 2451000, the apportionment settings give 2450000 (difference "
+                              "+1000)"}));
+    }
+
     void sameFromItsXml()
     {
         QTemporaryDir dir;
@@ -331,6 +429,38 @@ private slots:
         QVERIFY2(why.isEmpty(), qPrintable(why));
     }
 
+    // The example as a German clerk reads it: figures grouped, shares with a decimal comma,
+    // every field labelled, enumerations in words, municipalities rather than "Gemeindeteile",
+    // and no English of the page's own.
+    void germanExample()
+    {
+        const Page page(example(), QStringLiteral("de_DE.UTF-8"));
+        QCOMPARE(page.result.code, 0);
+        QFile file(page.path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+        QVERIFY(html.contains(QLatin1String("<html lang=\"de\">")));
+        QCOMPARE(cells(html, QStringLiteral("E21.GewSt1D_BS_Array-1")).mid(6),
+                 QStringList({"1.380.000", "56,33"}));
+        QVERIFY(textOf(html).contains(QStringLiteral("1 = § 29 Abs. 1 Nr. 1 GewStG (Regelfall)")));
+        QVERIFY(!html.contains(QLatin1String("Gemeindeteil")));
+        // A label before every element name of a heading.
+        static const QRegularExpression bare(QStringLiteral("<th[^>]*>(<br>)?<code>"));
+        QVERIFY2(!bare.match(html).hasMatch(), qPrintable(bare.match(html).captured(0)));
+        // No value shows an identifier: the enumerations' names are words.
+        static const QRegularExpression value(QStringLiteral("<bdi>([^<]*)</bdi>"));
+        for (auto m = value.globalMatch(html); m.hasNext();) {
+            const QString v = m.next().captured(1);
+            QVERIFY2(!v.contains(QLatin1Char('_')), qPrintable(v));
+        }
+        // The page's own words are German: what is left without the document's texts, the
+        // element names and the style sheet.
+        QString own = html.mid(html.indexOf(QLatin1String("<body>")));
+        own.remove(QRegularExpression(QStringLiteral("<bdi>[^<]*</bdi>|<code>[^<]*</code>")));
+        own = textOf(own);
+        QVERIFY2(!TestUtil::hasEnglish(own), qPrintable(own));
+    }
+
     void exampleTable_data()
     {
         QTest::addColumn<QString>("id");
@@ -344,10 +474,10 @@ private slots:
                                                   "09761000", "", "650000", "26.53"};
         QTest::newRow("Ingolstadt") << "E21.GewSt1D_BS_Array-3"
                                     << QStringList {"3", "85049", "Ingolstadt", "Ludwigstraße 20",
-                                                    "09161000", "1 Ja", "420000", "17.14"};
+                                                    "09161000", "1 = Ja", "420000", "17.14"};
         QTest::newRow("the settings' scale beside the parts' sum")
                 << "E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array-1"
-                << QStringList {"Zerl1", "Arbeitslöhne", "€ Euro", "2450000", "2450000", "0"};
+                << QStringList {"Zerl1", "Arbeitslöhne", "€ = Euro", "2450000", "2450000", "0"};
     }
 
     void exampleTable()
@@ -467,8 +597,8 @@ private slots:
         const QSet<QString> tags {"html", "head", "meta", "title", "style", "body", "header",
                                   "h1", "h2", "h3", "p", "section", "div", "ol", "ul", "li",
                                   "a", "code", "span", "table", "thead", "tbody", "tfoot", "tr",
-                                  "th", "td", "br", "figure", "figcaption", "svg", "g", "text",
-                                  "rect"};
+                                  "th", "td", "br", "bdi", "figure", "figcaption", "svg", "g",
+                                  "text", "rect"};
         const QSet<QString> attributes {"lang", "charset", "http-equiv", "content", "name", "id",
                                         "class", "href", "colspan", "xmlns", "viewbox", "width",
                                         "height", "role", "x", "y", "text-anchor", "data-part",
@@ -480,6 +610,48 @@ private slots:
         }
         // It shows as the text it is.
         QVERIFY(textOf(html).contains(text));
+    }
+
+    void bidiIsolated_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (char16_t c : {u'\u202A', u'\u202B', u'\u202C', u'\u202D', u'\u202E', u'\u2066',
+                           u'\u2067', u'\u2068', u'\u2069', u'\u05D0'})
+            QTest::addRow("U+%04X", unsigned(c)) << QString(QChar(c));
+    }
+
+    // A bidirectional control, or a right-to-left letter, in a document's text reorders nothing
+    // around it: each text of the document is a table cell of its own, or stands isolated in
+    // <bdi> (or in an element the style sheet isolates).
+    void bidiIsolated()
+    {
+        QFETCH(QString, control);
+        REQUIRE_PROGRAMS("chromium");
+        const QString text = QStringLiteral("A") + control + QStringLiteral("B 12");
+        QStringList edits;
+        for (const char *field :
+             {"E21.GewSt1D.Allg.Untern.E4100301.value", "E21.GewSt1D.Allg.Untern.E4100301.alias",
+              "E21.GewSt1D_BS_Array.0.BS.E4101002.value", "E21.GewSt1D_BS_Array.1.BS.E4101102.value",
+              "E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array.0.E4101601.value",
+              "E21.Vorsatz.AbsOrt.value"})
+            edits << QStringLiteral("set %1 %2").arg(QLatin1String(field), text);
+        // A finding that names the text: a key no record has.
+        edits << QStringLiteral("set E21.GewSt1D.Allg.Untern.X%1 {\"value\":\"x\"}").arg(control);
+        const Page page(applied(example(), edits));
+        QCOMPARE(page.result.code, 0);
+        const Output dom = chromium(page.path, {QStringLiteral("--dump-dom")});
+        QCOMPARE(dom.code, 0);
+        const QString html = QString::fromUtf8(dom.out);
+        static const QRegularExpression isolating(
+                QStringLiteral("^<(bdi|code|title|text|td|th)[ >]"));
+        int seen = 0;
+        for (qsizetype at = html.indexOf(control); at >= 0; at = html.indexOf(control, at + 1)) {
+            const qsizetype open = html.lastIndexOf(QLatin1Char('<'), at);
+            const QString tag = html.mid(open, html.indexOf(QLatin1Char('>'), open) - open + 1);
+            QVERIFY2(isolating.match(tag).hasMatch(), qPrintable(tag));
+            ++seen;
+        }
+        QVERIFY2(seen >= 8, qPrintable(QString::number(seen)));
     }
 
     void screenshot()
@@ -562,6 +734,65 @@ private slots:
         QCOMPARE(qRound64(restShare * 100), hundredths(total - drawnSum, total));
         // The table keeps every part.
         QCOMPARE(html.count(QStringLiteral("<tr id=\"E21.GewSt1D_BS_Array-")), 60);
+    }
+
+    void printedEveryFigure_data()
+    {
+        QTest::addColumn<int>("scales");
+        QTest::addColumn<QString>("lang");
+        for (int scales = 1; scales <= 5; ++scales) {
+            for (const char *lang : {"C.UTF-8", "de_DE.UTF-8"})
+                QTest::addRow("%d %s, %s", scales, scales == 1 ? "scale" : "scales", lang)
+                        << scales << QString::fromLatin1(lang);
+        }
+    }
+
+    // However many scales and however long the labels, the printed pages keep every figure and
+    // every share: the page's layout depends on what it shows, not on the window.
+    void printedEveryFigure()
+    {
+        QFETCH(int, scales);
+        QFETCH(QString, lang);
+        REQUIRE_PROGRAMS("chromium", "pdftotext");
+        const bool german = lang.startsWith(QLatin1String("de"));
+        QVector<QVector<qint64>> figures;
+        const Page page(wideParts(40, scales, &figures), lang);
+        QCOMPARE(page.result.code, 0);
+        const QString pdf = page.file(QStringLiteral("report.pdf"));
+        const Output printed = chromium(page.path, {QStringLiteral("--no-pdf-header-footer"),
+                                                    QStringLiteral("--print-to-pdf=") + pdf});
+        QCOMPARE(printed.code, 0);
+        const Output text = run(program(QStringLiteral("pdftotext")), {pdf, QStringLiteral("-")});
+        QCOMPARE(text.code, 0);
+        // The words of the PDF's text, so that a figure is found whole, not inside another.
+        QHash<QString, int> words;
+        for (const QString &w : QString::fromUtf8(text.out).split(
+                     QRegularExpression(QStringLiteral("[\\s%]+")), Qt::SkipEmptyParts))
+            ++words[w];
+        QVERIFY2(words.contains(german ? QStringLiteral("Gemeinden") : QStringLiteral("Municipality")),
+                 "not the page's language");
+        QHash<QString, int> shares;
+        for (int k = 0; k < scales; ++k) {
+            qint64 total = 0;
+            for (qint64 f : figures.at(k))
+                total += f;
+            QVERIFY2(words.contains(figureText(total, german)),
+                     qPrintable(QStringLiteral("the total of Zerl%1").arg(k + 1)));
+            for (qint64 f : figures.at(k)) {
+                QVERIFY2(words.value(figureText(f, german)) >= 1,
+                         qPrintable(QStringLiteral("%1 of Zerl%2 is on no page")
+                                            .arg(figureText(f, german))
+                                            .arg(k + 1)));
+                ++shares[shareText(hundredths(f, total), german)];
+            }
+        }
+        // A share may stand in the chart too: on the pages at least as often as in the tables.
+        for (auto it = shares.cbegin(); it != shares.cend(); ++it)
+            QVERIFY2(words.value(it.key()) >= it.value(),
+                     qPrintable(QStringLiteral("share %1: %2 times of %3")
+                                        .arg(it.key())
+                                        .arg(words.value(it.key()))
+                                        .arg(it.value())));
     }
 
     void printedOnA4()

@@ -1331,10 +1331,12 @@ private slots:
     {
         const Run text = gstz({QStringLiteral("fields")});
         QCOMPARE(text.code, 0);
-        QVERIFY(text.out.contains("E21.Vorsatz.AbsPlz  <E21/Vorsatz/AbsPlz>  code of digits; "
+        QVERIFY(text.out.contains("E21.Vorsatz.AbsPlz  <E21/Vorsatz/AbsPlz>  "
+                                  "[Sender's postal code]  code of digits; "
                                   "minLength 5, maxLength 5  -- Postal code of the sender: five "
                                   "digits, written with leading zeros.\n"));
-        QVERIFY(text.out.contains("E21.Vorsatz.Vorgang  <E21/Vorsatz/Vorgang>  enumeration; "
+        QVERIFY(text.out.contains("E21.Vorsatz.Vorgang  <E21/Vorsatz/Vorgang>  [Procedure]  "
+                                  "enumeration; "
                                   "Veranlagung = 01, "
                                   "Veranlagung_und_Festsetzung_von_Vorauszahlungen = 04  -- "
                                   "Procedure: "));
@@ -1349,6 +1351,11 @@ private slots:
             const QString meaning = field.value("meaning").toString();
             QVERIFY2(meaning.size() > 10, qPrintable(field.value("path").toString()));
             QVERIFY2(QString::fromUtf8(lines.at(i)).endsWith(QStringLiteral("  -- ") + meaning),
+                     lines.at(i).constData());
+            // And its label, the report's: in the text in the user's language, in English here.
+            const QString label = field.value("label").toString();
+            QVERIFY2(!label.isEmpty()
+                             && lines.at(i).contains("  [" + label.toUtf8() + "]  "),
                      lines.at(i).constData());
         }
         QCOMPARE(gstz({QStringLiteral("fields"), QStringLiteral("FILE")}).code, 2);

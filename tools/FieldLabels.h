@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace Quelvo::GSTZ::Tool {
+
+/// The short label of the member named @p member ("StNr", "E4101009", "Zerl", "GewSt1D_BS"; a
+/// JSON key with "_Array" is taken without it), in English as the sources write it; nullptr for
+/// a name no record of the declaration has. Every member of every record has one, and so has
+/// the root, "E21". The texts are marked with QT_TRANSLATE_NOOP in the context "gstz labels".
+const char *fieldLabelSource(QStringView member);
+
+/// fieldLabelSource() in the user's language (QCoreApplication::translate, context
+/// "gstz labels"); empty for a name no record has.
+QString fieldLabel(QStringView member);
+
+/// The label of the last step of a JSON path ("E21.GewSt1D_BS_Array[2].BS.E4101009" gives
+/// "Postal code"; "E21.GewSt1D_BS_Array[2]" gives the label of "GewSt1D_BS"), translated; empty
+/// where the step is not a member ("alias").
+QString pathLabel(QStringView path);
+
+/// pathLabel() in English as the sources write it, for machine output; nullptr where the step
+/// is not a member.
+const char *pathLabelSource(QStringView path);
+
+} // namespace Quelvo::GSTZ::Tool

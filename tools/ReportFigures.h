@@ -1,0 +1,57 @@
+#pragma once
+// What the report shows of the declaration's figures, taken from the one analysis of them:
+// the notes beside the findings, the scales that get a column, and a part's cell of a scale.
+
+#include "ReportPage.h"
+
+#include "gstz/Figures.h"
+
+#include <QVector>
+
+namespace Quelvo::GSTZ::Tool::Report {
+
+using Quelvo::EXML::GSTZ::V2020::E21_CType;
+using Quelvo::EXML::GSTZ::V2020::ExactNumber;
+using Quelvo::EXML::GSTZ::V2020::FigureAnalysis;
+using Quelvo::EXML::GSTZ::V2020::ScaleFigures;
+
+/// A remark beside the findings: what the page shows that is worth a look but breaks nothing.
+struct Note
+{
+    QString path;
+    QString text;
+};
+
+/// The notes on @p a: a sum that differs from the total given, a scale given twice in a part, a
+/// figure without a scale.
+QVector<Note> notesOf(const FigureAnalysis &a, const Numbers &numbers);
+
+/// A scale that the parts name: one column of the parts' tables.
+struct Column
+{
+    const ScaleFigures *scale = nullptr;
+    QVector<int> share; ///< per part, its share in hundredths of a percent; -1: none shown
+};
+
+/// The scales that the parts name, in index order.
+QVector<Column> partColumns(const FigureAnalysis &a);
+
+/// The heading of a scale: its code and, where the settings give it, its name ("Zerl1
+/// Arbeitslöhne").
+QString scaleTitle(const ScaleFigures &s);
+
+/// One part's cell under one scale.
+struct ScaleCell
+{
+    int item = -1; ///< the position of the part's first scale of this index; -1: none
+    QString figures; ///< its figures as the page writes them ("600.000 + 5"); empty: none
+    int share = -1; ///< hundredths of a percent; -1: none shown
+};
+
+/// The cell of part @p part (from 0) under column @p c.
+ScaleCell scaleCell(const FigureAnalysis &a, const Column &c, int part, const Numbers &numbers);
+
+/// The path of part @p i (from 0): "E21.GewSt1D_BS_Array[i + 1]".
+QString partPath(int i);
+
+} // namespace Quelvo::GSTZ::Tool::Report

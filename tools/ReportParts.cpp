@@ -1,0 +1,233 @@
+#include "ReportParts.h"
+
+#include "FieldLabels.h"
+#include "ReportForm.h"
+
+using namespace Quelvo::EXML::GSTZ::V2020;
+
+namespace Quelvo::GSTZ::Tool::Report {
+
+namespace {
+
+// How many columns of figures each table holds. Nothing depends on the window: beside the
+// place's columns, one scale fits A4's width with 11-digit figures and the German labels;
+// beside the number and town alone, three do.
+constexpr int figuresInFirstTable = 1;
+constexpr int figuresInFurtherTables = 3;
+
+/// The fields of a part that only some declarations fill: shown where one part does.
+struct Optional
+{
+    bool e4101301 = false;
+    bool e4101010 = false;
+    bool e4101008 = false;
+};
+
+/// The columns of one table of the parts.
+struct Table
+{
+    bool places = false; ///< the first table: postal code, street, key and the yes codes
+    bool e4101008 = false; ///< the figure for partnerships and sole traders
+    QVector<Column> scales;
+};
+
+Optional optionalOf(const E21_CType &d)
+{
+    Optional o;
+    for (const GewSt1D_BS_67939_CType &part : d.GewSt1D_BS) {
+        o.e4101301 = o.e4101301 || !part.BS.E4101301.isEmptyXML();
+        o.e4101010 = o.e4101010 || !part.BS.E4101010.isEmptyXML();
+        o.e4101008 = o.e4101008 || !part.BS.PersG_EU.E4101008.isEmptyXML();
+    }
+    return o;
+}
+
+/// The first table with the places and the first scale; the other figures, E4101008 first, in
+/// tables of their own.
+QVector<Table> tablesOf(const FigureAnalysis &a, const Optional &o)
+{
+    const QVector<Column> columns = partColumns(a);
+    QVector<Table> tables {Table {true, false, columns.mid(0, figuresInFirstTable)}};
+    int from = figuresInFirstTable;
+    bool e4101008 = o.e4101008;
+    while (from < columns.size() || e4101008) {
+        const int room = figuresInFurtherTables - (e4101008 ? 1 : 0);
+        tables.append(Table {false, e4101008, columns.mid(from, room)});
+        from += room;
+        e4101008 = false;
+    }
+    return tables;
+}
+
+/// A heading cell; @p width names its column's share of the table (the style sheet's), none for
+/// the columns that share the rest.
+void headCell(Page &page, const QString &text, const char *element, const char *width = nullptr)
+{
+    page.out += "<th";
+    if (width) {
+        page.out += " class=\"";
+        page.out += width;
+        page.out += '"';
+    }
+    page.out += '>';
+    page.text(text);
+    if (element) {
+        page.out += text.isEmpty() ? "<code>" : "<br><code>";
+        page.out += element;
+        page.out += "</code>";
+    }
+    page.out += "</th>";
+}
+
+void fieldHeadCell(Page &page, const char *member, const char *width = nullptr)
+{
+    headCell(page, fieldLabel(QString::fromLatin1(member)), member, width);
+}
+
+void tableHead(Page &page, const Table &t, const Optional &o)
+{
+    page.out += t.places ? "<table class=\"parts\"><thead><tr>"
+                         : "<table class=\"parts more\"><thead><tr>";
+    fieldHeadCell(page, "Gemeinde", "number");
+    if (t.places)
+        fieldHeadCell(page, "E4101009", "postal");
+    fieldHeadCell(page, "E4101002", "town");
+    if (t.places) {
+        fieldHeadCell(page, "E4101102");
+        fieldHeadCell(page, "E4101103", "key");
+        if (o.e4101301)
+            fieldHeadCell(page, "E4101301", "yes");
+        if (o.e4101010)
+            fieldHeadCell(page, "E4101010", "yes");
+    }
+    if (t.e4101008)
+        fieldHeadCell(page, "E4101008", "figure");
+    for (const Column &c : t.scales) {
+        headCell(page, scaleTitle(*c.scale), nullptr, "figure");
+        headCell(page, translated(QT_TRANSLATE_NOOP("gstz report", "Share (%)")), nullptr, "share");
+    }
+    page.out += "</tr></thead>\n<tbody>\n";
+}
+
+/// How a cell's text stands: a figure right and whole, a code left and whole, a text left and
+/// free to wrap.
+enum class Kind { Figure, Code, Text };
+
+/// Writes the cells of one row; the first carries the row's mark.
+class RowWriter
+{
+public:
+    RowWriter(Page &page, int part) : m_page(page), m_at(partPath(part)), m_row(idOf(m_at)) { }
+
+    /// A cell showing @p value; its id is the path @p member names below the part, where a
+    /// finding points at it.
+    void cell(const QString &member, const QString &value, Kind kind = Kind::Figure)
+    {
+        const QByteArray id = member.isEmpty() ? QByteArray() : idOf(m_at + member);
+        m_page.open("td", m_page.wanted(id) ? id : QByteArray(),
+                    kind == Kind::Text           ? " class=\"text\""
+                            : kind == Kind::Code ? " class=\"code\""
+                                                 : "");
+        if (m_first)
+            m_page.markHere(m_row);
+        m_first = false;
+        if (!id.isEmpty())
+            m_page.markHere(id);
+        // A cell is a paragraph of its own: its text cannot reorder its neighbours'.
+        m_page.text(value);
+        m_page.out += "</td>";
+    }
+    const QByteArray &rowId() const { return m_row; }
+
+private:
+    Page &m_page;
+    QString m_at;
+    QByteArray m_row;
+    bool m_first = true;
+};
+
+void placeCells(RowWriter &row, const Table &t, const Optional &o,
+                const GewSt1D_BS_67939_CType &part, const Numbers &n)
+{
+    const BS_m1777064254_CType &bs = part.BS;
+    row.cell(QStringLiteral(".Gemeinde"), shown(part.Gemeinde, n));
+    if (t.places)
+        row.cell(QStringLiteral(".BS.E4101009"), shown(bs.E4101009, n), Kind::Code);
+    row.cell(QStringLiteral(".BS.E4101002"), shown(bs.E4101002, n), Kind::Text);
+    if (t.places) {
+        row.cell(QStringLiteral(".BS.E4101102"), shown(bs.E4101102, n), Kind::Text);
+        row.cell(QStringLiteral(".BS.E4101103"), shown(bs.E4101103, n), Kind::Code);
+        if (o.e4101301)
+            row.cell(QStringLiteral(".BS.E4101301"), shown(bs.E4101301, n), Kind::Code);
+        if (o.e4101010)
+            row.cell(QStringLiteral(".BS.E4101010"), shown(bs.E4101010, n), Kind::Code);
+    }
+    if (t.e4101008)
+        row.cell(QStringLiteral(".BS.PersG_EU.E4101008"), shown(bs.PersG_EU.E4101008, n));
+}
+
+void partRow(Page &page, const Table &t, const Optional &o, const E21_CType &d,
+             const FigureAnalysis &a, int i)
+{
+    RowWriter row(page, i);
+    // The first table's row is the part's place on the page; the others repeat it.
+    page.open("tr", t.places ? row.rowId() : QByteArray());
+    placeCells(row, t, o, d.GewSt1D_BS.items().at(i), page.numbers);
+    for (const Column &c : t.scales) {
+        const ScaleCell cell = scaleCell(a, c, i, page.numbers);
+        row.cell(cell.item < 0 ? QString()
+                               : QStringLiteral(".BS.Zerl_MS.Zerl_Array[%1]").arg(cell.item + 1),
+                 cell.figures);
+        row.cell(QString(), cell.share < 0 ? QString() : page.numbers.share(cell.share));
+    }
+    page.out += "</tr>\n";
+}
+
+void totalsRow(Page &page, const Table &t, const Optional &o)
+{
+    page.out += "</tbody>\n<tfoot><tr class=\"total\"><td>";
+    page.label(QT_TRANSLATE_NOOP("gstz report", "Total"));
+    page.out += "</td><td></td>";
+    const int empty = t.places ? 3 + int(o.e4101301) + int(o.e4101010) : 0;
+    for (int k = 0; k < empty; ++k)
+        page.out += "<td></td>";
+    if (t.e4101008)
+        page.out += "<td></td>";
+    for (const Column &c : t.scales) {
+        page.out += "<td>";
+        page.text(page.numbers.figure(c.scale->sum.toString()));
+        page.out += "</td><td>";
+        if (c.scale->sum.sign() > 0)
+            page.text(page.numbers.share(10000));
+        page.out += "</td>";
+    }
+    page.out += "</tr></tfoot></table>\n";
+}
+
+} // namespace
+
+void partsSection(Page &page, const E21_CType &d, const FigureAnalysis &a)
+{
+    const int n = int(d.GewSt1D_BS.items().size());
+    page.open("section", "E21.GewSt1D_BS_Array");
+    page.out += "<h2>";
+    page.markHere("E21.GewSt1D_BS_Array");
+    page.label(QT_TRANSLATE_NOOP("gstz report", "Municipality parts"));
+    page.out += " <code>GewSt1D_BS</code>: " + QByteArray::number(n) + "</h2>\n";
+    if (n == 0) {
+        page.out += "<p class=\"none\">";
+        page.label(QT_TRANSLATE_NOOP("gstz report", "No municipality parts."));
+        page.out += "</p></section>\n";
+        return;
+    }
+    const Optional o = optionalOf(d);
+    for (const Table &t : tablesOf(a, o)) {
+        tableHead(page, t, o);
+        for (int i = 0; i < n; ++i)
+            partRow(page, t, o, d, a, i);
+        totalsRow(page, t, o);
+    }
+    page.out += "</section>\n";
+}
+
+} // namespace Quelvo::GSTZ::Tool::Report
