@@ -1,8 +1,8 @@
 #include "checkapi.h"
 
 #include "gstz/Check.h"
-#include "gstz/v2020/E21_CType.h"
 #include "messages.h"
+#include "schema.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,7 +22,7 @@ QString firstOf(const Quelvo::Findings &findings)
 
 QString checkFindings(const uint8_t *data, size_t size)
 {
-    using namespace Quelvo::EXML::GSTZ::V2020;
+    using namespace Schema;
     MessageScope messages;
     const QByteArray text(reinterpret_cast<const char *>(data), int(qMin<size_t>(size, 1u << 30)));
     const QJsonDocument document = QJsonDocument::fromJson(text);
@@ -62,7 +62,7 @@ QString checkFindings(const uint8_t *data, size_t size)
             return QStringLiteral("a JSON finding without path or message");
     }
 
-    E21_CType tree;
+    Declaration tree;
     tree.readJSON(json);
     const Quelvo::Findings facets = checkTree(tree);
     if (checkTree(tree) != facets)

@@ -1,6 +1,7 @@
 #include "converter.h"
 
 #include "messages.h"
+#include "schema.h"
 #include "gstz/Check.h"
 #include "tools/Input.h"
 
@@ -11,7 +12,6 @@
 
 #include <cstdio>
 
-using Quelvo::EXML::GSTZ::V2020::E21_CType;
 
 namespace Quelvo::GSTZ::Fuzz {
 
@@ -26,9 +26,9 @@ const QString &inputPath()
 }
 
 // What the declaration holds before reading: reading merges into it, a failure keeps it.
-E21_CType before()
+Declaration before()
 {
-    E21_CType declaration;
+    Declaration declaration;
     declaration.Vorsatz.AbsName.setValue(QStringLiteral("before reading"));
     declaration.Vorsatz.Zeitraum.setValue(2019);
     return declaration;
@@ -37,7 +37,7 @@ E21_CType before()
 struct Reading
 {
     bool ok = false;
-    E21_CType declaration;
+    Declaration declaration;
     QString error;
 };
 
@@ -52,7 +52,7 @@ Reading readAs(const QString &path)
 bool isDeclaration(const QByteArray &bytes)
 {
     // The converter reads only what the JSON grammar admits, whatever Qt's parser would take.
-    if (Quelvo::EXML::GSTZ::V2020::checkJSONGrammar(bytes).refused())
+    if (Schema::checkJSONGrammar(bytes).refused())
         return false;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
@@ -69,7 +69,7 @@ QString checkReading(const Reading &r, const QByteArray &bytes, const QString &n
                 + (r.ok ? QStringLiteral("read what is no declaration of version 2020")
                         : QStringLiteral("refused a declaration of version 2020: ") + r.error);
     if (r.ok) {
-        E21_CType expected = before();
+        Declaration expected = before();
         expected.readJSON(QJsonDocument::fromJson(bytes).object());
         if (!(r.declaration == expected))
             return where + QStringLiteral("read otherwise than the library reads the object");

@@ -1,6 +1,6 @@
 #include "csvcheck.h"
 
-#include "gstz/Check.h"
+#include "schema.h"
 #include "tools/Csv.h"
 #include "tools/Parts.h"
 
@@ -81,7 +81,7 @@ QString checkParts(const QString &text)
     const QJsonObject document {{QStringLiteral("E21"),
                                  QJsonObject {{QStringLiteral("Version"), 2020},
                                               {QStringLiteral("GewSt1D_BS_Array"), parts.parts}}}};
-    for (const Quelvo::Finding &f : Quelvo::EXML::GSTZ::V2020::checkJSON(document)) {
+    for (const Quelvo::Finding &f : Schema::checkJSON(document)) {
         if (csvFindingLine(parts, QStringLiteral("p.csv"), f).isEmpty())
             return QStringLiteral("CSV finding names no row: ") + f.path;
     }

@@ -1,12 +1,7 @@
 #include "harness.h"
 #include "messages.h"
+#include "schema.h"
 
-#include "gstz/v2020/E21_CType.h"
-#include "gstz/v2020/GewSt1D_BS_67939_CType.h"
-#include "gstz/v2020/Mitwirk_2116135800_CType.h"
-#include "gstz/v2020/Vorsatz_67939_CType.h"
-#include "gstz/v2020/Zerl_821636403_CType.h"
-#include "gstz/v2020/Zerl_m1497392813_CType.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -16,7 +11,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-using namespace Quelvo::EXML::GSTZ::V2020;
+using namespace Quelvo::GSTZ::Fuzz::Schema;
 
 namespace Quelvo::GSTZ::Fuzz {
 
@@ -219,10 +214,10 @@ QByteArray bytesOf(const uint8_t *data, size_t size)
 QString checkRoot(const uint8_t *data, size_t size)
 {
     MessageScope messages;
-    E21_CType root;
+    Declaration root;
     root.readJSON(QJsonDocument::fromJson(bytesOf(data, size)).object());
 
-    const auto xmlOfRoot = [](const E21_CType &tree, bool *failed) {
+    const auto xmlOfRoot = [](const Declaration &tree, bool *failed) {
         QByteArray out;
         QXmlStreamWriter writer(&out);
         tree.writeXML(writer);
@@ -244,7 +239,7 @@ QString checkRoot(const uint8_t *data, size_t size)
     // The tree read back from its JSON is the same tree; where it is not (an empty alias or an
     // empty item is not stored), its JSON must be the same JSON.
     const QJsonObject first = jsonOf(root, false);
-    E21_CType fresh;
+    Declaration fresh;
     fresh.readJSON(first);
     if (fresh == root)
         return unexpected(messages);
@@ -257,7 +252,7 @@ QString checkRoot(const uint8_t *data, size_t size)
         QString error;
         const QByteArray xmlAgain = xmlOf(root, true, &error);
         if (!isStatedFixedPointException(first, second, fresh, xmlAgain, true)
-            && !isLateFixedPoint<E21_CType>(first, xmlAgain, true))
+            && !isLateFixedPoint<Declaration>(first, xmlAgain, true))
             return what;
         if (messages.firstUnexpected().isEmpty())
             return statedExceptionPrefix() + what;
@@ -279,7 +274,7 @@ QString checkDeep(const uint8_t *data, size_t size)
         if (rank(result) > rank(failure))
             failure = result;
     };
-    note(checkNode<E21_CType>(json, "E21", true));
+    note(checkNode<Declaration>(json, "E21", true));
     // An inner record reads its place in a whole declaration, or else the object itself, so
     // that short inputs reach its leaves directly.
     const bool whole = json.contains(QStringLiteral("E21"));

@@ -6,7 +6,7 @@
 // cannot carry back, such as a text of blanks only in the normalised leaf, written as an empty
 // element).
 
-#include "gstz/XmlReader.h"
+#include "schema.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,7 +14,7 @@
 
 namespace XmlCheck {
 
-inline QByteArray xmlOf(const Quelvo::EXML::GSTZ::V2020::E21_CType &root)
+inline QByteArray xmlOf(const Quelvo::GSTZ::Fuzz::Declaration &root)
 {
     QByteArray out;
     QXmlStreamWriter writer(&out);
@@ -27,10 +27,10 @@ inline QByteArray xmlOf(const Quelvo::EXML::GSTZ::V2020::E21_CType &root)
 /// The first breach for @p input, or an empty text.
 inline QString check(const QByteArray &input)
 {
-    using namespace Quelvo::EXML::GSTZ::V2020;
-    E21_CType sentinel;
+    using namespace Quelvo::GSTZ::Fuzz::Schema;
+    Quelvo::GSTZ::Fuzz::Declaration sentinel;
     sentinel.Vorsatz.StNr.setValue(QStringLiteral("unchanged"));
-    E21_CType root = sentinel;
+    Quelvo::GSTZ::Fuzz::Declaration root = sentinel;
     const Quelvo::Findings findings = readXML(input, root);
     if (isRefused(findings))
         return root == sentinel ? QString() : QStringLiteral("a refused document changed the root");
@@ -39,12 +39,12 @@ inline QString check(const QByteArray &input)
             return QStringLiteral("a finding without place or message: ") + f.path;
     }
     const QByteArray first = xmlOf(root);
-    E21_CType again;
+    Quelvo::GSTZ::Fuzz::Declaration again;
     const Quelvo::Findings second = readXML(first, again);
     if (!second.isEmpty())
         return QStringLiteral("the XML of a tree read gives findings: ") + second.first().message;
     const QByteArray third = xmlOf(again);
-    E21_CType fixed;
+    Quelvo::GSTZ::Fuzz::Declaration fixed;
     readXML(third, fixed);
     if (xmlOf(fixed) != third)
         return QStringLiteral("no fixed point after two rounds: ")

@@ -10,7 +10,7 @@
 
 #include "gstz/Check.h"
 #include "gstz/Fields.h"
-#include "gstz/v2020/E21_CType.h"
+#include "Schema.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -19,13 +19,12 @@
 
 #include <cstdio>
 
-using Quelvo::EXML::GSTZ::V2020::E21_CType;
 
 namespace Quelvo::GSTZ::Tool {
 
 namespace {
 
-QByteArray xmlOf(const E21_CType &declaration, bool pretty)
+QByteArray xmlOf(const Declaration &declaration, bool pretty)
 {
     QByteArray out;
     QXmlStreamWriter writer(&out);
@@ -39,7 +38,7 @@ QByteArray xmlOf(const E21_CType &declaration, bool pretty)
     return out;
 }
 
-QByteArray jsonOf(const E21_CType &declaration)
+QByteArray jsonOf(const Declaration &declaration)
 {
     QJsonObject json;
     declaration.writeJSON(json, false);
@@ -96,7 +95,7 @@ enum class FindingsAre {
     Refusing, ///< looked for, and the declaration refused on any unless --lenient
 };
 
-using Make = QByteArray (*)(const E21_CType &, const Invocation &, const Quelvo::Findings &);
+using Make = QByteArray (*)(const Declaration &, const Invocation &, const Quelvo::Findings &);
 
 /// Reads the declaration of @p call and writes what @p make makes of it. Each thing lost is
 /// reported once: by its finding, or, if no finding covers it, by the library's own warning.
@@ -104,7 +103,7 @@ int converted(const Invocation &call, FindingsAre mode, Make make)
 {
     XmlSource xml = call.input;
     QString error;
-    E21_CType declaration;
+    Declaration declaration;
     QJsonObject document;
     if (!readDeclaration(call.files.at(0), declaration, &error, &document, &xml))
         return failed(error);
@@ -113,9 +112,9 @@ int converted(const Invocation &call, FindingsAre mode, Make make)
         hintFindings(call.files.at(0), declaration, document, xml);
     else
         findings = (xml.isXml ? xml.findings
-                              : Quelvo::EXML::GSTZ::V2020::checkJSONText(xml.data)
-                                    + Quelvo::EXML::GSTZ::V2020::checkJSON(document))
-                + Quelvo::EXML::GSTZ::V2020::checkTree(declaration);
+                              : Schema::checkJSONText(xml.data)
+                                    + Schema::checkJSON(document))
+                + Schema::checkTree(declaration);
     if (mode == FindingsAre::Refusing) {
         if (!findings.isEmpty() && !call.has(LenientOption)) {
             printText(stderr, findingLines(findings));
@@ -134,7 +133,7 @@ int converted(const Invocation &call, FindingsAre mode, Make make)
 int xmlCommand(const Invocation &call)
 {
     return converted(call, FindingsAre::Refusing,
-                     [](const E21_CType &d, const Invocation &c, const Quelvo::Findings &) {
+                     [](const Declaration &d, const Invocation &c, const Quelvo::Findings &) {
                          return xmlOf(d, c.has(PrettyOption));
                      });
 }
@@ -144,10 +143,10 @@ int jsonCommand(const Invocation &call)
     if (call.has(TemplateOption))
         // In the form's order, for a person to fill in.
         return written(call,
-                       Quelvo::EXML::GSTZ::V2020::formOrderJSON(
-                               Quelvo::EXML::GSTZ::V2020::fillInTemplate()));
+                       Schema::formOrderJSON(
+                               Schema::fillInTemplate()));
     return converted(call, FindingsAre::Refusing,
-                     [](const E21_CType &d, const Invocation &, const Quelvo::Findings &) {
+                     [](const Declaration &d, const Invocation &, const Quelvo::Findings &) {
                          return jsonOf(d);
                      });
 }
@@ -155,7 +154,7 @@ int jsonCommand(const Invocation &call)
 int summaryCommand(const Invocation &call)
 {
     return converted(call, FindingsAre::Counted,
-                     [](const E21_CType &d, const Invocation &c, const Quelvo::Findings &) {
+                     [](const Declaration &d, const Invocation &c, const Quelvo::Findings &) {
                          return c.has(JsonOption) ? summaryJSON(d) : summaryOf(d).toUtf8();
                      });
 }
@@ -163,7 +162,7 @@ int summaryCommand(const Invocation &call)
 int reportCommand(const Invocation &call)
 {
     return converted(call, FindingsAre::Shown,
-                     [](const E21_CType &d, const Invocation &, const Quelvo::Findings &f) {
+                     [](const Declaration &d, const Invocation &, const Quelvo::Findings &f) {
                          return reportOf(d, f);
                      });
 }
@@ -171,7 +170,7 @@ int reportCommand(const Invocation &call)
 int diffCommand(const Invocation &call)
 {
     QString error;
-    E21_CType a, b;
+    Declaration a, b;
     XmlSource xmlA = call.input;
     XmlSource xmlB = call.input;
     QJsonObject documentA, documentB;
@@ -212,7 +211,7 @@ int checkCommand(const Invocation &call)
     bool parsed = readDocument(call.files.at(0), &document, &error, &xml, &unreadable);
     Quelvo::Findings findings;
     if (parsed && !xml.isXml)
-        findings = Quelvo::EXML::GSTZ::V2020::checkJSONText(xml.data) + checkDocument(document);
+        findings = Schema::checkJSONText(xml.data) + checkDocument(document);
     else if (parsed)
         parsed = checkXml(xml, &findings, &error);
     if (!parsed) {

@@ -5,7 +5,7 @@
 
 #include "gstz/Check.h"
 #include "gstz/Fields.h"
-#include "gstz/v2020/E21_CType.h"
+#include "Schema.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -13,7 +13,7 @@
 
 #include <cstdio>
 
-using namespace Quelvo::EXML::GSTZ::V2020;
+using namespace Quelvo::GSTZ::Tool::Schema;
 
 namespace Quelvo::GSTZ::Tool {
 
@@ -29,7 +29,7 @@ Quelvo::Findings checkDocument(const QJsonDocument &document)
         if (f.kind == Quelvo::Finding::Kind::WrongRoot)
             return findings;
     }
-    E21_CType declaration;
+    Declaration declaration;
     declaration.readJSON(document.object());
     findings += checkTree(declaration);
     return findings;
@@ -84,7 +84,7 @@ Quelvo::Findings droppedItems(const QJsonObject &document, const XmlSource &xml)
     return dropped;
 }
 
-void hintFindings(const QString &path, const E21_CType &declaration, const QJsonObject &document,
+void hintFindings(const QString &path, const Declaration &declaration, const QJsonObject &document,
                   const XmlSource &xml)
 {
     const Quelvo::Findings read =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Schema.h"
 #include "XmlInput.h"
 #include "record/Finding.h"
 
@@ -33,7 +34,7 @@ Quelvo::Findings droppedItems(const QJsonObject &document, const XmlSource &xml)
 /// For summary, which does not check: when the declaration read from @p path has findings,
 /// says on standard error how many, and how to see them; items dropped beyond a list's limit
 /// are printed as warnings "warning: PATH: MESSAGE".
-void hintFindings(const QString &path, const Quelvo::EXML::GSTZ::V2020::E21_CType &declaration,
+void hintFindings(const QString &path, const Declaration &declaration,
                   const QJsonObject &document, const XmlSource &xml);
 
 /// Every field of the JSON form, one per line, or as JSON.

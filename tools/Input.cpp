@@ -1,3 +1,4 @@
+#include "Schema.h"
 #include "Input.h"
 
 #include "common/LeafSupport_impl.h"
@@ -23,9 +24,8 @@
 #include <unistd.h>
 #endif
 
-using Quelvo::EXML::GSTZ::V2020::checkJSONGrammar;
-using Quelvo::EXML::GSTZ::V2020::E21_CType;
-using Quelvo::EXML::GSTZ::V2020::JSONRefusal;
+using Quelvo::GSTZ::Tool::Schema::checkJSONGrammar;
+using Quelvo::GSTZ::Tool::Schema::JSONRefusal;
 
 namespace Quelvo::GSTZ::Tool {
 
@@ -322,7 +322,7 @@ bool readDocument(const QString &path, QJsonDocument *document, QString *error, 
     return true;
 }
 
-bool readDeclaration(const QString &path, E21_CType &declaration, QString *error, QJsonObject *read,
+bool readDeclaration(const QString &path, Declaration &declaration, QString *error, QJsonObject *read,
                      XmlSource *xml)
 {
     QJsonDocument document;
@@ -344,21 +344,21 @@ bool readDeclaration(const QString &path, E21_CType &declaration, QString *error
         *error = QCoreApplication::translate(
                          "gstz", "%1: \"E21\" has no \"Version\"; this program reads version %2")
                          .arg(name)
-                         .arg(E21_CType::Version);
+                         .arg(Declaration::Version);
         return false;
     }
     if (version.isString()) {
         *error = QCoreApplication::translate(
                          "gstz", "%1: \"Version\" is the text %2; it must be the number %3")
                          .arg(name, jsonText(version))
-                         .arg(E21_CType::Version);
+                         .arg(Declaration::Version);
         return false;
     }
-    if (version.toInt(0) != int(E21_CType::Version)) {
+    if (version.toInt(0) != int(Declaration::Version)) {
         *error = QCoreApplication::translate(
                          "gstz", "%1: version %2 found; this program reads version %3 only")
                          .arg(name, jsonText(version))
-                         .arg(E21_CType::Version);
+                         .arg(Declaration::Version);
         return false;
     }
     declaration.readJSON(document.object());

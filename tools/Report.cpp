@@ -1,3 +1,4 @@
+#include "Schema.h"
 #include "Report.h"
 
 #include "ReportCharts.h"
@@ -8,7 +9,7 @@
 
 #include <algorithm>
 
-using namespace Quelvo::EXML::GSTZ::V2020;
+using namespace Quelvo::GSTZ::Tool::Schema;
 
 // The style sheet is a resource of this static library: it must be registered by name.
 static void registerReportResources()
@@ -68,7 +69,7 @@ QString title()
 }
 
 /// The page's head and the heading that names the declaration.
-QByteArray headOf(const E21_CType &d, const Numbers &numbers)
+QByteArray headOf(const Declaration &d, const Numbers &numbers)
 {
     const QString company = shown(d.GewSt1D.Allg.Untern.E4100301, numbers);
     QByteArray head = "<!DOCTYPE html>\n<html lang=\"";
@@ -84,7 +85,7 @@ QByteArray headOf(const E21_CType &d, const Numbers &numbers)
     appendEscaped(head, title());
     head += "</h1>\n<p class=\"sub\">";
     const QString facts[] = {
-            translated(QT_TRANSLATE_NOOP("gstz report", "E21, version %1")).arg(E21_CType::Version),
+            translated(QT_TRANSLATE_NOOP("gstz report", "E21, version %1")).arg(Declaration::Version),
             company,
             d.Vorsatz.StNr.isEmptyXML()
                     ? QString()
@@ -186,7 +187,7 @@ QByteArray marked(const Page &page, const QHash<QByteArray, QVector<int>> &marks
 
 } // namespace
 
-QByteArray reportOf(const E21_CType &d, const Quelvo::Findings &findings)
+QByteArray reportOf(const Declaration &d, const Quelvo::Findings &findings)
 {
     const Numbers numbers = Numbers::ofPage();
     const FigureAnalysis analysis = analyseFigures(d);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gstz/v2020/E21_CType.h"
+#include "Schema.h"
 #include "record/Finding.h"
 
 #include <QByteArray>
@@ -18,7 +18,7 @@ namespace Quelvo::GSTZ::Tool {
 /// QCoreApplication::translate() in the contexts "gstz report" and "gstz labels", the way it
 /// writes numbers from the translation's language; the bytes depend on nothing else (no locale
 /// setting, no time).
-QByteArray reportOf(const Quelvo::EXML::GSTZ::V2020::E21_CType &declaration,
+QByteArray reportOf(const Declaration &declaration,
                     const Quelvo::Findings &findings);
 
 } // namespace Quelvo::GSTZ::Tool

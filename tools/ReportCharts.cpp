@@ -1,10 +1,11 @@
+#include "Schema.h"
 #include "ReportCharts.h"
 
 #include "ReportForm.h"
 
 #include <algorithm>
 
-using namespace Quelvo::EXML::GSTZ::V2020;
+using namespace Quelvo::GSTZ::Tool::Schema;
 
 namespace Quelvo::GSTZ::Tool::Report {
 
@@ -34,7 +35,7 @@ void chartBar(Page &page, int row, const QString &name, int points, const QByteA
     page.out += "</text></g>\n";
 }
 
-QString partName(const E21_CType &d, int i, const Numbers &numbers)
+QString partName(const Declaration &d, int i, const Numbers &numbers)
 {
     const GewSt1D_BS_67939_CType &part = d.GewSt1D_BS.items().at(i);
     return part.BS.E4101002.isEmptyXML() ? translated(QT_TRANSLATE_NOOP("gstz report", "No. %1"))
@@ -44,7 +45,7 @@ QString partName(const E21_CType &d, int i, const Numbers &numbers)
 
 /// The bars of one scale: its largest parts by figure (the earlier first among equals), then
 /// the others together.
-void scaleBars(Page &page, const E21_CType &d, const ScaleFigures &s)
+void scaleBars(Page &page, const Declaration &d, const ScaleFigures &s)
 {
     QVector<const PartShare *> order;
     for (const PartShare &p : s.parts) {
@@ -80,7 +81,7 @@ void scaleBars(Page &page, const E21_CType &d, const ScaleFigures &s)
 
 } // namespace
 
-void chartsSection(Page &page, const E21_CType &d, const FigureAnalysis &a)
+void chartsSection(Page &page, const Declaration &d, const FigureAnalysis &a)
 {
     const QVector<Column> columns = partColumns(a);
     if (columns.isEmpty())

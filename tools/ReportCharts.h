@@ -7,6 +7,6 @@ namespace Quelvo::GSTZ::Tool::Report {
 
 /// A bar chart per scale the parts name, sorted by share: the largest parts, then the others
 /// as one bar.
-void chartsSection(Page &page, const E21_CType &d, const FigureAnalysis &a);
+void chartsSection(Page &page, const Declaration &d, const FigureAnalysis &a);
 
 } // namespace Quelvo::GSTZ::Tool::Report

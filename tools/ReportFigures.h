@@ -2,6 +2,7 @@
 // What the report shows of the declaration's figures, taken from the one analysis of them:
 // the notes beside the findings, the scales that get a column, and a part's cell of a scale.
 
+#include "Schema.h"
 #include "ReportPage.h"
 
 #include "gstz/Figures.h"
@@ -10,10 +11,9 @@
 
 namespace Quelvo::GSTZ::Tool::Report {
 
-using Quelvo::EXML::GSTZ::V2020::E21_CType;
-using Quelvo::EXML::GSTZ::V2020::ExactNumber;
-using Quelvo::EXML::GSTZ::V2020::FigureAnalysis;
-using Quelvo::EXML::GSTZ::V2020::ScaleFigures;
+using Quelvo::GSTZ::Tool::Schema::ExactNumber;
+using Quelvo::GSTZ::Tool::Schema::FigureAnalysis;
+using Quelvo::GSTZ::Tool::Schema::ScaleFigures;
 
 /// A remark beside the findings: what the page shows that is worth a look but breaks nothing.
 struct Note

@@ -1,10 +1,11 @@
+#include "Schema.h"
 #include "ReportForm.h"
 
 #include "FieldLabels.h"
 
 #include "record/RecordEngine.h"
 
-using namespace Quelvo::EXML::GSTZ::V2020;
+using namespace Quelvo::GSTZ::Tool::Schema;
 
 namespace Quelvo::GSTZ::Tool::Report {
 
@@ -178,7 +179,7 @@ void scaleRow(Page &page, const Zerl_m1497392813_CType &g, int k, const FigureAn
     page.out += "</td></tr>\n";
 }
 
-void settingsSection(Page &page, const E21_CType &d, const FigureAnalysis &a)
+void settingsSection(Page &page, const Declaration &d, const FigureAnalysis &a)
 {
     const Ang_Zerl_2116135800_CType &z = d.GewSt1D.Ang_Zerl;
     const QString path = QStringLiteral("E21.GewSt1D.Ang_Zerl");
@@ -208,7 +209,7 @@ void settingsSection(Page &page, const E21_CType &d, const FigureAnalysis &a)
 
 } // namespace
 
-void formSections(Page &page, const E21_CType &d, const FigureAnalysis &a)
+void formSections(Page &page, const Declaration &d, const FigureAnalysis &a)
 {
     fieldSection(page, d.Vorsatz, QStringLiteral("E21.Vorsatz"), "Vorsatz");
     page.open("div", "E21.GewSt1D");

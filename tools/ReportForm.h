@@ -11,7 +11,7 @@ namespace Quelvo::GSTZ::Tool::Report {
 
 /// The sections of "Vorsatz" and of "GewSt1D" ("Allg", "Ang_Zerl" with its scales, "Mitwirk"),
 /// in that order.
-void formSections(Page &page, const E21_CType &d, const FigureAnalysis &a);
+void formSections(Page &page, const Declaration &d, const FigureAnalysis &a);
 
 namespace Detail {
 template<class L, class = void>

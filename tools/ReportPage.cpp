@@ -1,3 +1,4 @@
+#include "Schema.h"
 #include "ReportPage.h"
 
 #include "gstz/Figures.h"
@@ -152,7 +153,7 @@ QString Numbers::difference(const QString &decimal) const
 
 QString Numbers::share(qint64 hundredths) const
 {
-    return Quelvo::EXML::GSTZ::V2020::shareText(int(hundredths), m_decimal.at(0));
+    return Schema::shareText(int(hundredths), m_decimal.at(0));
 }
 
 void Page::value(const QString &s)

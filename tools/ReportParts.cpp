@@ -1,9 +1,10 @@
+#include "Schema.h"
 #include "ReportParts.h"
 
 #include "FieldLabels.h"
 #include "ReportForm.h"
 
-using namespace Quelvo::EXML::GSTZ::V2020;
+using namespace Quelvo::GSTZ::Tool::Schema;
 
 namespace Quelvo::GSTZ::Tool::Report {
 
@@ -31,7 +32,7 @@ struct Table
     QVector<Column> scales;
 };
 
-Optional optionalOf(const E21_CType &d)
+Optional optionalOf(const Declaration &d)
 {
     Optional o;
     for (const GewSt1D_BS_67939_CType &part : d.GewSt1D_BS) {
@@ -166,7 +167,7 @@ void placeCells(RowWriter &row, const Table &t, const Optional &o,
         row.cell(QStringLiteral(".BS.PersG_EU.E4101008"), shown(bs.PersG_EU.E4101008, n));
 }
 
-void partRow(Page &page, const Table &t, const Optional &o, const E21_CType &d,
+void partRow(Page &page, const Table &t, const Optional &o, const Declaration &d,
              const FigureAnalysis &a, int i)
 {
     RowWriter row(page, i);
@@ -206,7 +207,7 @@ void totalsRow(Page &page, const Table &t, const Optional &o)
 
 } // namespace
 
-void partsSection(Page &page, const E21_CType &d, const FigureAnalysis &a)
+void partsSection(Page &page, const Declaration &d, const FigureAnalysis &a)
 {
     const int n = int(d.GewSt1D_BS.items().size());
     page.open("section", "E21.GewSt1D_BS_Array");

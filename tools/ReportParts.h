@@ -8,6 +8,6 @@ namespace Quelvo::GSTZ::Tool::Report {
 
 /// The section of the parts: the first table with the parts' places and their first scales,
 /// then a table per further group of scales, each repeating the part's number and town.
-void partsSection(Page &page, const E21_CType &d, const FigureAnalysis &a);
+void partsSection(Page &page, const Declaration &d, const FigureAnalysis &a);
 
 } // namespace Quelvo::GSTZ::Tool::Report

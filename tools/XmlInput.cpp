@@ -1,3 +1,4 @@
+#include "Schema.h"
 #include "XmlInput.h"
 
 #include "gstz/Check.h"
@@ -79,11 +80,11 @@ bool isXmlInput(const QByteArray &data, InputForm form)
 }
 
 bool readXmlDeclaration(const QByteArray &data, const QString &name,
-                        Quelvo::EXML::GSTZ::V2020::E21_CType &declaration, QString *error,
+                        Declaration &declaration, QString *error,
                         Quelvo::Findings *findings)
 {
-    const Quelvo::Findings found = Quelvo::EXML::GSTZ::V2020::readXML(data, declaration);
-    if (Quelvo::EXML::GSTZ::V2020::isRefused(found)) {
+    const Quelvo::Findings found = Schema::readXML(data, declaration);
+    if (Schema::isRefused(found)) {
         *error = findingLine(name, found.first());
         return false;
     }
@@ -99,9 +100,9 @@ QString findingLine(const QString &name, const Quelvo::Finding &finding)
 
 bool checkXml(XmlSource &source, Quelvo::Findings *findings, QString *error)
 {
-    Quelvo::EXML::GSTZ::V2020::E21_CType declaration;
-    const Quelvo::Findings found = Quelvo::EXML::GSTZ::V2020::readXML(source.data, declaration);
-    if (Quelvo::EXML::GSTZ::V2020::isRefused(found)) {
+    Declaration declaration;
+    const Quelvo::Findings found = Schema::readXML(source.data, declaration);
+    if (Schema::isRefused(found)) {
         // A document that does not parse cannot be checked; one that parses but is refused (a
         // document type, too deep, not an "E21" of 2020) is what the check found, as for JSON.
         if (found.first().kind == Quelvo::Finding::Kind::NotWellFormed) {
@@ -114,7 +115,7 @@ bool checkXml(XmlSource &source, Quelvo::Findings *findings, QString *error)
         return true;
     }
     source.findings += found;
-    *findings = source.findings + Quelvo::EXML::GSTZ::V2020::checkTree(declaration);
+    *findings = source.findings + Schema::checkTree(declaration);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gstz/v2020/E21_CType.h"
+#include "Schema.h"
 #include "record/Finding.h"
 
 #include <QByteArray>
@@ -28,7 +28,7 @@ bool decodeUnicode(const QByteArray &data, QString *text, QString *encoding, int
 /// document gives false, one line in @p error, and leaves @p declaration unchanged; otherwise
 /// what the document holds that the declaration does not is appended to @p findings.
 bool readXmlDeclaration(const QByteArray &data, const QString &name,
-                        Quelvo::EXML::GSTZ::V2020::E21_CType &declaration, QString *error,
+                        Declaration &declaration, QString *error,
                         Quelvo::Findings *findings);
 
 /// One line for a finding: "NAME: PATH: MESSAGE".
