@@ -153,6 +153,40 @@ QMap<QString, QString> summaryTotals(const QByteArray &summary)
     return totals;
 }
 
+/// The Total row of the report's parts tables, by the scale each figure column heads: the
+/// sums a person reads on the page. A figure column is headed "<th class="figure">" (the scale's
+/// code first), and the tables that continue the first count their columns alike.
+QMap<QString, QString> reportTotals(const QByteArray &page)
+{
+    QMap<QString, QString> totals;
+    const QString html = QString::fromUtf8(page);
+    static const QRegularExpression table(QStringLiteral("<table class=\"parts[^\"]*\">(.*?)</table>"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression head(QStringLiteral("<th( class=\"([a-z]+)\")?>(.*?)</th>"));
+    static const QRegularExpression total(QStringLiteral("<tr class=\"total\">(.*?)</tr>"));
+    static const QRegularExpression cell(QStringLiteral("<td[^>]*>(.*?)</td>"));
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    for (auto t = table.globalMatch(html); t.hasNext();) {
+        const QString body = t.next().captured(1);
+        QStringList heads;
+        for (auto h = head.globalMatch(body); h.hasNext();) {
+            const auto m = h.next();
+            const QString text = QString(m.captured(3)).remove(tags).trimmed();
+            heads.append(m.captured(2) == QLatin1String("figure") ? text.section(QLatin1Char(' '), 0, 0)
+                                                                  : QString());
+        }
+        QStringList values;
+        const QString row = total.match(body).captured(1);
+        for (auto c = cell.globalMatch(row); c.hasNext();)
+            values.append(QString(c.next().captured(1)).remove(tags).trimmed());
+        for (int i = 0; i < heads.size(); ++i) {
+            if (heads.at(i).startsWith(QLatin1String("Zerl")))
+                totals.insert(heads.at(i), values.value(i));
+        }
+    }
+    return totals;
+}
+
 /// A declaration with the example's header and @p parts, [{"Gemeinde": ..., scales}], and the
 /// settings' scales @p settings.
 QByteArray declaration(const QByteArray &parts, const QByteArray &settings = QByteArray())
@@ -283,6 +317,14 @@ void TestFiguresCli::sumsAgree()
         expectedDifferences.insert(d.section(QLatin1Char('='), 0, 0),
                                    d.section(QLatin1Char('='), 1));
     QCOMPARE(jsonDifferences, expectedDifferences);
+
+    // What a person prints: the report's Total rows, per scale (a figure without a scale has no
+    // column of its own there).
+    const Run report = gstz({QStringLiteral("report"), QStringLiteral("-")}, document);
+    QCOMPARE(report.code, 0);
+    QMap<QString, QString> scaled = expected;
+    scaled.remove(QString());
+    QCOMPARE(reportTotals(report.out), scaled);
 }
 
 void TestFiguresCli::repeatedParts()
