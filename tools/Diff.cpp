@@ -1,4 +1,5 @@
 #include "Diff.h"
+#include "Diff_p.h"
 
 #include "gstz/XmlReader.h"
 #include "record/LeafFamily.h"
@@ -7,7 +8,6 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QXmlStreamWriter>
 
@@ -18,6 +18,8 @@
 using namespace Quelvo::EXML::GSTZ::V2020;
 
 namespace Quelvo::GSTZ::Tool {
+
+using namespace Detail;
 
 namespace {
 
@@ -93,20 +95,6 @@ constexpr bool hasKey()
                    GewSt1D_BS_67939_CType> || std::is_same_v<T, Zerl_821636403_CType> || std::is_same_v<T, Zerl_m1497392813_CType>;
 }
 
-/// @p text with its control characters as \uXXXX, so that a name stays on its line.
-QString escaped(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out;
-}
-
 // What a person knows an item by, after its position: a municipality part by its key and town.
 QString nameOf(const GewSt1D_BS_67939_CType &part)
 {
@@ -177,57 +165,6 @@ QJsonObject jsonOf(const R &record)
         }
     });
     return json;
-}
-
-/// The positions in @p sequence (a permutation of 0..n-1: where each matched item of A stands
-/// among the matched items of B) that stay: a longest increasing run through it, and of those
-/// the one that keeps the most items in place, so that a swap moves the two items swapped. The
-/// others are the items that moved.
-std::vector<bool> staying(const std::vector<int> &sequence)
-{
-    const int n = int(sequence.size());
-    // Best run ending at each value: (length, items in place), over a Fenwick tree of prefix
-    // maxima keyed by the value, with the position that reaches it.
-    struct Best
-    {
-        int length = 0;
-        int fixed = 0;
-        int at = -1;
-        bool operator<(const Best &o) const
-        {
-            return length != o.length ? length < o.length : fixed < o.fixed;
-        }
-    };
-    std::vector<Best> tree(size_t(n) + 1);
-    std::vector<int> previous(size_t(n), -1);
-    Best overall;
-    for (int k = 0; k < n; ++k) {
-        const int value = sequence.at(k);
-        Best before;
-        for (int i = value; i > 0; i -= i & -i)
-            before = std::max(before, tree.at(i));
-        const Best here {before.length + 1, before.fixed + (value == k ? 1 : 0), k};
-        previous[k] = before.at;
-        for (int i = value + 1; i <= n; i += i & -i)
-            tree[i] = std::max(tree.at(i), here);
-        overall = std::max(overall, here);
-    }
-    std::vector<bool> kept(size_t(n), false);
-    for (int k = overall.at; k >= 0; k = previous.at(k))
-        kept[k] = true;
-    return kept;
-}
-
-QString quoted(const QString &text)
-{
-    QString out;
-    out.reserve(text.size() + 2);
-    for (const QChar c : text) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
-            out += QLatin1Char('\\');
-        out += c;
-    }
-    return QLatin1Char('"') + escaped(out) + QLatin1Char('"');
 }
 
 /// Where a change is: its path as it counts, and as a person reads it.
@@ -449,17 +386,6 @@ private:
     QStringList *m_notes;
 };
 
-QByteArray valueText(const QJsonValue &v)
-{
-    if (v.isNull() || v.isUndefined())
-        return "(none)";
-    if (v.isString())
-        return quoted(v.toString()).toUtf8();
-    if (v.isDouble())
-        return '[' + QByteArray::number(v.toInt()) + ']';
-    return QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact);
-}
-
 } // namespace
 
 QVector<Change> diffOf(const E21_CType &a, const E21_CType &b, QStringList *notes)
@@ -470,33 +396,6 @@ QVector<Change> diffOf(const E21_CType &a, const E21_CType &b, QStringList *note
     if (x != y)
         differ.record(x, y, {QStringLiteral("E21"), QStringLiteral("E21")});
     return differ.changes;
-}
-
-QByteArray changeLines(const QVector<Change> &changes)
-{
-    QByteArray out;
-    for (const Change &c : changes) {
-        out += (c.place.isEmpty() ? c.path : c.place).toUtf8() + ": ";
-        // The clerk knows what a part removed held: its name says which it was.
-        if (c.wholePart && c.after.isNull())
-            out += "removed\n";
-        else
-            out += valueText(c.before) + " -> " + valueText(c.after) + '\n';
-    }
-    return out;
-}
-
-QByteArray changesJSON(const QVector<Change> &changes, const QStringList &notes)
-{
-    QJsonArray array;
-    for (const Change &c : changes)
-        array.append(QJsonObject {
-                {QStringLiteral("path"), c.path},
-                {QStringLiteral("old"), c.before.isUndefined() ? QJsonValue() : c.before},
-                {QStringLiteral("new"), c.after.isUndefined() ? QJsonValue() : c.after}});
-    return QJsonDocument(QJsonObject {{QStringLiteral("changes"), array},
-                                      {QStringLiteral("notes"), QJsonArray::fromStringList(notes)}})
-            .toJson(QJsonDocument::Indented);
 }
 
 } // namespace Quelvo::GSTZ::Tool
