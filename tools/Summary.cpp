@@ -155,6 +155,32 @@ QString apportionment(const Ang_Zerl_2116135800_CType &z, const FigureAnalysis &
 // The column of the figures whose scale is not named: after the five indices.
 constexpr int noScale = 6;
 
+/// The row of each column's total below the parts, and where a total given in the settings
+/// differs from it, the row of the difference.
+void addTotals(Table &table, const QMap<int, QString> &indices, const FigureAnalysis &a,
+               const Style &style)
+{
+    QStringList sum = {QCoreApplication::translate("gstz", "Total"), QString(), QString(),
+                       QString(), QString()};
+    // Where the apportionment settings give a total the parts do not add up to, the
+    // difference stands below, for the index whose figures differ.
+    QStringList difference = {QCoreApplication::translate("gstz", "Difference"), QString(),
+                              QString(), QString(), QString()};
+    bool differs = false;
+    for (auto it = indices.cbegin(); it != indices.cend(); ++it) {
+        const ScaleFigures *s = it.key() == noScale ? nullptr : a.scale(it.key());
+        sum << style.figure(it.key() == noScale ? a.unscaledSum : s ? s->sum : ExactNumber());
+        const bool off = s && s->totalGiven() && !s->difference().isZero();
+        difference << (off ? (s->difference().sign() > 0 ? QStringLiteral("+") : QString())
+                                       + style.figure(s->difference())
+                           : QString());
+        differs = differs || off;
+    }
+    table.add(sum);
+    if (differs)
+        table.add(difference);
+}
+
 QString parts(const E21_CType &d, const FigureAnalysis &a, const Style &style)
 {
     // One column per scale index that any part uses, in index order, and one for the figures
@@ -194,27 +220,8 @@ QString parts(const E21_CType &d, const FigureAnalysis &a, const Style &style)
         }
         table.add(row);
     }
-    if (!indices.isEmpty()) {
-        QStringList sum = {QCoreApplication::translate("gstz", "Total"), QString(), QString(),
-                           QString(), QString()};
-        // Where the apportionment settings give a total the parts do not add up to, the
-        // difference stands below, for the index whose figures differ.
-        QStringList difference = {QCoreApplication::translate("gstz", "Difference"), QString(),
-                                  QString(), QString(), QString()};
-        bool differs = false;
-        for (auto it = indices.cbegin(); it != indices.cend(); ++it) {
-            const ScaleFigures *s = it.key() == noScale ? nullptr : a.scale(it.key());
-            sum << style.figure(it.key() == noScale ? a.unscaledSum : s ? s->sum : ExactNumber());
-            const bool off = s && s->totalGiven() && !s->difference().isZero();
-            difference << (off ? (s->difference().sign() > 0 ? QStringLiteral("+") : QString())
-                                           + style.figure(s->difference())
-                               : QString());
-            differs = differs || off;
-        }
-        table.add(sum);
-        if (differs)
-            table.add(difference);
-    }
+    if (!indices.isEmpty())
+        addTotals(table, indices, a, style);
     return QCoreApplication::translate("gstz", "Municipality parts (GewSt1D_BS): %1\n")
                    .arg(d.GewSt1D_BS.count())
             + (d.GewSt1D_BS.isEmpty() ? QString() : table.render(QStringLiteral("  ")));
