@@ -173,6 +173,25 @@ int syncFolder(const QByteArray &folder)
     return error != 0 ? error : closed;
 }
 
+/// Gives the new file @p fd the owner, group and mode of the file @p old it replaces, as far as
+/// the process may set them; a new file for no old one (null) gets newFileMode(). Returns 0 or
+/// the error number.
+int setOwnerAndMode(int fd, const struct stat *old)
+{
+    if (!old)
+        return retried([&] { return ::fchmod(fd, newFileMode()); }) != 0 ? errno : 0;
+    // After the data: a write clears the set-id bits, and so does a change of owner, which
+    // therefore comes before the mode. Only root may give a file away; anyone else's new file
+    // stays theirs.
+    if (retried([&] { return ::fchown(fd, old->st_uid, old->st_gid); }) != 0) {
+        if (errno != EPERM)
+            return errno;
+        if (retried([&] { return ::fchown(fd, uid_t(-1), old->st_gid); }) != 0 && errno != EPERM)
+            return errno; // the group alone, where the process is a member of it
+    }
+    return retried([&] { return ::fchmod(fd, old->st_mode & 07777); }) != 0 ? errno : 0;
+}
+
 /// How a write ended.
 enum class Outcome {
     Written,
@@ -207,22 +226,8 @@ Outcome replaceOnUnix(const QString &path, const QByteArray &target, const QByte
         return Outcome::Failed;
     }
     int code = writeAll(fd, data);
-    // After the data: a write clears the set-id bits, and so does a change of owner, which
-    // therefore comes before the mode. Only root may give a file away; anyone else's new file
-    // stays theirs.
-    if (code == 0 && replacing) {
-        if (retried([&] { return ::fchown(fd, old.st_uid, old.st_gid); }) != 0) {
-            if (errno != EPERM)
-                code = errno;
-            else if (retried([&] { return ::fchown(fd, uid_t(-1), old.st_gid); }) != 0
-                     && errno != EPERM)
-                code = errno; // the group alone, where the process is a member of it
-        }
-        if (code == 0 && retried([&] { return ::fchmod(fd, old.st_mode & 07777); }) != 0)
-            code = errno;
-    } else if (code == 0 && retried([&] { return ::fchmod(fd, newFileMode()); }) != 0) {
-        code = errno;
-    }
+    if (code == 0)
+        code = setOwnerAndMode(fd, replacing ? &old : nullptr);
     // The data must be on the disk before the name points at it: a full disk may refuse it
     // only now, when the written pages are flushed; close() still reports what it knows.
     if (code == 0)
@@ -249,6 +254,46 @@ Outcome replaceOnUnix(const QString &path, const QByteArray &target, const QByte
     return Outcome::Written;
 }
 
+/// Writes @p data to the file @p name (named @p path in messages), which exists with the
+/// status @p status and is none of the process's own streams.
+Outcome writeExisting(const QString &path, const QByteArray &name, const struct stat &status,
+                      const QByteArray &data, QString *error)
+{
+    if (S_ISDIR(status.st_mode)) {
+        *error = failure(path, reasonOf(EISDIR));
+        return Outcome::Failed;
+    }
+    if (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode)) {
+        // Never renamed over or removed: the node stays what it is.
+        const int code = writeInPlace(name, S_ISSOCK(status.st_mode), data);
+        if (code != 0)
+            *error = failure(path, reasonOf(code));
+        return code == 0 ? Outcome::Written : Outcome::Failed;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        // A block device holds a file system; a declaration written onto it would harm it.
+        *error =
+                failure(path,
+                        QCoreApplication::translate("gstz",
+                                                    "not a regular file, character device, pipe or "
+                                                    "socket"));
+        return Outcome::Failed;
+    }
+    // The file a chain of links ends at is replaced; the links stay.
+    char *real = ::realpath(name.constData(), nullptr);
+    if (!real) {
+        *error = failure(path, reasonOf(errno));
+        return Outcome::Failed;
+    }
+    const QByteArray target(real);
+    std::free(real);
+    if (retried([&] { return ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS); }) != 0) {
+        *error = failure(path, reasonOf(errno));
+        return Outcome::Failed;
+    }
+    return replaceOnUnix(path, target, data, error);
+}
+
 Outcome writeFile(const QString &path, const QByteArray &data, QString *error)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -270,42 +315,8 @@ Outcome writeFile(const QString &path, const QByteArray &data, QString *error)
             *error = streamFailure(own, path, code);
         return code == 0 ? Outcome::Written : Outcome::Failed;
     }
-    if (exists) {
-        if (S_ISDIR(status.st_mode)) {
-            *error = failure(path, reasonOf(EISDIR));
-            return Outcome::Failed;
-        }
-        if (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode)) {
-            // Never renamed over or removed: the node stays what it is.
-            const int code = writeInPlace(name, S_ISSOCK(status.st_mode), data);
-            if (code != 0)
-                *error = failure(path, reasonOf(code));
-            return code == 0 ? Outcome::Written : Outcome::Failed;
-        }
-        if (!S_ISREG(status.st_mode)) {
-            // A block device holds a file system; a declaration written onto it would harm it.
-            *error = failure(
-                    path,
-                    QCoreApplication::translate("gstz",
-                                                "not a regular file, character device, pipe or "
-                                                "socket"));
-            return Outcome::Failed;
-        }
-        // The file a chain of links ends at is replaced; the links stay.
-        char *real = ::realpath(name.constData(), nullptr);
-        if (!real) {
-            *error = failure(path, reasonOf(errno));
-            return Outcome::Failed;
-        }
-        const QByteArray target(real);
-        std::free(real);
-        if (retried([&] { return ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS); })
-            != 0) {
-            *error = failure(path, reasonOf(errno));
-            return Outcome::Failed;
-        }
-        return replaceOnUnix(path, target, data, error);
-    }
+    if (exists)
+        return writeExisting(path, name, status, data, error);
     // Nothing there yet, or a link to a name that does not exist: create that name.
     QByteArray target;
     const int code = newFileName(name, &target);
