@@ -6,12 +6,10 @@
 #include "record/RecordEngine.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QXmlStreamWriter>
 
-#include <algorithm>
 #include <type_traits>
 #include <vector>
 
@@ -35,14 +33,6 @@ E21_CType asSent(const E21_CType &d)
     readXML(xml, read);
     return read;
 }
-
-// The keys an item is matched by, the first before the second; an empty key matches nothing.
-// Other lists match by position.
-struct Keys
-{
-    QString first;
-    QString second;
-};
 
 template<class L>
 QString xmlText(const L &leaf)
@@ -70,12 +60,6 @@ Keys keysOf(const T &)
     return {};
 }
 
-// The names of the keys, as the notes say them.
-struct KeyNames
-{
-    QString first;
-    QString second;
-};
 KeyNames keyNames(const GewSt1D_BS_67939_CType *)
 {
     return {QCoreApplication::translate("gstz diff", "municipality key"),
@@ -226,13 +210,6 @@ private:
         }
     }
 
-    // How many unpaired items of each side hold each key.
-    struct Counts
-    {
-        QHash<QString, int> x;
-        QHash<QString, int> y;
-    };
-
     template<class T>
     void list(const QVector<T> &x, const QVector<T> &y, const Where &where)
     {
@@ -250,137 +227,35 @@ private:
             kx[size_t(i)] = keysOf(x.at(i));
         for (int j = 0; j < ny; ++j)
             ky[size_t(j)] = keysOf(y.at(j));
-        std::vector<int> pair(size_t(nx), -1);
-        std::vector<bool> taken(size_t(ny), false);
-
-        // A key unique among the unpaired items of both sides pairs its two items.
-        const auto matchBy = [&](QString Keys::*key) {
-            Counts counts;
-            QHash<QString, int> placeY;
-            for (int i = 0; i < nx; ++i) {
-                if (pair.at(size_t(i)) < 0 && !(kx.at(size_t(i)).*key).isEmpty())
-                    ++counts.x[kx.at(size_t(i)).*key];
-            }
-            for (int j = 0; j < ny; ++j) {
-                const QString &k = ky.at(size_t(j)).*key;
-                if (!taken.at(size_t(j)) && !k.isEmpty()) {
-                    ++counts.y[k];
-                    placeY.insert(k, j);
-                }
-            }
-            std::vector<int> found;
-            for (int i = 0; i < nx; ++i) {
-                const QString &k = kx.at(size_t(i)).*key;
-                if (pair.at(size_t(i)) < 0 && !k.isEmpty() && counts.x.value(k) == 1
-                    && counts.y.value(k) == 1) {
-                    const int j = placeY.value(k);
-                    pair[size_t(i)] = j;
-                    taken[size_t(j)] = true;
-                    found.push_back(i);
-                }
-            }
-            return std::make_pair(counts, found);
-        };
-        const KeyNames names = keyNames(static_cast<const T *>(nullptr));
-        const auto noteOf = [&](int i, const char *how, const QString &why) {
+        const Pairing paired =
+                pairItems(kx, ky, keyNames(static_cast<const T *>(nullptr)), hasKey<T>());
+        for (const PairNote &note : paired.notes) {
             if (!m_notes)
-                return;
-            const int j = pair.at(size_t(i));
-            m_notes->append(QCoreApplication::translate("gstz diff", how)
-                                    .arg(at(i, x.at(i)).place, index(j) + nameOf(y.at(j)), why));
-        };
-        const Counts byFirst = matchBy(&Keys::first).first;
-        const auto [bySecond, second] = matchBy(&Keys::second);
-        for (int i : second)
-            noteOf(i, QT_TRANSLATE_NOOP("gstz diff", "%1 of A and %2 of B matched by number: %3"),
-                   why(names.first, kx.at(size_t(i)).first, ky.at(size_t(pair.at(size_t(i)))).first,
-                       byFirst));
-
-        // The rest pair by position among themselves.
-        QVector<int> restX, restY;
-        for (int i = 0; i < nx; ++i) {
-            if (pair.at(size_t(i)) < 0)
-                restX.append(i);
+                break;
+            const int i = note.item;
+            const int j = paired.pair.at(size_t(i));
+            m_notes->append(
+                    QCoreApplication::translate("gstz diff", note.how)
+                            .arg(at(i, x.at(i)).place, index(j) + nameOf(y.at(j)), note.why));
         }
-        for (int j = 0; j < ny; ++j) {
-            if (!taken.at(size_t(j)))
-                restY.append(j);
-        }
-        for (int t = 0; t < int(std::min(restX.size(), restY.size())); ++t) {
-            const int i = restX.at(t);
-            const int j = restY.at(t);
-            pair[size_t(i)] = j;
-            taken[size_t(j)] = true;
-            if (!hasKey<T>())
-                continue;
-            QString reason =
-                    why(names.first, kx.at(size_t(i)).first, ky.at(size_t(j)).first, byFirst);
-            if (!names.second.isEmpty())
-                reason += QStringLiteral("; ")
-                        + why(names.second, kx.at(size_t(i)).second, ky.at(size_t(j)).second,
-                              bySecond);
-            noteOf(i, QT_TRANSLATE_NOOP("gstz diff", "%1 of A and %2 of B matched by position: %3"),
-                   reason);
-        }
-
-        // Where each matched item stands among the matched ones, in A and in B.
-        std::vector<int> matched, rankInY(size_t(ny), -1), targets;
-        for (int i = 0; i < nx; ++i) {
-            if (pair.at(size_t(i)) >= 0) {
-                matched.push_back(i);
-                rankInY[size_t(pair.at(size_t(i)))] = 0;
-            }
-        }
-        for (int j = 0, r = 0; j < ny; ++j) {
-            if (rankInY.at(size_t(j)) >= 0)
-                rankInY[size_t(j)] = r++;
-        }
-        for (int i : matched)
-            targets.push_back(rankInY.at(size_t(pair.at(size_t(i)))));
-        const std::vector<bool> stays = staying(targets);
-        std::vector<bool> moved(size_t(nx), false);
-        for (size_t m = 0; m < matched.size(); ++m)
-            moved[size_t(matched.at(m))] = !stays.at(m);
 
         constexpr bool part = std::is_same_v<T, GewSt1D_BS_67939_CType>;
         for (int i = 0; i < nx; ++i) {
             const Where here = at(i, x.at(i));
-            const int j = pair.at(size_t(i));
+            const int j = paired.pair.at(size_t(i));
             if (j < 0) {
                 add(here, jsonOf(x.at(i)), QJsonValue(), part);
                 continue;
             }
-            if (moved.at(size_t(i)))
+            if (paired.moved.at(size_t(i)))
                 add(here, i + 1, j + 1);
             if (x.at(i) != y.at(j))
                 record(x.at(i), y.at(j), here);
         }
         for (int j = 0; j < ny; ++j) {
-            if (!taken.at(size_t(j)))
+            if (!paired.taken.at(size_t(j)))
                 add(at(j, y.at(j)), QJsonValue(), jsonOf(y.at(j)), part);
         }
-    }
-
-    static QString why(const QString &name, const QString &kx, const QString &ky,
-                       const Counts &counts)
-    {
-        if (kx.isEmpty() || ky.isEmpty())
-            return QCoreApplication::translate("gstz diff", "no %1 on %2")
-                    .arg(name,
-                         kx.isEmpty() && ky.isEmpty()
-                                 ? QCoreApplication::translate("gstz diff", "either side")
-                                 : kx.isEmpty()
-                                 ? QCoreApplication::translate("gstz diff", "A's side")
-                                 : QCoreApplication::translate("gstz diff", "B's side"));
-        if (counts.x.value(kx) > 1 || counts.y.value(kx) > 1)
-            return QCoreApplication::translate("gstz diff", "%1 %2 is repeated")
-                    .arg(name, quoted(kx));
-        if (counts.x.value(ky) > 1 || counts.y.value(ky) > 1)
-            return QCoreApplication::translate("gstz diff", "%1 %2 is repeated")
-                    .arg(name, quoted(ky));
-        return QCoreApplication::translate("gstz diff",
-                                           "%1 %2 and %3 are each found on one side only")
-                .arg(name, quoted(kx), quoted(ky));
     }
 
     QStringList *m_notes;
