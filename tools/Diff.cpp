@@ -1,23 +1,23 @@
 #include "Diff.h"
+#include "Diff_p.h"
 
 #include "gstz/XmlReader.h"
 #include "record/LeafFamily.h"
 #include "record/RecordEngine.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QXmlStreamWriter>
 
-#include <algorithm>
 #include <type_traits>
 #include <vector>
 
 using namespace Quelvo::EXML::GSTZ::V2020;
 
 namespace Quelvo::GSTZ::Tool {
+
+using namespace Detail;
 
 namespace {
 
@@ -33,14 +33,6 @@ E21_CType asSent(const E21_CType &d)
     readXML(xml, read);
     return read;
 }
-
-// The keys an item is matched by, the first before the second; an empty key matches nothing.
-// Other lists match by position.
-struct Keys
-{
-    QString first;
-    QString second;
-};
 
 template<class L>
 QString xmlText(const L &leaf)
@@ -68,12 +60,6 @@ Keys keysOf(const T &)
     return {};
 }
 
-// The names of the keys, as the notes say them.
-struct KeyNames
-{
-    QString first;
-    QString second;
-};
 KeyNames keyNames(const GewSt1D_BS_67939_CType *)
 {
     return {QCoreApplication::translate("gstz diff", "municipality key"),
@@ -91,20 +77,6 @@ constexpr bool hasKey()
     return std::is_same_v<
                    T,
                    GewSt1D_BS_67939_CType> || std::is_same_v<T, Zerl_821636403_CType> || std::is_same_v<T, Zerl_m1497392813_CType>;
-}
-
-/// @p text with its control characters as \uXXXX, so that a name stays on its line.
-QString escaped(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out;
 }
 
 // What a person knows an item by, after its position: a municipality part by its key and town.
@@ -179,57 +151,6 @@ QJsonObject jsonOf(const R &record)
     return json;
 }
 
-/// The positions in @p sequence (a permutation of 0..n-1: where each matched item of A stands
-/// among the matched items of B) that stay: a longest increasing run through it, and of those
-/// the one that keeps the most items in place, so that a swap moves the two items swapped. The
-/// others are the items that moved.
-std::vector<bool> staying(const std::vector<int> &sequence)
-{
-    const int n = int(sequence.size());
-    // Best run ending at each value: (length, items in place), over a Fenwick tree of prefix
-    // maxima keyed by the value, with the position that reaches it.
-    struct Best
-    {
-        int length = 0;
-        int fixed = 0;
-        int at = -1;
-        bool operator<(const Best &o) const
-        {
-            return length != o.length ? length < o.length : fixed < o.fixed;
-        }
-    };
-    std::vector<Best> tree(size_t(n) + 1);
-    std::vector<int> previous(size_t(n), -1);
-    Best overall;
-    for (int k = 0; k < n; ++k) {
-        const int value = sequence.at(k);
-        Best before;
-        for (int i = value; i > 0; i -= i & -i)
-            before = std::max(before, tree.at(i));
-        const Best here {before.length + 1, before.fixed + (value == k ? 1 : 0), k};
-        previous[k] = before.at;
-        for (int i = value + 1; i <= n; i += i & -i)
-            tree[i] = std::max(tree.at(i), here);
-        overall = std::max(overall, here);
-    }
-    std::vector<bool> kept(size_t(n), false);
-    for (int k = overall.at; k >= 0; k = previous.at(k))
-        kept[k] = true;
-    return kept;
-}
-
-QString quoted(const QString &text)
-{
-    QString out;
-    out.reserve(text.size() + 2);
-    for (const QChar c : text) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
-            out += QLatin1Char('\\');
-        out += c;
-    }
-    return QLatin1Char('"') + escaped(out) + QLatin1Char('"');
-}
-
 /// Where a change is: its path as it counts, and as a person reads it.
 struct Where
 {
@@ -289,13 +210,6 @@ private:
         }
     }
 
-    // How many unpaired items of each side hold each key.
-    struct Counts
-    {
-        QHash<QString, int> x;
-        QHash<QString, int> y;
-    };
-
     template<class T>
     void list(const QVector<T> &x, const QVector<T> &y, const Where &where)
     {
@@ -313,152 +227,39 @@ private:
             kx[size_t(i)] = keysOf(x.at(i));
         for (int j = 0; j < ny; ++j)
             ky[size_t(j)] = keysOf(y.at(j));
-        std::vector<int> pair(size_t(nx), -1);
-        std::vector<bool> taken(size_t(ny), false);
-
-        // A key unique among the unpaired items of both sides pairs its two items.
-        const auto matchBy = [&](QString Keys::*key) {
-            Counts counts;
-            QHash<QString, int> placeY;
-            for (int i = 0; i < nx; ++i) {
-                if (pair.at(size_t(i)) < 0 && !(kx.at(size_t(i)).*key).isEmpty())
-                    ++counts.x[kx.at(size_t(i)).*key];
-            }
-            for (int j = 0; j < ny; ++j) {
-                const QString &k = ky.at(size_t(j)).*key;
-                if (!taken.at(size_t(j)) && !k.isEmpty()) {
-                    ++counts.y[k];
-                    placeY.insert(k, j);
-                }
-            }
-            std::vector<int> found;
-            for (int i = 0; i < nx; ++i) {
-                const QString &k = kx.at(size_t(i)).*key;
-                if (pair.at(size_t(i)) < 0 && !k.isEmpty() && counts.x.value(k) == 1
-                    && counts.y.value(k) == 1) {
-                    const int j = placeY.value(k);
-                    pair[size_t(i)] = j;
-                    taken[size_t(j)] = true;
-                    found.push_back(i);
-                }
-            }
-            return std::make_pair(counts, found);
-        };
-        const KeyNames names = keyNames(static_cast<const T *>(nullptr));
-        const auto noteOf = [&](int i, const char *how, const QString &why) {
+        const Pairing paired =
+                pairItems(kx, ky, keyNames(static_cast<const T *>(nullptr)), hasKey<T>());
+        for (const PairNote &note : paired.notes) {
             if (!m_notes)
-                return;
-            const int j = pair.at(size_t(i));
-            m_notes->append(QCoreApplication::translate("gstz diff", how)
-                                    .arg(at(i, x.at(i)).place, index(j) + nameOf(y.at(j)), why));
-        };
-        const Counts byFirst = matchBy(&Keys::first).first;
-        const auto [bySecond, second] = matchBy(&Keys::second);
-        for (int i : second)
-            noteOf(i, QT_TRANSLATE_NOOP("gstz diff", "%1 of A and %2 of B matched by number: %3"),
-                   why(names.first, kx.at(size_t(i)).first, ky.at(size_t(pair.at(size_t(i)))).first,
-                       byFirst));
-
-        // The rest pair by position among themselves.
-        QVector<int> restX, restY;
-        for (int i = 0; i < nx; ++i) {
-            if (pair.at(size_t(i)) < 0)
-                restX.append(i);
+                break;
+            const int i = note.item;
+            const int j = paired.pair.at(size_t(i));
+            m_notes->append(
+                    QCoreApplication::translate("gstz diff", note.how)
+                            .arg(at(i, x.at(i)).place, index(j) + nameOf(y.at(j)), note.why));
         }
-        for (int j = 0; j < ny; ++j) {
-            if (!taken.at(size_t(j)))
-                restY.append(j);
-        }
-        for (int t = 0; t < int(std::min(restX.size(), restY.size())); ++t) {
-            const int i = restX.at(t);
-            const int j = restY.at(t);
-            pair[size_t(i)] = j;
-            taken[size_t(j)] = true;
-            if (!hasKey<T>())
-                continue;
-            QString reason =
-                    why(names.first, kx.at(size_t(i)).first, ky.at(size_t(j)).first, byFirst);
-            if (!names.second.isEmpty())
-                reason += QStringLiteral("; ")
-                        + why(names.second, kx.at(size_t(i)).second, ky.at(size_t(j)).second,
-                              bySecond);
-            noteOf(i, QT_TRANSLATE_NOOP("gstz diff", "%1 of A and %2 of B matched by position: %3"),
-                   reason);
-        }
-
-        // Where each matched item stands among the matched ones, in A and in B.
-        std::vector<int> matched, rankInY(size_t(ny), -1), targets;
-        for (int i = 0; i < nx; ++i) {
-            if (pair.at(size_t(i)) >= 0) {
-                matched.push_back(i);
-                rankInY[size_t(pair.at(size_t(i)))] = 0;
-            }
-        }
-        for (int j = 0, r = 0; j < ny; ++j) {
-            if (rankInY.at(size_t(j)) >= 0)
-                rankInY[size_t(j)] = r++;
-        }
-        for (int i : matched)
-            targets.push_back(rankInY.at(size_t(pair.at(size_t(i)))));
-        const std::vector<bool> stays = staying(targets);
-        std::vector<bool> moved(size_t(nx), false);
-        for (size_t m = 0; m < matched.size(); ++m)
-            moved[size_t(matched.at(m))] = !stays.at(m);
 
         constexpr bool part = std::is_same_v<T, GewSt1D_BS_67939_CType>;
         for (int i = 0; i < nx; ++i) {
             const Where here = at(i, x.at(i));
-            const int j = pair.at(size_t(i));
+            const int j = paired.pair.at(size_t(i));
             if (j < 0) {
                 add(here, jsonOf(x.at(i)), QJsonValue(), part);
                 continue;
             }
-            if (moved.at(size_t(i)))
+            if (paired.moved.at(size_t(i)))
                 add(here, i + 1, j + 1);
             if (x.at(i) != y.at(j))
                 record(x.at(i), y.at(j), here);
         }
         for (int j = 0; j < ny; ++j) {
-            if (!taken.at(size_t(j)))
+            if (!paired.taken.at(size_t(j)))
                 add(at(j, y.at(j)), QJsonValue(), jsonOf(y.at(j)), part);
         }
     }
 
-    static QString why(const QString &name, const QString &kx, const QString &ky,
-                       const Counts &counts)
-    {
-        if (kx.isEmpty() || ky.isEmpty())
-            return QCoreApplication::translate("gstz diff", "no %1 on %2")
-                    .arg(name,
-                         kx.isEmpty() && ky.isEmpty()
-                                 ? QCoreApplication::translate("gstz diff", "either side")
-                                 : kx.isEmpty()
-                                 ? QCoreApplication::translate("gstz diff", "A's side")
-                                 : QCoreApplication::translate("gstz diff", "B's side"));
-        if (counts.x.value(kx) > 1 || counts.y.value(kx) > 1)
-            return QCoreApplication::translate("gstz diff", "%1 %2 is repeated")
-                    .arg(name, quoted(kx));
-        if (counts.x.value(ky) > 1 || counts.y.value(ky) > 1)
-            return QCoreApplication::translate("gstz diff", "%1 %2 is repeated")
-                    .arg(name, quoted(ky));
-        return QCoreApplication::translate("gstz diff",
-                                           "%1 %2 and %3 are each found on one side only")
-                .arg(name, quoted(kx), quoted(ky));
-    }
-
     QStringList *m_notes;
 };
-
-QByteArray valueText(const QJsonValue &v)
-{
-    if (v.isNull() || v.isUndefined())
-        return "(none)";
-    if (v.isString())
-        return quoted(v.toString()).toUtf8();
-    if (v.isDouble())
-        return '[' + QByteArray::number(v.toInt()) + ']';
-    return QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact);
-}
 
 } // namespace
 
@@ -470,33 +271,6 @@ QVector<Change> diffOf(const E21_CType &a, const E21_CType &b, QStringList *note
     if (x != y)
         differ.record(x, y, {QStringLiteral("E21"), QStringLiteral("E21")});
     return differ.changes;
-}
-
-QByteArray changeLines(const QVector<Change> &changes)
-{
-    QByteArray out;
-    for (const Change &c : changes) {
-        out += (c.place.isEmpty() ? c.path : c.place).toUtf8() + ": ";
-        // The clerk knows what a part removed held: its name says which it was.
-        if (c.wholePart && c.after.isNull())
-            out += "removed\n";
-        else
-            out += valueText(c.before) + " -> " + valueText(c.after) + '\n';
-    }
-    return out;
-}
-
-QByteArray changesJSON(const QVector<Change> &changes, const QStringList &notes)
-{
-    QJsonArray array;
-    for (const Change &c : changes)
-        array.append(QJsonObject {
-                {QStringLiteral("path"), c.path},
-                {QStringLiteral("old"), c.before.isUndefined() ? QJsonValue() : c.before},
-                {QStringLiteral("new"), c.after.isUndefined() ? QJsonValue() : c.after}});
-    return QJsonDocument(QJsonObject {{QStringLiteral("changes"), array},
-                                      {QStringLiteral("notes"), QJsonArray::fromStringList(notes)}})
-            .toJson(QJsonDocument::Indented);
 }
 
 } // namespace Quelvo::GSTZ::Tool

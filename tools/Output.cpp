@@ -1,5 +1,5 @@
 #include "Output.h"
-#include "Input.h"
+#include "Output_p.h"
 
 // qsavefile.h must come before any header that defines open.
 #include <QCoreApplication>
@@ -10,11 +10,8 @@
 #include <cstdio>
 
 #ifdef Q_OS_UNIX
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
-
-#include <algorithm>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -26,31 +23,20 @@
 
 namespace Quelvo::GSTZ::Tool {
 
-namespace {
+namespace Detail {
 
 QString failure(const QString &path, const QString &reason)
 {
     return QCoreApplication::translate("gstz", "cannot write %1: %2").arg(path, reason);
 }
 
+} // namespace Detail
+
+using namespace Detail;
+
+namespace {
+
 #ifdef Q_OS_UNIX
-
-QString reasonOf(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-/// Calls @p call until the system does not answer EINTR: a signal that arrived meanwhile is no
-/// failure of the call.
-template<class Call>
-auto retried(Call call)
-{
-    for (;;) {
-        const auto result = call();
-        if (result != -1 || errno != EINTR)
-            return result;
-    }
-}
 
 /// The folder that holds the last name of @p path.
 QByteArray folderOf(const QByteArray &path)
@@ -117,146 +103,6 @@ int newFileName(const QByteArray &path, QByteArray *target)
         *target += '/';
     *target += name.mid(name.lastIndexOf('/') + 1);
     return 0;
-}
-
-/// While alive, a write past a file-size limit or to a reader that went away fails with its
-/// error number (EFBIG, EPIPE) instead of killing the process before it can say so.
-class WriteSignalsIgnored
-{
-public:
-    WriteSignalsIgnored()
-    {
-        struct sigaction ignore = {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        ::sigaction(SIGPIPE, &ignore, &m_pipe);
-        ::sigaction(SIGXFSZ, &ignore, &m_size);
-    }
-    ~WriteSignalsIgnored()
-    {
-        ::sigaction(SIGPIPE, &m_pipe, nullptr);
-        ::sigaction(SIGXFSZ, &m_size, nullptr);
-    }
-    WriteSignalsIgnored(const WriteSignalsIgnored &) = delete;
-    WriteSignalsIgnored &operator=(const WriteSignalsIgnored &) = delete;
-
-private:
-    struct sigaction m_pipe = {};
-    struct sigaction m_size = {};
-};
-
-/// Waits until @p fd, which answered EAGAIN, takes (@p events POLLOUT) or has (POLLIN) data.
-/// Returns 0 or the error number.
-int waitFor(int fd, short events)
-{
-    pollfd watched = {fd, events, 0};
-    return retried([&] { return ::poll(&watched, 1, -1); }) < 0 ? errno : 0;
-}
-
-/// Writes all of @p data to @p fd. Returns 0 or the error number.
-int writeAll(int fd, const QByteArray &data)
-{
-    const WriteSignalsIgnored ignored;
-    for (qint64 done = 0; done < data.size();) {
-        const ssize_t written = ::write(fd, data.constData() + done, size_t(data.size() - done));
-        if (written > 0) {
-            done += written;
-        } else if (written == 0) {
-            return EIO; // a write that takes nothing would never end
-        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            // A stream its parent made non-blocking: wait until it takes more.
-            if (const int code = waitFor(fd, POLLOUT))
-                return code;
-        } else if (errno != EINTR) {
-            return errno;
-        }
-    }
-    return 0;
-}
-
-/// Flushes @p fd to the disk. Returns 0 or the error number; EINVAL is a file that cannot be
-/// flushed (a pipe, a terminal, a file system without it), which has nothing to lose.
-int flushed(int fd)
-{
-    return retried([&] { return ::fsync(fd); }) == 0 || errno == EINVAL ? 0 : errno;
-}
-
-/// Closes @p fd. Returns 0 or the error number; EINTR counts as closed, as on Linux the
-/// descriptor is gone then.
-int closeChecked(int fd)
-{
-    return ::close(fd) == 0 || errno == EINTR ? 0 : errno;
-}
-
-// The temporary file being written, for the handler of a signal that ends the process
-// meanwhile: a name in static storage and whether it is there, as a handler may touch nothing
-// else.
-char temporaryName[4096];
-volatile std::sig_atomic_t temporaryMade = 0;
-bool brokenPipeEnds = true; // SIGPIPE was not ignored when the program started
-
-extern "C" void removeTemporaryAndEnd(int signal)
-{
-    const int saved = errno;
-    if (temporaryMade)
-        ::unlink(temporaryName);
-    errno = saved;
-    // The handler was reset to the default and the signal not blocked: this ends the process
-    // with the status the signal gives.
-    ::raise(signal);
-}
-
-/// The signals that end a run from outside, held off while a temporary file is made and
-/// named, so that the handler finds its name whole.
-class EndingSignalsHeld
-{
-public:
-    EndingSignalsHeld()
-    {
-        sigset_t held;
-        sigemptyset(&held);
-        for (const int signal : {SIGTERM, SIGINT, SIGHUP})
-            sigaddset(&held, signal);
-        ::sigprocmask(SIG_BLOCK, &held, &m_before);
-    }
-    ~EndingSignalsHeld() { ::sigprocmask(SIG_SETMASK, &m_before, nullptr); }
-    EndingSignalsHeld(const EndingSignalsHeld &) = delete;
-    EndingSignalsHeld &operator=(const EndingSignalsHeld &) = delete;
-
-private:
-    sigset_t m_before;
-};
-
-/// Creates the temporary file beside @p target: its name with ".XXXXXX" made unique, the name
-/// cut where it would pass the file system's limit of 255 bytes. Returns the descriptor, or
-/// -1 with errno set.
-int makeTemporary(const QByteArray &target)
-{
-    constexpr int nameMax = 255;
-    const QByteArray suffix = QByteArrayLiteral(".XXXXXX");
-    const int slash = target.lastIndexOf('/');
-    const QByteArray name = target.mid(slash + 1);
-    const QByteArray pattern = target.left(slash + 1) + name.left(nameMax - suffix.size()) + suffix;
-    if (size_t(pattern.size()) >= sizeof temporaryName) {
-        errno = ENAMETOOLONG;
-        return -1;
-    }
-    const EndingSignalsHeld held;
-    int fd = -1;
-    do {
-        std::memcpy(temporaryName, pattern.constData(), size_t(pattern.size()) + 1);
-        fd = ::mkostemp(temporaryName, O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd >= 0)
-        temporaryMade = 1;
-    return fd;
-}
-
-/// Removes the temporary file, which was not renamed.
-void removeTemporary()
-{
-    ::unlink(temporaryName);
-    temporaryMade = 0;
 }
 
 /// Connects to the Unix domain socket at @p path; -1 with errno set on failure.
@@ -327,6 +173,25 @@ int syncFolder(const QByteArray &folder)
     return error != 0 ? error : closed;
 }
 
+/// Gives the new file @p fd the owner, group and mode of the file @p old it replaces, as far as
+/// the process may set them; a new file for no old one (null) gets newFileMode(). Returns 0 or
+/// the error number.
+int setOwnerAndMode(int fd, const struct stat *old)
+{
+    if (!old)
+        return retried([&] { return ::fchmod(fd, newFileMode()); }) != 0 ? errno : 0;
+    // After the data: a write clears the set-id bits, and so does a change of owner, which
+    // therefore comes before the mode. Only root may give a file away; anyone else's new file
+    // stays theirs.
+    if (retried([&] { return ::fchown(fd, old->st_uid, old->st_gid); }) != 0) {
+        if (errno != EPERM)
+            return errno;
+        if (retried([&] { return ::fchown(fd, uid_t(-1), old->st_gid); }) != 0 && errno != EPERM)
+            return errno; // the group alone, where the process is a member of it
+    }
+    return retried([&] { return ::fchmod(fd, old->st_mode & 07777); }) != 0 ? errno : 0;
+}
+
 /// How a write ended.
 enum class Outcome {
     Written,
@@ -361,22 +226,8 @@ Outcome replaceOnUnix(const QString &path, const QByteArray &target, const QByte
         return Outcome::Failed;
     }
     int code = writeAll(fd, data);
-    // After the data: a write clears the set-id bits, and so does a change of owner, which
-    // therefore comes before the mode. Only root may give a file away; anyone else's new file
-    // stays theirs.
-    if (code == 0 && replacing) {
-        if (retried([&] { return ::fchown(fd, old.st_uid, old.st_gid); }) != 0) {
-            if (errno != EPERM)
-                code = errno;
-            else if (retried([&] { return ::fchown(fd, uid_t(-1), old.st_gid); }) != 0
-                     && errno != EPERM)
-                code = errno; // the group alone, where the process is a member of it
-        }
-        if (code == 0 && retried([&] { return ::fchmod(fd, old.st_mode & 07777); }) != 0)
-            code = errno;
-    } else if (code == 0 && retried([&] { return ::fchmod(fd, newFileMode()); }) != 0) {
-        code = errno;
-    }
+    if (code == 0)
+        code = setOwnerAndMode(fd, replacing ? &old : nullptr);
     // The data must be on the disk before the name points at it: a full disk may refuse it
     // only now, when the written pages are flushed; close() still reports what it knows.
     if (code == 0)
@@ -403,89 +254,44 @@ Outcome replaceOnUnix(const QString &path, const QByteArray &target, const QByte
     return Outcome::Written;
 }
 
-/// The number of the process's own descriptor that @p name opens: /dev/stdout, /dev/stderr,
-/// /dev/stdin, /dev/fd/N, /proc/self/fd/N, or the file open on standard output or error (a
-/// caller's redirection named once more), whose status is @p named (null: nothing there).
-/// -1 for any other name; -2 with errno set when a stream cannot be looked at.
-int ownDescriptor(const QByteArray &name, const struct stat *named)
+/// Writes @p data to the file @p name (named @p path in messages), which exists with the
+/// status @p status and is none of the process's own streams.
+Outcome writeExisting(const QString &path, const QByteArray &name, const struct stat &status,
+                      const QByteArray &data, QString *error)
 {
-    if (name == "/dev/stdin")
-        return STDIN_FILENO;
-    if (name == "/dev/stdout")
-        return STDOUT_FILENO;
-    if (name == "/dev/stderr")
-        return STDERR_FILENO;
-    const QByteArray folders[] = {
-            QByteArrayLiteral("/dev/fd/"), QByteArrayLiteral("/proc/self/fd/"),
-            QByteArray("/proc/" + QByteArray::number(qint64(::getpid())) + "/fd/")};
-    for (const QByteArray &folder : folders) {
-        const QByteArray number = name.mid(folder.size());
-        bool valid = false;
-        const int fd = number.toInt(&valid);
-        if (name.startsWith(folder) && valid
-            && std::all_of(number.cbegin(), number.cend(),
-                           [](char c) { return c >= '0' && c <= '9'; }))
-            return fd;
+    if (S_ISDIR(status.st_mode)) {
+        *error = failure(path, reasonOf(EISDIR));
+        return Outcome::Failed;
     }
-    if (!named)
-        return -1;
-    for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
-        struct stat open;
-        if (standardStreamClosed(fd))
-            continue;
-        if (retried([&] { return ::fstat(fd, &open); }) != 0)
-            return -2;
-        if (open.st_dev == named->st_dev && open.st_ino == named->st_ino)
-            return fd;
+    if (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode)) {
+        // Never renamed over or removed: the node stays what it is.
+        const int code = writeInPlace(name, S_ISSOCK(status.st_mode), data);
+        if (code != 0)
+            *error = failure(path, reasonOf(code));
+        return code == 0 ? Outcome::Written : Outcome::Failed;
     }
-    return -1;
-}
-
-/// Ends the process as SIGPIPE does, quietly, as a pipeline expects of a program whose reader
-/// went away (`gstz report big | head`); unless the caller had SIGPIPE ignored, which asks for
-/// the error instead.
-void endOnBrokenPipe()
-{
-    if (!brokenPipeEnds)
-        return;
-    struct sigaction standard = {};
-    standard.sa_handler = SIG_DFL;
-    sigemptyset(&standard.sa_mask);
-    ::sigaction(SIGPIPE, &standard, nullptr);
-    sigset_t pipe;
-    sigemptyset(&pipe);
-    sigaddset(&pipe, SIGPIPE);
-    ::sigprocmask(SIG_UNBLOCK, &pipe, nullptr);
-    ::raise(SIGPIPE);
-}
-
-/// Writes @p data to the open descriptor @p fd as standard output is written: in place,
-/// appended where the caller opened it for appending, flushed to the disk when it is a file.
-int writeDescriptor(int fd, const QByteArray &data)
-{
-    if (standardStreamClosed(fd))
-        return EBADF;
-    int code = writeAll(fd, data);
-    // A file behind the redirection may refuse the data only when it is flushed.
-    struct stat status;
-    if (code == 0 && retried([&] { return ::fstat(fd, &status); }) != 0)
-        code = errno;
-    else if (code == 0 && S_ISREG(status.st_mode))
-        code = flushed(fd);
-    if (code == EPIPE && fd <= STDERR_FILENO)
-        endOnBrokenPipe();
-    return code;
-}
-
-QString streamFailure(int fd, const QString &path, int code)
-{
-    if (fd == STDOUT_FILENO)
-        return QCoreApplication::translate("gstz", "cannot write to standard output: %1")
-                .arg(reasonOf(code));
-    if (fd == STDERR_FILENO)
-        return QCoreApplication::translate("gstz", "cannot write to standard error: %1")
-                .arg(reasonOf(code));
-    return failure(path, reasonOf(code));
+    if (!S_ISREG(status.st_mode)) {
+        // A block device holds a file system; a declaration written onto it would harm it.
+        *error =
+                failure(path,
+                        QCoreApplication::translate("gstz",
+                                                    "not a regular file, character device, pipe or "
+                                                    "socket"));
+        return Outcome::Failed;
+    }
+    // The file a chain of links ends at is replaced; the links stay.
+    char *real = ::realpath(name.constData(), nullptr);
+    if (!real) {
+        *error = failure(path, reasonOf(errno));
+        return Outcome::Failed;
+    }
+    const QByteArray target(real);
+    std::free(real);
+    if (retried([&] { return ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS); }) != 0) {
+        *error = failure(path, reasonOf(errno));
+        return Outcome::Failed;
+    }
+    return replaceOnUnix(path, target, data, error);
 }
 
 Outcome writeFile(const QString &path, const QByteArray &data, QString *error)
@@ -509,42 +315,8 @@ Outcome writeFile(const QString &path, const QByteArray &data, QString *error)
             *error = streamFailure(own, path, code);
         return code == 0 ? Outcome::Written : Outcome::Failed;
     }
-    if (exists) {
-        if (S_ISDIR(status.st_mode)) {
-            *error = failure(path, reasonOf(EISDIR));
-            return Outcome::Failed;
-        }
-        if (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode)) {
-            // Never renamed over or removed: the node stays what it is.
-            const int code = writeInPlace(name, S_ISSOCK(status.st_mode), data);
-            if (code != 0)
-                *error = failure(path, reasonOf(code));
-            return code == 0 ? Outcome::Written : Outcome::Failed;
-        }
-        if (!S_ISREG(status.st_mode)) {
-            // A block device holds a file system; a declaration written onto it would harm it.
-            *error = failure(
-                    path,
-                    QCoreApplication::translate("gstz",
-                                                "not a regular file, character device, pipe or "
-                                                "socket"));
-            return Outcome::Failed;
-        }
-        // The file a chain of links ends at is replaced; the links stay.
-        char *real = ::realpath(name.constData(), nullptr);
-        if (!real) {
-            *error = failure(path, reasonOf(errno));
-            return Outcome::Failed;
-        }
-        const QByteArray target(real);
-        std::free(real);
-        if (retried([&] { return ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS); })
-            != 0) {
-            *error = failure(path, reasonOf(errno));
-            return Outcome::Failed;
-        }
-        return replaceOnUnix(path, target, data, error);
-    }
+    if (exists)
+        return writeExisting(path, name, status, data, error);
     // Nothing there yet, or a link to a name that does not exist: create that name.
     QByteArray target;
     const int code = newFileName(name, &target);
@@ -572,37 +344,6 @@ Outcome writeFile(const QString &path, const QByteArray &data, QString *error)
 #endif
 
 } // namespace
-
-int writeStream(int fd, const QByteArray &data)
-{
-#ifdef Q_OS_UNIX
-    return writeAll(fd, data);
-#else
-    std::FILE *stream = fd == 1 ? stdout : stderr;
-    return std::fwrite(data.constData(), 1, size_t(data.size()), stream) == size_t(data.size())
-                    && std::fflush(stream) == 0
-            ? 0
-            : EIO;
-#endif
-}
-
-void installSignalHandlers()
-{
-#ifdef Q_OS_UNIX
-    struct sigaction before = {};
-    ::sigaction(SIGPIPE, nullptr, &before);
-    brokenPipeEnds = before.sa_handler != SIG_IGN;
-    struct sigaction ending = {};
-    ending.sa_handler = removeTemporaryAndEnd;
-    ending.sa_flags = SA_RESETHAND | SA_NODEFER;
-    sigemptyset(&ending.sa_mask);
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        // A signal the caller had ignored (nohup, a background job) stays ignored.
-        if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler != SIG_IGN)
-            ::sigaction(signal, &ending, nullptr);
-    }
-#endif
-}
 
 bool writeOutput(const QString &path, const QByteArray &data, QString *error, bool *inPlace)
 {

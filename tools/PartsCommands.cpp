@@ -4,6 +4,7 @@
 #include "Input.h"
 #include "Output.h"
 #include "Parts.h"
+#include "Terminal.h"
 
 #include "gstz/Check.h"
 #include "gstz/Figures.h"
@@ -21,26 +22,32 @@ namespace Quelvo::GSTZ::Tool {
 
 namespace {
 
-void printLine(const QString &line)
+// Every line these commands print can quote a cell of the CSV or a text of the declaration:
+// each goes out made visible (printLine of Terminal.h), so that none can steer the terminal.
+
+/// Prints "gstz: MESSAGE" on standard error, made visible, and returns @p code.
+int failed(const QString &message, int code = Failed)
 {
-    std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+    printLine(stderr, QStringLiteral("gstz: ") + message);
+    return code;
 }
 
 // The library's own warnings gathered, as the other commands print them.
 void printWarnings(const Invocation &call)
 {
     for (const QString &w : call.warnings->messages())
-        printLine(warningLine(w));
+        printLine(stderr, warningLine(w));
     if (call.warnings->dropped() > 0)
-        printLine(warningLine(
-                QCoreApplication::translate("gstz", "%1 more warnings of the library not shown")
-                        .arg(call.warnings->dropped())));
+        printLine(stderr,
+                  warningLine(QCoreApplication::translate(
+                                      "gstz", "%1 more warnings of the library not shown")
+                                      .arg(call.warnings->dropped())));
 }
 
 int written(const Invocation &call, const QByteArray &data)
 {
     QString error;
-    return writeOutput(call.output, data, &error) ? int(Ok) : fail(error);
+    return writeOutput(call.output, data, &error) ? int(Ok) : failed(error);
 }
 
 bool readDeclarationOf(const Invocation &call, E21_CType *declaration, QJsonObject *document,
@@ -82,10 +89,10 @@ void hintAtFindings(const QString &path, const Quelvo::Findings &findings)
     if (findings.isEmpty())
         return;
     const QString name = path == QLatin1String("-") ? QStringLiteral("<stdin>") : path;
-    fail(QCoreApplication::translate("gstz", "%1 has findings (%2); see them with: gstz check %3")
-                 .arg(name)
-                 .arg(findings.size())
-                 .arg(path));
+    failed(QCoreApplication::translate("gstz", "%1 has findings (%2); see them with: gstz check %3")
+                   .arg(name)
+                   .arg(findings.size())
+                   .arg(path));
 }
 
 } // namespace
@@ -97,12 +104,13 @@ int partsCommand(const Invocation &call)
     XmlSource xml;
     QString error;
     if (!readDeclarationOf(call, &declaration, &document, &xml, &error))
-        return fail(error);
+        return failed(error);
     hintAtFindings(call.files.at(0),
                    readFindings(xml, document) + Quelvo::EXML::GSTZ::V2020::checkTree(declaration));
     printWarnings(call);
     for (const QString &line : uncarriedByCsv(declaration))
-        printLine(warningLine(QCoreApplication::translate("gstz", "not in the CSV: %1").arg(line)));
+        printLine(stderr,
+                  warningLine(QCoreApplication::translate("gstz", "not in the CSV: %1").arg(line)));
     return written(call, partsCsv(declaration, call.has(LabelsOption)));
 }
 
@@ -141,12 +149,12 @@ bool replaceParts(const Invocation &call, E21_CType *declaration, CsvParts *part
     QString text, error;
     QStringList errors;
     if (!readCsvText(call, path, &text, &error)) {
-        fail(error);
+        failed(error);
         return false;
     }
     if (!readPartsCsv(text, parts, &errors)) {
         for (const QString &e : errors)
-            fail(QStringLiteral("%1:%2").arg(name, e));
+            failed(QStringLiteral("%1:%2").arg(name, e));
         return false;
     }
     QJsonObject root {{QStringLiteral("Version"), int(E21_CType::Version)},
@@ -236,7 +244,7 @@ int replacePartsCommand(const Invocation &call)
     XmlSource xml;
     QString error;
     if (!readDeclarationOf(call, &declaration, &document, &xml, &error))
-        return fail(error);
+        return failed(error);
     const QStringList replaced = uncarriedByCsv(declaration);
     Quelvo::Findings findings = kept(readFindings(xml, document));
     CsvParts parts;
@@ -253,9 +261,9 @@ int replacePartsCommand(const Invocation &call)
     const QStringList lines = findingLinesOf(findings, parts, name);
     const bool refused = !lines.isEmpty() && !call.has(LenientOption);
     for (const QString &line : lines)
-        printLine(refused ? line : warningLine(line));
+        printLine(stderr, refused ? line : warningLine(line));
     for (const QString &note : notes)
-        printLine(note);
+        printLine(stderr, note);
     if (refused)
         return Found;
     if (findings.isEmpty())

@@ -1,5 +1,6 @@
 #include "Summary.h"
 
+#include "FieldLabels.h"
 #include "gstz/Figures.h"
 
 #include <QCoreApplication>
@@ -96,15 +97,17 @@ QString fields(const QVector<QPair<QString, QString>> &pairs)
     return table.render(QStringLiteral("  "));
 }
 
+// The fields' labels come from the label table; a section's heading is the summary's own text,
+// with the record's name beside it.
 QString header(const Vorsatz_67939_CType &v)
 {
     return QCoreApplication::translate("gstz", "Header (Vorsatz)\n")
             + fields({
-                    {QCoreApplication::translate("gstz", "Sub-case"), text(v.Unterfallart)},
-                    {QCoreApplication::translate("gstz", "Procedure"), coded(v.Vorgang)},
-                    {QCoreApplication::translate("gstz", "Tax number"), text(v.StNr)},
-                    {QCoreApplication::translate("gstz", "Period"), text(v.Zeitraum)},
-                    {QCoreApplication::translate("gstz", "Sender"),
+                    {fieldLabel(u"Unterfallart"), text(v.Unterfallart)},
+                    {fieldLabel(u"Vorgang"), coded(v.Vorgang)},
+                    {fieldLabel(u"StNr"), text(v.StNr)},
+                    {fieldLabel(u"Zeitraum"), text(v.Zeitraum)},
+                    {fieldLabel(u"AbsName"),
                      joined({text(v.AbsName), text(v.AbsStr),
                              joined({text(v.AbsPlz), text(v.AbsOrt)}, QStringLiteral(" "))})},
             });
@@ -114,8 +117,8 @@ QString company(const Allg_2116135800_CType &a)
 {
     return QCoreApplication::translate("gstz", "Company (Allg)\n")
             + fields({
-                    {QCoreApplication::translate("gstz", "Name"), text(a.Untern.E4100301)},
-                    {QCoreApplication::translate("gstz", "Legal form"),
+                    {fieldLabel(u"E4100301"), text(a.Untern.E4100301)},
+                    {fieldLabel(u"E4100810"),
                      joined({text(a.Untern.E4100401), coded(a.Rechtsf.E4100810)})},
             });
 }
@@ -132,27 +135,51 @@ struct Style
 QString apportionment(const Ang_Zerl_2116135800_CType &z, const FigureAnalysis &a,
                       const Style &style)
 {
-    QString out = QCoreApplication::translate("gstz", "Apportionment (Ang_Zerl)\n")
-            + fields({{QCoreApplication::translate("gstz", "Kind"), coded(z.Art.E4100922)}});
+    const QString head = QCoreApplication::translate("gstz", "Apportionment (Ang_Zerl)\n");
+    const QPair<QString, QString> kind = {fieldLabel(u"Art"), coded(z.Art.E4100922)};
     if (z.Abweichung.Zerl.isEmpty())
-        return out + fields({{QCoreApplication::translate("gstz", "Scales"), none}});
+        return head + fields({kind, {fieldLabel(u"Abweichung"), none}});
     Table scales({false, false, false, true});
-    scales.add({QCoreApplication::translate("gstz", "Scale"),
-                QCoreApplication::translate("gstz", "Text"),
-                QCoreApplication::translate("gstz", "Unit"),
-                QCoreApplication::translate("gstz", "Figure")});
+    scales.add({fieldLabel(u"Zerlegungsmassstab"), QCoreApplication::translate("gstz", "Text"),
+                fieldLabel(u"E4101602"), fieldLabel(u"E4101003")});
     int k = 0;
     for (const Zerl_m1497392813_CType &scale : z.Abweichung.Zerl) {
         const ScaleItem &item = a.settings.items.at(k++);
         scales.add({text(scale.Zerlegungsmassstab), text(scale.E4101601), text(scale.E4101602),
                     item.filled ? style.figure(item.figure) : none});
     }
-    return out + QCoreApplication::translate("gstz", "  Scales\n")
-            + scales.render(QStringLiteral("    "));
+    return head + fields({kind}) + QStringLiteral("  ") + fieldLabel(u"Abweichung")
+            + QLatin1Char('\n') + scales.render(QStringLiteral("    "));
 }
 
 // The column of the figures whose scale is not named: after the five indices.
 constexpr int noScale = 6;
+
+/// The row of each column's total below the parts, and where a total given in the settings
+/// differs from it, the row of the difference.
+void addTotals(Table &table, const QMap<int, QString> &indices, const FigureAnalysis &a,
+               const Style &style)
+{
+    QStringList sum = {QCoreApplication::translate("gstz", "Total"), QString(), QString(),
+                       QString(), QString()};
+    // Where the apportionment settings give a total the parts do not add up to, the
+    // difference stands below, for the index whose figures differ.
+    QStringList difference = {QCoreApplication::translate("gstz", "Difference"), QString(),
+                              QString(), QString(), QString()};
+    bool differs = false;
+    for (auto it = indices.cbegin(); it != indices.cend(); ++it) {
+        const ScaleFigures *s = it.key() == noScale ? nullptr : a.scale(it.key());
+        sum << style.figure(it.key() == noScale ? a.unscaledSum : s ? s->sum : ExactNumber());
+        const bool off = s && s->totalGiven() && !s->difference().isZero();
+        difference << (off ? (s->difference().sign() > 0 ? QStringLiteral("+") : QString())
+                                       + style.figure(s->difference())
+                           : QString());
+        differs = differs || off;
+    }
+    table.add(sum);
+    if (differs)
+        table.add(difference);
+}
 
 QString parts(const E21_CType &d, const FigureAnalysis &a, const Style &style)
 {
@@ -164,7 +191,7 @@ QString parts(const E21_CType &d, const FigureAnalysis &a, const Style &style)
             if (item.index > 0)
                 indices.insert(item.index, item.code);
             else if (item.withoutScale())
-                indices.insert(noScale, QStringLiteral("no scale"));
+                indices.insert(noScale, QCoreApplication::translate("gstz", "no scale"));
         }
     }
     QStringList head = {QStringLiteral("Gemeinde"), QStringLiteral("E4101009"),
@@ -193,27 +220,8 @@ QString parts(const E21_CType &d, const FigureAnalysis &a, const Style &style)
         }
         table.add(row);
     }
-    if (!indices.isEmpty()) {
-        QStringList sum = {QCoreApplication::translate("gstz", "Total"), QString(), QString(),
-                           QString(), QString()};
-        // Where the apportionment settings give a total the parts do not add up to, the
-        // difference stands below, for the index whose figures differ.
-        QStringList difference = {QCoreApplication::translate("gstz", "Difference"), QString(),
-                                  QString(), QString(), QString()};
-        bool differs = false;
-        for (auto it = indices.cbegin(); it != indices.cend(); ++it) {
-            const ScaleFigures *s = it.key() == noScale ? nullptr : a.scale(it.key());
-            sum << style.figure(it.key() == noScale ? a.unscaledSum : s ? s->sum : ExactNumber());
-            const bool off = s && s->totalGiven() && !s->difference().isZero();
-            difference << (off ? (s->difference().sign() > 0 ? QStringLiteral("+") : QString())
-                                           + style.figure(s->difference())
-                               : QString());
-            differs = differs || off;
-        }
-        table.add(sum);
-        if (differs)
-            table.add(difference);
-    }
+    if (!indices.isEmpty())
+        addTotals(table, indices, a, style);
     return QCoreApplication::translate("gstz", "Municipality parts (GewSt1D_BS): %1\n")
                    .arg(d.GewSt1D_BS.count())
             + (d.GewSt1D_BS.isEmpty() ? QString() : table.render(QStringLiteral("  ")));

@@ -10,7 +10,7 @@ namespace Quelvo::GSTZ::Tool {
 /// A short account of @p declaration for a person checking it before it is sent: the header's
 /// main fields, the company, the kind of apportionment with its scales, and one table row per
 /// municipality part, aligned for a terminal. Values appear as their XML text; "-" marks an
-/// empty one.
+/// empty one. The fields' labels are those of the report (FieldLabels.h).
 /// Under a German locale the scales' figures carry "." between groups of three digits
 /// ("1.380.000"). The sums are the figures' analysis (gstz/Figures.h), exact at any size;
 /// where the settings give a total the parts do not add up to, a row says the difference.

@@ -121,38 +121,10 @@
 </translation>
     </message>
     <message>
-        <source>Sub-case</source>
-        <translation>Unterfallart</translation>
-    </message>
-    <message>
-        <source>Procedure</source>
-        <translation>Vorgang</translation>
-    </message>
-    <message>
-        <source>Tax number</source>
-        <translation>Steuernummer</translation>
-    </message>
-    <message>
-        <source>Period</source>
-        <translation>Zeitraum</translation>
-    </message>
-    <message>
-        <source>Sender</source>
-        <translation>Absender</translation>
-    </message>
-    <message>
         <source>Company (Allg)
 </source>
         <translation>Unternehmen (Allg)
 </translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Legal form</source>
-        <translation>Rechtsform</translation>
     </message>
     <message>
         <source>Apportionment (Ang_Zerl)
@@ -161,34 +133,8 @@
 </translation>
     </message>
     <message>
-        <source>Kind</source>
-        <translation>Art</translation>
-    </message>
-    <message>
-        <source>Scales</source>
-        <translation>Maßstäbe</translation>
-    </message>
-    <message>
-        <source>Scale</source>
-        <translation>Maßstab</translation>
-    </message>
-    <message>
         <source>Text</source>
         <translation>Text</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>Einheit</translation>
-    </message>
-    <message>
-        <source>Figure</source>
-        <translation>Wert</translation>
-    </message>
-    <message>
-        <source>  Scales
-</source>
-        <translation>  Maßstäbe
-</translation>
     </message>
     <message>
         <source>Total</source>
@@ -569,6 +515,10 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
     <message>
         <source>Difference</source>
         <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>no scale</source>
+        <translation>ohne Maßstab</translation>
     </message>
 </context>
 <context>

@@ -343,6 +343,66 @@ private slots:
         QCOMPARE(run.out, QByteArray());
     }
 
+    // A text of the CSV or of the declaration that the commands quote on standard error never
+    // steers the terminal: ESC and U+202E (right-to-left override) come out as \uXXXX.
+    void controlsShownEscaped_data()
+    {
+        QTest::addColumn<QStringList>("args"); // in the test's folder: FILE c.json, CSV c.csv
+        QTest::addColumn<QString>("town"); // of the declaration's first part, as its alias
+        QTest::addColumn<QString>("cell"); // in place of the CSV's first figure
+        QTest::addColumn<QString>("header"); // in place of the CSV's column head E4101002
+        QTest::addColumn<QByteArray>("shown");
+
+        const QString controls = QStringLiteral("\x1b[2J\u202e");
+        const QStringList replace = {"replace-parts", "c.json", "c.csv", "-o", "out.json"};
+        QTest::newRow("a figure cell, refused")
+                << replace << QString() << "138" + controls + "0000" << QString()
+                << QByteArray("\"138\\u001B[2J\\u202E0000\" is no whole number");
+        QTest::newRow("a figure cell, --lenient")
+                << (QStringList {"--lenient"} + replace) << QString() << "138" + controls + "0000"
+                << QString()
+                << QByteArray("warning: c.csv:2: column E4101003 (Zerl1): \"138\\u001B");
+        QTest::newRow("a column head")
+                << replace << QString() << QString() << "E41" + controls + "01002"
+                << QByteArray("gstz: c.csv:1: unknown column \"E41\\u001B[2J\\u202E01002\"");
+        QTest::newRow("a town's alias, parts")
+                << QStringList {"parts", "c.json", "-o", "p.csv"} << "Ort" + controls << QString()
+                << QString()
+                << QByteArray("BS.E4101002: its alias \"Ort\\u001B[2J\\u202E\" has no column");
+        QTest::newRow("a town's alias, replace-parts")
+                << replace << "Ort" + controls << QString() << QString()
+                << QByteArray("warning: replaced, not in the CSV: E21.GewSt1D_BS_Array[1]."
+                              "BS.E4101002: its alias \"Ort\\u001B[2J\\u202E\"");
+    }
+
+    void controlsShownEscaped()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, town);
+        QFETCH(QString, cell);
+        QFETCH(QString, header);
+        QFETCH(QByteArray, shown);
+
+        QJsonObject part = partNumber(0);
+        if (!town.isEmpty()) {
+            QJsonObject bs = part.value("BS").toObject();
+            bs.insert("E4101002", QJsonObject {{"alias", town}, {"value", "Ulm"}});
+            part.insert("BS", bs);
+        }
+        QVERIFY(write(path("c.json"), exampleWith(QJsonArray {part})));
+        QString csv = QString::fromUtf8(contents(sourceDir + "/examples/parts.csv"));
+        if (!cell.isEmpty())
+            csv.replace(QStringLiteral("1380000"), cell);
+        if (!header.isEmpty())
+            csv.replace(QStringLiteral("E4101002"), header);
+        QVERIFY(write(path("c.csv"), csv.toUtf8()));
+
+        const Run run = gstz(args, m_dir.path());
+        QVERIFY2(run.err.contains(shown), run.err.constData());
+        QVERIFY2(!run.err.contains('\x1b'), run.err.constData());
+        QVERIFY2(!run.err.contains(QStringLiteral("\u202e").toUtf8()), run.err.constData());
+    }
+
     void totalsSet()
     {
         QVERIFY(write(path("t.csv"), "Gemeinde;Zerl1;Zerl2\n1;100;\n2;1.000;0\n"));

@@ -369,6 +369,11 @@ void TestFiguresCli::germanFigures()
     QVERIFY(!english.out.contains("1.380.000"));
     for (const char *figure : {" 1.380.000\n", " 650.000\n", " 420.000\n", " 2.450.000\n"})
         QVERIFY2(german.out.contains(figure), figure);
+    // The labels are the label table's, in German, and the parts are the form's municipalities.
+    for (const char *line : {"\n  Steuernummer  9181081508155\n", "\n  Zerlegungsmaßstäbe\n",
+                             "\nGemeinden (GewSt1D_BS): 3\n"})
+        QVERIFY2(german.out.contains(line), german.out.constData());
+    QVERIFY(!german.out.contains("Gemeindeteil"));
     // The machine form stays as it is, in any language.
     QCOMPARE(gstz({QStringLiteral("summary"), QStringLiteral("--json"), QStringLiteral("-")},
                   example(), QStringLiteral("de_DE.UTF-8"))

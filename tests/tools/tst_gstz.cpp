@@ -1627,6 +1627,9 @@ private slots:
                             "     -\n"
                             "     Total                                              3000600005    "
                             "300000\n"));
+        const Run german = gstz({QStringLiteral("summary"), QStringLiteral("-")}, input, {},
+                                QStringLiteral(GSTZ_PROGRAM), QStringLiteral("de_DE.UTF-8"));
+        QVERIFY2(german.out.contains(" Zerl1  ohne Maßstab\n"), german.out.constData());
     }
 
     void figuresAndKeys()
