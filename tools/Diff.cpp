@@ -13,7 +13,7 @@
 #include <type_traits>
 #include <vector>
 
-using namespace Quelvo::EXML::GSTZ::V2020;
+using namespace Quelvo::GSTZ::Tool::Schema;
 
 namespace Quelvo::GSTZ::Tool {
 
@@ -22,14 +22,14 @@ using namespace Detail;
 namespace {
 
 /// @p d as its XML reads back: what the XML cannot carry is gone, as for a declaration sent.
-E21_CType asSent(const E21_CType &d)
+Declaration asSent(const Declaration &d)
 {
     QByteArray xml;
     QXmlStreamWriter writer(&xml);
     writer.writeStartDocument();
     d.writeXML(writer);
     writer.writeEndDocument();
-    E21_CType read;
+    Declaration read;
     readXML(xml, read);
     return read;
 }
@@ -263,11 +263,11 @@ private:
 
 } // namespace
 
-QVector<Change> diffOf(const E21_CType &a, const E21_CType &b, QStringList *notes)
+QVector<Change> diffOf(const Declaration &a, const Declaration &b, QStringList *notes)
 {
     Differ differ(notes);
-    const E21_CType x = asSent(a);
-    const E21_CType y = asSent(b);
+    const Declaration x = asSent(a);
+    const Declaration y = asSent(b);
     if (x != y)
         differ.record(x, y, {QStringLiteral("E21"), QStringLiteral("E21")});
     return differ.changes;

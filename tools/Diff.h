@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gstz/v2020/E21_CType.h"
+#include "Schema.h"
 
 #include <QByteArray>
 #include <QJsonValue>
@@ -31,8 +31,8 @@ struct Change
 /// "Gemeinde" number, then by position; scales by their index, then by position. Each pair not
 /// matched by its key is named in @p notes. Paths count the items of @p a, those of added items
 /// count in @p b.
-QVector<Change> diffOf(const Quelvo::EXML::GSTZ::V2020::E21_CType &a,
-                       const Quelvo::EXML::GSTZ::V2020::E21_CType &b, QStringList *notes);
+QVector<Change> diffOf(const Declaration &a,
+                       const Declaration &b, QStringList *notes);
 
 /// One line "PLACE: OLD -> NEW" per change: texts quoted, "(none)" for not there, positions as
 /// [N], records as compact JSON; a municipality part removed is "PLACE: removed".

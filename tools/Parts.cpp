@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
-using Quelvo::EXML::GSTZ::V2020::E21_CType;
+using Quelvo::GSTZ::Tool::Declaration;
 
 namespace Quelvo::GSTZ::Tool {
 
@@ -88,7 +88,7 @@ QString figureOf(const QJsonObject &part, const QString &index)
 }
 
 // Each part's JSON form, one per item of the tree (an empty part too).
-QJsonArray partsOf(const E21_CType &declaration)
+QJsonArray partsOf(const Declaration &declaration)
 {
     QJsonArray parts;
     for (const auto &item : declaration.GewSt1D_BS) {
@@ -101,7 +101,7 @@ QJsonArray partsOf(const E21_CType &declaration)
 
 // The columns the declaration uses: the fixed ones, the scale indexes its settings or parts
 // name, the optional leaves any part fills.
-QVector<const Column *> usedColumns(const E21_CType &declaration, const QJsonArray &parts)
+QVector<const Column *> usedColumns(const Declaration &declaration, const QJsonArray &parts)
 {
     QSet<QString> used;
     QJsonObject abweichung;
@@ -135,7 +135,7 @@ QString rowOf(const QStringList &cells)
 
 } // namespace
 
-QByteArray partsCsv(const E21_CType &declaration, bool labels)
+QByteArray partsCsv(const Declaration &declaration, bool labels)
 {
     const QJsonArray parts = partsOf(declaration);
     const QVector<const Column *> chosen = usedColumns(declaration, parts);
@@ -219,7 +219,7 @@ void scalesUncarried(const QJsonObject &part, const QString &path, QStringList *
 
 } // namespace
 
-QStringList uncarriedByCsv(const E21_CType &declaration)
+QStringList uncarriedByCsv(const Declaration &declaration)
 {
     const QJsonArray parts = partsOf(declaration);
     QStringList lines;
@@ -397,7 +397,7 @@ bool readPartsCsv(const QString &text, CsvParts *parts, QStringList *errors)
     readHeader(row, parts, &ids, errors);
     if (!errors->isEmpty())
         return false;
-    const int limit = int(E21_CType::GewSt1D_BS_maxIndex);
+    const int limit = int(Declaration::GewSt1D_BS_maxIndex);
     int rows = 0, wrong = 0;
     // Cells past the header's are only counted, so a hostile row costs no memory.
     while (reader.next(&row, ids.size())) {

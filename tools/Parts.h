@@ -4,7 +4,7 @@
 
 #include "Csv.h"
 
-#include "gstz/v2020/E21_CType.h"
+#include "Schema.h"
 #include "record/Finding.h"
 
 #include <QByteArray>
@@ -17,12 +17,12 @@ namespace Quelvo::GSTZ::Tool {
 /// The parts of @p declaration as CSV: UTF-8 with a byte order mark (as spreadsheets find it),
 /// ';' between cells, CRLF after each row; the header names the elements, or their German labels
 /// with @p labels. Each leaf's cell holds its value as the JSON form writes it.
-QByteArray partsCsv(const Quelvo::EXML::GSTZ::V2020::E21_CType &declaration, bool labels);
+QByteArray partsCsv(const Declaration &declaration, bool labels);
 
 /// What the parts of @p declaration hold that no column carries (aliases, a figure without its
 /// scale index, a scale index given twice or out of order, an index without a figure): one
 /// line "PATH: WHAT" each.
-QStringList uncarriedByCsv(const Quelvo::EXML::GSTZ::V2020::E21_CType &declaration);
+QStringList uncarriedByCsv(const Declaration &declaration);
 
 /// Parts read from CSV: their JSON array, where each came from, and what reading adjusted.
 struct CsvParts

@@ -16,7 +16,7 @@
 
 #include <cstdio>
 
-using namespace Quelvo::EXML::GSTZ::V2020;
+using namespace Quelvo::GSTZ::Tool::Schema;
 
 namespace Quelvo::GSTZ::Tool {
 
@@ -50,7 +50,7 @@ int written(const Invocation &call, const QByteArray &data)
     return writeOutput(call.output, data, &error) ? int(Ok) : failed(error);
 }
 
-bool readDeclarationOf(const Invocation &call, E21_CType *declaration, QJsonObject *document,
+bool readDeclarationOf(const Invocation &call, Declaration *declaration, QJsonObject *document,
                        XmlSource *xml, QString *error)
 {
     *xml = call.input;
@@ -79,8 +79,8 @@ bool readCsvText(const Invocation &call, const QString &path, QString *text, QSt
 Quelvo::Findings readFindings(const XmlSource &xml, const QJsonObject &document)
 {
     return xml.isXml ? xml.findings
-                     : Quelvo::EXML::GSTZ::V2020::checkJSONText(xml.data)
-                    + Quelvo::EXML::GSTZ::V2020::checkJSON(document);
+                     : Schema::checkJSONText(xml.data)
+                    + Schema::checkJSON(document);
 }
 
 // The parts of a declaration with findings are written all the same; says how to see them.
@@ -99,14 +99,14 @@ void hintAtFindings(const QString &path, const Quelvo::Findings &findings)
 
 int partsCommand(const Invocation &call)
 {
-    E21_CType declaration;
+    Declaration declaration;
     QJsonObject document;
     XmlSource xml;
     QString error;
     if (!readDeclarationOf(call, &declaration, &document, &xml, &error))
         return failed(error);
     hintAtFindings(call.files.at(0),
-                   readFindings(xml, document) + Quelvo::EXML::GSTZ::V2020::checkTree(declaration));
+                   readFindings(xml, document) + Schema::checkTree(declaration));
     printWarnings(call);
     for (const QString &line : uncarriedByCsv(declaration))
         printLine(stderr,
@@ -141,7 +141,7 @@ QStringList findingLinesOf(const Quelvo::Findings &findings, const CsvParts &par
 }
 
 // Reads the parts of the CSV into @p declaration; its findings into @p findings.
-bool replaceParts(const Invocation &call, E21_CType *declaration, CsvParts *parts,
+bool replaceParts(const Invocation &call, Declaration *declaration, CsvParts *parts,
                   Quelvo::Findings *findings, QStringList *notes)
 {
     const QString path = call.files.at(1);
@@ -157,10 +157,10 @@ bool replaceParts(const Invocation &call, E21_CType *declaration, CsvParts *part
             failed(QStringLiteral("%1:%2").arg(name, e));
         return false;
     }
-    QJsonObject root {{QStringLiteral("Version"), int(E21_CType::Version)},
+    QJsonObject root {{QStringLiteral("Version"), int(Declaration::Version)},
                       {QStringLiteral("GewSt1D_BS_Array"), parts->parts}};
     const QJsonObject document {{QStringLiteral("E21"), root}};
-    *findings += Quelvo::EXML::GSTZ::V2020::checkJSON(document);
+    *findings += Schema::checkJSON(document);
     declaration->readJSON(document);
     for (const QString &note : parts->notes)
         *notes << QCoreApplication::translate("gstz", "note: %1")
@@ -175,7 +175,7 @@ QString totalPath(int item)
 
 // The settings item that takes the total of @p scale: the one giving it, else the first naming
 // its index, else a new one; -1 where the list is full.
-int totalItemOf(E21_CType *declaration, const FigureAnalysis &analysis, const ScaleFigures &scale)
+int totalItemOf(Declaration *declaration, const FigureAnalysis &analysis, const ScaleFigures &scale)
 {
     if (scale.totalGiven())
         return scale.totalItem;
@@ -193,7 +193,7 @@ int totalItemOf(E21_CType *declaration, const FigureAnalysis &analysis, const Sc
 }
 
 // Sets the total of @p scale to its parts' sum, saying so; says why where it cannot.
-void setTotal(E21_CType *declaration, const FigureAnalysis &analysis, const ScaleFigures &scale,
+void setTotal(Declaration *declaration, const FigureAnalysis &analysis, const ScaleFigures &scale,
               QStringList *notes)
 {
     const int item = totalItemOf(declaration, analysis, scale);
@@ -216,7 +216,7 @@ void setTotal(E21_CType *declaration, const FigureAnalysis &analysis, const Scal
 }
 
 // Says where a scale's total is not its parts' sum; with @p set, sets each to the sum.
-void compareTotals(E21_CType *declaration, bool set, QStringList *notes)
+void compareTotals(Declaration *declaration, bool set, QStringList *notes)
 {
     const FigureAnalysis analysis = analyseFigures(*declaration);
     for (const ScaleFigures &scale : analysis.scales) {
@@ -239,7 +239,7 @@ void compareTotals(E21_CType *declaration, bool set, QStringList *notes)
 
 int replacePartsCommand(const Invocation &call)
 {
-    E21_CType declaration;
+    Declaration declaration;
     QJsonObject document;
     XmlSource xml;
     QString error;
@@ -255,7 +255,7 @@ int replacePartsCommand(const Invocation &call)
         notes << warningLine(
                 QCoreApplication::translate("gstz", "replaced, not in the CSV: %1").arg(line));
     compareTotals(&declaration, call.has(TotalsOption), &notes);
-    findings += Quelvo::EXML::GSTZ::V2020::checkTree(declaration);
+    findings += Schema::checkTree(declaration);
     const QString name =
             call.files.at(1) == QLatin1String("-") ? QStringLiteral("<stdin>") : call.files.at(1);
     const QStringList lines = findingLinesOf(findings, parts, name);

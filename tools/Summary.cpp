@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <QVector>
 
-using namespace Quelvo::EXML::GSTZ::V2020;
+using namespace Quelvo::GSTZ::Tool::Schema;
 
 namespace Quelvo::GSTZ::Tool {
 
@@ -181,7 +181,7 @@ void addTotals(Table &table, const QMap<int, QString> &indices, const FigureAnal
         table.add(difference);
 }
 
-QString parts(const E21_CType &d, const FigureAnalysis &a, const Style &style)
+QString parts(const Declaration &d, const FigureAnalysis &a, const Style &style)
 {
     // One column per scale index that any part uses, in index order, and one for the figures
     // without a scale, last: every figure the XML carries is shown and counted.
@@ -229,19 +229,19 @@ QString parts(const E21_CType &d, const FigureAnalysis &a, const Style &style)
 
 } // namespace
 
-QString summaryOf(const E21_CType &d)
+QString summaryOf(const Declaration &d)
 {
     // A German reader writes 1.380.000; the English summary keeps its plain figures.
     const Style style {QLocale().language() == QLocale::German ? QLatin1Char('.') : QChar()};
     const FigureAnalysis figures = analyseFigures(d);
     return QCoreApplication::translate("gstz", "GewSt 1 D declaration (E21, version %1)\n\n")
-                   .arg(E21_CType::Version)
+                   .arg(Declaration::Version)
             + header(d.Vorsatz) + QLatin1Char('\n') + company(d.GewSt1D.Allg) + QLatin1Char('\n')
             + apportionment(d.GewSt1D.Ang_Zerl, figures, style) + QLatin1Char('\n')
             + parts(d, figures, style);
 }
 
-QByteArray summaryJSON(const E21_CType &d)
+QByteArray summaryJSON(const Declaration &d)
 {
     return QJsonDocument(figuresJSON(analyseFigures(d))).toJson(QJsonDocument::Indented);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gstz/v2020/E21_CType.h"
+#include "Schema.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,10 +14,10 @@ namespace Quelvo::GSTZ::Tool {
 /// Under a German locale the scales' figures carry "." between groups of three digits
 /// ("1.380.000"). The sums are the figures' analysis (gstz/Figures.h), exact at any size;
 /// where the settings give a total the parts do not add up to, a row says the difference.
-QString summaryOf(const Quelvo::EXML::GSTZ::V2020::E21_CType &declaration);
+QString summaryOf(const Declaration &declaration);
 
 /// The figures' analysis of @p declaration for machines (gstz summary --json): figuresJSON(),
 /// indented; every figure as decimal text, in no locale's form.
-QByteArray summaryJSON(const Quelvo::EXML::GSTZ::V2020::E21_CType &declaration);
+QByteArray summaryJSON(const Declaration &declaration);
 
 } // namespace Quelvo::GSTZ::Tool
