@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "Terminal.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -162,7 +163,8 @@ QString filesError(const Command &command, const QStringList &files)
 
 int fail(const QString &message, int code)
 {
-    std::fprintf(stderr, "gstz: %s\n", qUtf8Printable(message));
+    // A message may quote what was typed or read: shown as the other lines for a person are.
+    printLine(stderr, QStringLiteral("gstz: ") + message);
     return code;
 }
 

@@ -2199,6 +2199,27 @@ private slots:
                  summary.out.constData());
     }
 
+    // What was typed on the command line is quoted back in a usage message: shown escaped too.
+    void noControlFromTheCommandLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("unknown option") << QStringList {QStringLiteral("xml"),
+                                                        QStringLiteral("--b\x1b[2Jad")};
+        QTest::newRow("unknown command") << QStringList {QStringLiteral("x\u202eml")};
+        QTest::newRow("unexpected argument")
+                << QStringList {QStringLiteral("fields"), QStringLiteral("a\x1b]0;owned\x07")};
+    }
+    void noControlFromTheCommandLine()
+    {
+        QFETCH(QStringList, args);
+        const Run run = gstz(args);
+        QCOMPARE(run.code, 2);
+        QVERIFY2(!run.err.contains('\x1b') && !run.err.contains('\x07')
+                         && !run.err.contains("\xe2\x80\xae"),
+                 run.err.constData());
+        QVERIFY2(run.err.contains("\\u001B") || run.err.contains("\\u202E"), run.err.constData());
+    }
+
 #ifdef Q_OS_UNIX
     // In German, the system's reason is the C library's German text, as cat gives it.
     void systemReasonInGerman()
