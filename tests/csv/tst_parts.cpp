@@ -2,6 +2,7 @@
 // spreadsheet's file, a bad figure, Windows-1252, what the CSV cannot carry, the totals, the
 // shipped example, and the CSV through LibreOffice Calc's .xlsx and back.
 
+#include "runprogram.h"
 #include "testutil.h"
 #include "translated.h"
 
@@ -21,28 +22,12 @@ namespace {
 const QString sourceDir = QStringLiteral(QUELVO_SOURCE_DIR);
 const QString exampleFile = sourceDir + QStringLiteral("/examples/declaration.json");
 
-struct Run
-{
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = ProgramRun;
 
 Run run(const QString &program, const QStringList &args, const QString &dir,
         const QString &lang = QStringLiteral("C.UTF-8"))
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-        env.remove(QString::fromLatin1(name));
-    env.insert(QStringLiteral("LANG"), lang);
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(dir);
-    process.start(program, args);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(180000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return runProgram(program, args, {}, lang, dir);
 }
 
 Run gstz(const QStringList &args, const QString &dir = QDir::tempPath(),

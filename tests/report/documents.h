@@ -2,6 +2,8 @@
 // What the report and diff tests share: running gstz, and declarations made from the example by
 // a few edits.
 
+#include "runprogram.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,30 +13,13 @@
 
 namespace ReportTest {
 
-struct Result
-{
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Result = ProgramRun;
 
 /// gstz with @p args, as a user runs it; code -1 when it crashed or hung. With @p lang (a LANG
 /// value), in that language alone, whatever the machine's.
 inline Result runGstz(const QStringList &args, const QString &lang = QString())
 {
-    QProcess process;
-    if (!lang.isEmpty()) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-            env.remove(QString::fromLatin1(name));
-        env.insert(QStringLiteral("LANG"), lang);
-        process.setProcessEnvironment(env);
-    }
-    process.start(QStringLiteral(GSTZ_PROGRAM), args);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return {-1, process.readAllStandardOutput(), process.readAllStandardError()};
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return runProgram(QStringLiteral(GSTZ_PROGRAM), args, {}, lang, {}, 120);
 }
 
 /// Why @p r is not a failure with exit code @p code and one line "gstz: …@p message…" on

@@ -3,6 +3,7 @@
 // 64 bits; parts given twice are findings; a declaration with one grammar fault is refused at
 // its line and column and strict xml writes nothing; German figures are grouped.
 
+#include "runprogram.h"
 #include "testutil.h"
 
 #include <QDir>
@@ -18,28 +19,12 @@
 
 namespace {
 
-struct Run
-{
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = ProgramRun;
 
 Run gstz(const QStringList &args, const QByteArray &input = {},
          const QString &lang = QStringLiteral("C.UTF-8"))
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-        env.remove(QString::fromLatin1(name));
-    env.insert(QStringLiteral("LANG"), lang);
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(GSTZ_PROGRAM), args);
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return runProgram(QStringLiteral(GSTZ_PROGRAM), args, input, lang, {}, 60);
 }
 
 QByteArray example()

@@ -3,6 +3,7 @@
 // links, pipes, sockets and devices it is pointed at, and the library's warnings passed on.
 
 #include "gstz/Version.h"
+#include "runprogram.h"
 #include "testutil.h"
 #include "translated.h"
 
@@ -41,23 +42,7 @@ namespace {
 
 const QString example = QStringLiteral(QUELVO_SOURCE_DIR "/examples/declaration.json");
 
-struct Run
-{
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-/// The environment of a run in the language of @p lang (a LANG value): nothing else that names
-/// a language is left, so that the tests do not depend on the machine's.
-QProcessEnvironment speaking(const QString &lang)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-        env.remove(QString::fromLatin1(name));
-    env.insert(QStringLiteral("LANG"), lang);
-    return env;
-}
+using Run = ProgramRun;
 
 /// Runs gstz with @p args, @p input on its standard input; in @p dir when given; in English
 /// unless @p lang names another language.
@@ -66,16 +51,7 @@ Run gstz(const QStringList &args, const QByteArray &input = {}, const QString &d
          const QString &program = QStringLiteral(GSTZ_PROGRAM),
          const QString &lang = QStringLiteral("C.UTF-8"))
 {
-    QProcess process;
-    process.setProcessEnvironment(speaking(lang));
-    if (!dir.isEmpty())
-        process.setWorkingDirectory(dir);
-    process.start(program, args);
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return runProgram(program, args, input, lang, dir, 60);
 }
 
 #ifdef FULLDISK_LIBRARY
