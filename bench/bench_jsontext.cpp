@@ -2,6 +2,8 @@
 // keys given twice) beside Qt's parser building the document from the same text; built with
 // the benchmarks (-DQUELVO_BUILD_BENCH=ON), never run by ctest.
 
+#include "Timing.h"
+
 #include "gstz/Check.h"
 #include "gstz/v2020/E21_CType.h"
 
@@ -42,20 +44,6 @@ QByteArray filled(int parts)
     return QJsonDocument(json).toJson(QJsonDocument::Indented);
 }
 
-template<class F>
-double medianMs(F &&f, int runs = 9)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        times.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -66,8 +54,8 @@ int main(int argc, char *argv[])
     for (int n : {1000, 10000, 99999}) {
         const QByteArray text = filled(n);
         int found = 0;
-        const double check = medianMs([&] { found += checkJSONText(text).size(); });
-        const double parse = medianMs([&] { found += QJsonDocument::fromJson(text).isNull(); });
+        const double check = medianMs(9, [&] { found += checkJSONText(text).size(); });
+        const double parse = medianMs(9, [&] { found += QJsonDocument::fromJson(text).isNull(); });
         const double mib = text.size() / 1048576.0;
         std::printf("%8d %10.2f %12.2fms %10.2fms %7.2f %10.0f%s\n", n, mib, check, parse,
                     check / parse, mib / (check / 1000), found ? "  (findings!)" : "");

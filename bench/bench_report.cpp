@@ -2,6 +2,8 @@
 // 10000 and 99999 municipality parts (three scales each): the page's time and size, the diff's
 // time, and the peak memory of the process. It prints figures and judges nothing.
 
+#include "Timing.h"
+
 #include "Sample.h"
 
 #include "tools/Diff.h"
@@ -20,21 +22,6 @@
 #endif
 
 namespace {
-
-/// The median of @p runs timings of @p work, in milliseconds.
-template<class Work>
-double medianMs(int runs, Work &&work)
-{
-    QVector<double> times;
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.append(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
-}
 
 long peakKiB()
 {

@@ -3,6 +3,8 @@
 //   checkJSON of a document of N filled municipality parts  vs  readJSON of it
 //   checkTree of the tree read                               vs  writeXML of it
 
+#include "Timing.h"
+
 #include "gstz/Check.h"
 #include "gstz/v2020/E21_CType.h"
 
@@ -42,20 +44,6 @@ E21_CType filled(int parts)
     return d;
 }
 
-template<class F>
-double medianMs(F &&f, int runs = 7)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        times.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -68,13 +56,13 @@ int main(int argc, char *argv[])
         QJsonObject json;
         tree.writeJSON(json, false);
         int found = 0;
-        const double check = medianMs([&] { found += checkJSON(json).size(); });
-        const double read = medianMs([&] {
+        const double check = medianMs(7, [&] { found += checkJSON(json).size(); });
+        const double read = medianMs(7, [&] {
             E21_CType d;
             d.readJSON(json);
         });
-        const double checkT = medianMs([&] { found += checkTree(tree).size(); });
-        const double write = medianMs([&] {
+        const double checkT = medianMs(7, [&] { found += checkTree(tree).size(); });
+        const double write = medianMs(7, [&] {
             QByteArray out;
             QXmlStreamWriter w(&out);
             w.writeStartDocument();
