@@ -1,5 +1,6 @@
 #include "Summary.h"
 
+#include "EnumText.h"
 #include "FieldLabels.h"
 #include "gstz/Figures.h"
 
@@ -25,17 +26,36 @@ QString text(const Leaf &leaf)
     return leaf.isEmptyXML() ? none : leaf.toXMLString();
 }
 
-/// An enumeration leaf as its code and enumerator name, e.g. "01 Veranlagung".
-template<class Leaf>
-QString coded(const Leaf &leaf)
+/// How the summary speaks to its reader. In English as it always has: plain figures, an
+/// enumeration as its code and enumerator ("01 Veranlagung"), the parts' columns by element. A
+/// German reader gets "1.380.000", the enumeration as text ("1 = § 29 Abs. 1 Nr. 1 GewStG
+/// (Regelfall)") and every column by its label.
+struct Style
 {
-    if (leaf.isEmptyXML())
-        return none;
-    const QString name = leaf.toString();
-    return name.isEmpty() || name == leaf.toXMLString()
-            ? leaf.toXMLString()
-            : leaf.toXMLString() + QLatin1Char(' ') + name;
-}
+    QChar group;
+    bool readable = false;
+
+    QString figure(const ExactNumber &n) const { return n.toString(group); }
+
+    template<class Leaf>
+    QString coded(const Leaf &leaf) const
+    {
+        if (leaf.isEmptyXML())
+            return none;
+        const QString name = leaf.toString();
+        if (readable)
+            return enumShown(leaf.toXMLString(), name);
+        return name.isEmpty() || name == leaf.toXMLString()
+                ? leaf.toXMLString()
+                : leaf.toXMLString() + QLatin1Char(' ') + name;
+    }
+
+    /// The head of the parts' column of @p member.
+    QString column(const char16_t *member) const
+    {
+        return readable ? fieldLabel(member) : QString::fromUtf16(member);
+    }
+};
 
 /// Texts joined by @p separator, the empty ones left out; "-" when all are empty.
 QString joined(const QStringList &parts, const QString &separator = QStringLiteral(", "))
@@ -99,12 +119,12 @@ QString fields(const QVector<QPair<QString, QString>> &pairs)
 
 // The fields' labels come from the label table; a section's heading is the summary's own text,
 // with the record's name beside it.
-QString header(const Vorsatz_67939_CType &v)
+QString header(const Vorsatz_67939_CType &v, const Style &style)
 {
     return QCoreApplication::translate("gstz", "Header (Vorsatz)\n")
             + fields({
                     {fieldLabel(u"Unterfallart"), text(v.Unterfallart)},
-                    {fieldLabel(u"Vorgang"), coded(v.Vorgang)},
+                    {fieldLabel(u"Vorgang"), style.coded(v.Vorgang)},
                     {fieldLabel(u"StNr"), text(v.StNr)},
                     {fieldLabel(u"Zeitraum"), text(v.Zeitraum)},
                     {fieldLabel(u"AbsName"),
@@ -113,30 +133,21 @@ QString header(const Vorsatz_67939_CType &v)
             });
 }
 
-QString company(const Allg_2116135800_CType &a)
+QString company(const Allg_2116135800_CType &a, const Style &style)
 {
     return QCoreApplication::translate("gstz", "Company (Allg)\n")
             + fields({
                     {fieldLabel(u"E4100301"), text(a.Untern.E4100301)},
                     {fieldLabel(u"E4100810"),
-                     joined({text(a.Untern.E4100401), coded(a.Rechtsf.E4100810)})},
+                     joined({text(a.Untern.E4100401), style.coded(a.Rechtsf.E4100810)})},
             });
 }
-
-/// How the figures are written: plain, or with a separator between groups of three digits (a
-/// German reader's "1.380.000").
-struct Style
-{
-    QChar group;
-
-    QString figure(const ExactNumber &n) const { return n.toString(group); }
-};
 
 QString apportionment(const Ang_Zerl_2116135800_CType &z, const FigureAnalysis &a,
                       const Style &style)
 {
     const QString head = QCoreApplication::translate("gstz", "Apportionment (Ang_Zerl)\n");
-    const QPair<QString, QString> kind = {fieldLabel(u"Art"), coded(z.Art.E4100922)};
+    const QPair<QString, QString> kind = {fieldLabel(u"Art"), style.coded(z.Art.E4100922)};
     if (z.Abweichung.Zerl.isEmpty())
         return head + fields({kind, {fieldLabel(u"Abweichung"), none}});
     Table scales({false, false, false, true});
@@ -145,7 +156,8 @@ QString apportionment(const Ang_Zerl_2116135800_CType &z, const FigureAnalysis &
     int k = 0;
     for (const Zerl_m1497392813_CType &scale : z.Abweichung.Zerl) {
         const ScaleItem &item = a.settings.items.at(k++);
-        scales.add({text(scale.Zerlegungsmassstab), text(scale.E4101601), text(scale.E4101602),
+        scales.add({text(scale.Zerlegungsmassstab), text(scale.E4101601),
+                    style.readable ? style.coded(scale.E4101602) : text(scale.E4101602),
                     item.filled ? style.figure(item.figure) : none});
     }
     return head + fields({kind}) + QStringLiteral("  ") + fieldLabel(u"Abweichung")
@@ -194,9 +206,9 @@ QString parts(const Declaration &d, const FigureAnalysis &a, const Style &style)
                 indices.insert(noScale, QCoreApplication::translate("gstz", "no scale"));
         }
     }
-    QStringList head = {QStringLiteral("Gemeinde"), QStringLiteral("E4101009"),
-                        QStringLiteral("E4101002"), QStringLiteral("E4101102"),
-                        QStringLiteral("E4101103")};
+    QStringList head = {style.column(u"Gemeinde"), style.column(u"E4101009"),
+                        style.column(u"E4101002"), style.column(u"E4101102"),
+                        style.column(u"E4101103")};
     head += indices.values();
     QVector<bool> right = {true, false, false, false, false};
     right.insert(right.size(), indices.size(), true);
@@ -232,11 +244,12 @@ QString parts(const Declaration &d, const FigureAnalysis &a, const Style &style)
 QString summaryOf(const Declaration &d)
 {
     // A German reader writes 1.380.000; the English summary keeps its plain figures.
-    const Style style {QLocale().language() == QLocale::German ? QLatin1Char('.') : QChar()};
+    const bool german = QLocale().language() == QLocale::German;
+    const Style style {german ? QLatin1Char('.') : QChar(), german};
     const FigureAnalysis figures = analyseFigures(d);
     return QCoreApplication::translate("gstz", "GewSt 1 D declaration (E21, version %1)\n\n")
                    .arg(Declaration::Version)
-            + header(d.Vorsatz) + QLatin1Char('\n') + company(d.GewSt1D.Allg) + QLatin1Char('\n')
+            + header(d.Vorsatz, style) + QLatin1Char('\n') + company(d.GewSt1D.Allg, style) + QLatin1Char('\n')
             + apportionment(d.GewSt1D.Ang_Zerl, figures, style) + QLatin1Char('\n')
             + parts(d, figures, style);
 }

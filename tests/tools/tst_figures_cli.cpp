@@ -359,6 +359,13 @@ void TestFiguresCli::germanFigures()
                              "\nGemeinden (GewSt1D_BS): 3\n"})
         QVERIFY2(german.out.contains(line), german.out.constData());
     QVERIFY(!german.out.contains("Gemeindeteil"));
+    // An enumeration reads as text beside its code, every column by its label; English keeps
+    // the code and the enumerator, and the columns by element.
+    for (const char *text : {"\n  Art         1 = § 29 Abs. 1 Nr. 1 GewStG (Regelfall)\n",
+                             "  € = Euro  ", "    Nr.  Postleitzahl  Gemeinde    Straße  "})
+        QVERIFY2(german.out.contains(text), german.out.constData());
+    QVERIFY(!german.out.contains("Par_29") && !german.out.contains("E4101009"));
+    QVERIFY(english.out.contains("1 Par_29_Absatz_1_Nummer_1_GewStG_Regelfall\n"));
     // The machine form stays as it is, in any language.
     QCOMPARE(gstz({QStringLiteral("summary"), QStringLiteral("--json"), QStringLiteral("-")},
                   example(), QStringLiteral("de_DE.UTF-8"))
