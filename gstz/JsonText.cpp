@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <cmath>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -437,7 +438,30 @@ private:
                                     "\"e\"")
                                     .arg(found(from)));
         }
+        // The grammar has no limit, a reader has: a number too large or too small for a
+        // double Qt's parser refuses with the document, so it is refused here, in words of our
+        // own, at the number (0 and the denormals stand).
+        bool ok = false;
+        const double value = QByteArray::fromRawData(m_s + from, m_i - from).toDouble(&ok);
+        if (!ok || !std::isfinite(value))
+            return fail(from,
+                        QCoreApplication::translate("Quelvo::Check",
+                                                    "%1 is a number this program cannot read: "
+                                                    "its size is beyond 4.9e-324 to 1.8e308")
+                                .arg(found(from)));
         return true;
+    }
+
+    /// The "\\u" escape at @p i as far as it reads as text on one line, for a message: its
+    /// printable ASCII characters, at most six, up to the first that is not (a control, a byte
+    /// of a longer character).
+    QString escapeShown(int i) const
+    {
+        int end = i;
+        while (end < m_n && end - i < 6 && static_cast<unsigned char>(m_s[end]) >= 0x20
+               && static_cast<unsigned char>(m_s[end]) < 0x7F)
+            ++end;
+        return QString::fromLatin1(m_s + i, end - i);
     }
 
     static QString controlName(unsigned char c)
@@ -547,8 +571,7 @@ private:
                                     "Quelvo::Check",
                                     "%1 is no JSON escape: \"\\u\" takes four hex digits "
                                     "(\"\\u00e4\")")
-                                    .arg(Check::quoted(
-                                            QString::fromUtf8(m_s + m_i, std::min(6, m_n - m_i)))));
+                                    .arg(Check::quoted(escapeShown(m_i))));
             // Half of a character outside the Basic Multilingual Plane stands only with its
             // other half; alone, it is no character, and XML could not carry it.
             if (unit >= 0xDC00 && unit <= 0xDFFF)

@@ -344,6 +344,10 @@
         <translation>%1 ist keine JSON-Zahl: eine Zahl beginnt nicht mit 0 und weiteren Ziffern</translation>
     </message>
     <message>
+        <source>%1 is a number this program cannot read: its size is beyond 4.9e-324 to 1.8e308</source>
+        <translation>%1 ist eine Zahl, die dieses Programm nicht lesen kann: ihr Betrag liegt außerhalb von 4.9e-324 bis 1.8e308</translation>
+    </message>
+    <message>
         <source>%1 is no JSON number: a digit must follow &quot;-&quot;</source>
         <translation>%1 ist keine JSON-Zahl: nach &quot;-&quot; muss eine Ziffer folgen</translation>
     </message>

@@ -93,6 +93,9 @@ void TestJsonGrammar::grammar_data()
             QStringLiteral("\"\\u00e\"\" is no JSON escape: \"\\u\" takes four hex digits"));
     refused("\\u not hex", R"({"a": "\u12g4"})", 1, 8,
             QStringLiteral("\"\\u12g4\" is no JSON escape"));
+    // What follows a broken escape is shown as far as it is text of one line.
+    refused("\\u before a control", QByteArray("{\"a\": \"\\uX\\\0\n\"}", 13), 1, 8,
+            QStringLiteral("\"\\uX\\\" is no JSON escape"));
     refused("backslash at the end", "{\"a\": \"\\", 1, 7,
             QStringLiteral("the text that begins here does not end"));
 
@@ -136,6 +139,16 @@ void TestJsonGrammar::grammar_data()
                            "point"));
     refused("negative, point at the end", R"({"a": -2.})", 1, 7,
             QStringLiteral("\"-2.\" is no JSON number: digits must follow"));
+    read("numbers at a double's ends",
+         R"({"a": [4.9e-324, 1.7976931348623157e308, 0e-999, 123456789012345678901234567890]})");
+    const QString tooBig = QStringLiteral("is a number this program cannot read: its size is "
+                                          "beyond 4.9e-324 to 1.8e308");
+    refused("beyond a double", R"({"a": [1, 1e400]})", 1, 11,
+            QStringLiteral("\"1e400\" ") + tooBig);
+    refused("beyond a double, negative", R"({"a": -1e309})", 1, 7,
+            QStringLiteral("\"-1e309\" ") + tooBig);
+    refused("below the smallest double", R"({"a": 1e-400})", 1, 7,
+            QStringLiteral("\"1e-400\" ") + tooBig);
     refused("point before the exponent", R"({"a": 2.e3})", 1, 7,
             QStringLiteral("\"2.e3\" is no JSON number: digits must follow the decimal"));
     refused("exponent without digits", R"({"a": 1e})", 1, 7,
