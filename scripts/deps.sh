@@ -21,9 +21,17 @@ for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] || "$(dirname "$0")/apt-install.sh" "${missing[@]}"
-# de_DE.UTF-8 generated, once.
-if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+# de_DE.UTF-8 named in /etc/locale.gen and generated: a later install of the C library (the
+# 32-bit one, say) makes the locales again from that list alone, so a locale made by hand
+# would be gone.
+if ! grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null \
+    || ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
     sudo=""
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo localedef -i de_DE -c -f UTF-8 -A /usr/share/locale/locale.alias de_DE.UTF-8
+    if grep -qx '# *de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+        $sudo sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)$/\1/' /etc/locale.gen
+    elif ! grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+        echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+    fi
+    $sudo locale-gen
 fi

@@ -53,11 +53,27 @@ const QStringList notWriting {
 /// The calls the converter's write path makes; the path ends at the first other one (the end of
 /// the process, or a sanitizer's run time looking at memory after it).
 const QStringList writing {
-        QStringLiteral("newfstatat"), QStringLiteral("getcwd"),  QStringLiteral("readlink"),
-        QStringLiteral("faccessat2"), QStringLiteral("openat"),  QStringLiteral("write"),
-        QStringLiteral("fchown"),     QStringLiteral("fchmod"),  QStringLiteral("fsync"),
-        QStringLiteral("close"),      QStringLiteral("rename"),  QStringLiteral("unlink"),
-        QStringLiteral("poll"),       QStringLiteral("connect"), QStringLiteral("socket"),
+        QStringLiteral("newfstatat"),
+        QStringLiteral("getcwd"),
+        QStringLiteral("readlink"),
+        // The same calls as a 32-bit process makes them.
+        QStringLiteral("statx"),
+        QStringLiteral("fstatat64"),
+        QStringLiteral("fstat64"),
+        QStringLiteral("fchown32"),
+        QStringLiteral("readlinkat"),
+        QStringLiteral("faccessat2"),
+        QStringLiteral("openat"),
+        QStringLiteral("write"),
+        QStringLiteral("fchown"),
+        QStringLiteral("fchmod"),
+        QStringLiteral("fsync"),
+        QStringLiteral("close"),
+        QStringLiteral("rename"),
+        QStringLiteral("unlink"),
+        QStringLiteral("poll"),
+        QStringLiteral("connect"),
+        QStringLiteral("socket"),
 };
 
 QByteArray contents(const QString &path)
@@ -204,9 +220,12 @@ private slots:
         QVERIFY(!written.isEmpty() || !toStdout);
         const QStringList lines = QString::fromUtf8(contents(log)).split(QLatin1Char('\n'));
         const QRegularExpression callLine(QStringLiteral("^\\d+\\s+(\\w+)\\((.*)$"));
-        const QString marker = toStdout
-                ? QStringLiteral("write(1, ")
-                : QStringLiteral("newfstatat(AT_FDCWD, \"%1\"").arg(traced.target());
+        // The first look at the target: newfstatat on x86-64, statx or fstatat64 in 32 bits.
+        const QStringList markers = toStdout
+                ? QStringList {QStringLiteral("write(1, ")}
+                : QStringList {QStringLiteral("newfstatat(AT_FDCWD, \"%1\"").arg(traced.target()),
+                               QStringLiteral("statx(AT_FDCWD, \"%1\"").arg(traced.target()),
+                               QStringLiteral("fstatat64(AT_FDCWD, \"%1\"").arg(traced.target())};
         QMap<QString, int> before; // occurrences of each call before the marker
         QVector<QPair<QString, int>> path; // each call of the write path, its occurrence
         QStringList labels;
@@ -216,7 +235,9 @@ private slots:
             if (!m.hasMatch())
                 continue;
             const QString name = m.captured(1);
-            const bool starts = (name + QLatin1Char('(') + m.captured(2)).startsWith(marker);
+            const QString call = name + QLatin1Char('(') + m.captured(2);
+            const bool starts = std::any_of(markers.cbegin(), markers.cend(),
+                                            [&](const QString &mk) { return call.startsWith(mk); });
             if (inPath && !starts && !writing.contains(name) && !notWriting.contains(name))
                 break;
             inPath = inPath || starts;
