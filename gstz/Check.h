@@ -27,30 +27,33 @@ QUELVO_GSTZ_EXPORT Quelvo::Findings checkJSON(const QJsonObject &document);
 /// checkJSONGrammar() finds it.
 struct JSONRefusal
 {
+    /// Whether, and why, the text is refused.
     enum class Reason {
         None, ///< a JSON object: read on
         NotJSON, ///< the text breaks the JSON grammar (RFC 8259) at line and column
         NotObject, ///< valid JSON whose value is no object: no declaration
     };
-    Reason reason = Reason::None;
+    Reason reason = Reason::None; ///< None where the text is a JSON object
     int line = 0; ///< of the fault, from 1; 0 unless NotJSON
     int column = 0; ///< of the fault, in characters, from 1; 0 unless NotJSON
     /// What was found, translated: "\"\\x\" is no JSON escape; a backslash is written
     /// \"\\\\\"", "the document is a JSON number, not an object"; empty for None.
     QString message;
+    /// Whether the text is refused (NotJSON or NotObject).
     bool refused() const { return reason != Reason::None; }
 };
 
 /// Reads @p text by the JSON grammar (RFC 8259) in one pass, before Qt's parser, which accepts
 /// and changes what the grammar forbids, differently between Qt 5 and Qt 6: only the escapes
-/// \" \\ \/ \b \f \n \r \t \uXXXX, no raw control character in a text, numbers without a
-/// leading zero, "+" or ".", with digits after "." and "e", the words true, false and null, no
-/// comma before "]" or "}", no comment, nothing after the value, UTF-8 that is valid, nesting
-/// of at most 1024 levels. A lone surrogate escape ("\ud800" alone) is refused where it stands:
-/// it is no character, and no XML can carry it. The first fault is the refusal (NotJSON), in
-/// our own words; valid JSON that is no object is refused as NotObject. Where the text is
-/// read, @p findings gets the keys given twice, as checkJSONText() reports them. Time and
-/// memory linear in the text, whatever its nesting.
+/// JSON has (a backslash before a quote, a backslash, a slash, b, f, n, r, t, or u and four hex
+/// digits), no raw control character in a text, numbers without a leading zero, "+" or ".",
+/// with digits after "." and "e" and of a size a double holds, the words true, false and null,
+/// no comma before "]" or "}", no comment, nothing after the value, UTF-8 that is valid,
+/// nesting of at most 1024 levels. A lone surrogate escape ("\ud800" alone) is refused where it
+/// stands: it is no character, and no XML can carry it. The first fault is the refusal (NotJSON),
+/// in our own words; valid JSON that is no object is refused as NotObject. Where the text is read,
+/// @p findings gets the keys given twice, as checkJSONText() reports them. Time and memory linear
+/// in the text, whatever its nesting.
 QUELVO_GSTZ_EXPORT JSONRefusal checkJSONGrammar(const QByteArray &text,
                                                 Quelvo::Findings *findings = nullptr);
 

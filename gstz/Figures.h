@@ -26,27 +26,39 @@ public:
     /// @p value exactly; implicit, so that a figure adds to a sum as it is.
     ExactNumber(qint64 value);
 
+    /// Adds @p other, exactly.
     ExactNumber &operator+=(const ExactNumber &other);
+    /// Subtracts @p other, exactly.
     ExactNumber &operator-=(const ExactNumber &other);
+    /// The exact sum of @p a and @p b.
     friend ExactNumber operator+(ExactNumber a, const ExactNumber &b) { return a += b; }
+    /// The exact difference of @p a and @p b.
     friend ExactNumber operator-(ExactNumber a, const ExactNumber &b) { return a -= b; }
+    /// The number with its sign turned.
     ExactNumber operator-() const;
 
+    /// Whether @p a and @p b are the same number.
     friend bool operator==(const ExactNumber &a, const ExactNumber &b)
     {
         return a.m_high == b.m_high && a.m_low == b.m_low;
     }
+    /// Whether @p a and @p b are different numbers.
     friend bool operator!=(const ExactNumber &a, const ExactNumber &b) { return !(a == b); }
+    /// Whether @p a is less than @p b (and so on for the other comparisons).
     friend bool operator<(const ExactNumber &a, const ExactNumber &b)
     {
         return a.m_high < b.m_high || (a.m_high == b.m_high && a.m_low < b.m_low);
     }
+    /// Whether @p a is greater than @p b.
     friend bool operator>(const ExactNumber &a, const ExactNumber &b) { return b < a; }
+    /// Whether @p a is at most @p b.
     friend bool operator<=(const ExactNumber &a, const ExactNumber &b) { return !(b < a); }
+    /// Whether @p a is at least @p b.
     friend bool operator>=(const ExactNumber &a, const ExactNumber &b) { return !(a < b); }
 
     /// -1, 0 or 1.
     int sign() const;
+    /// Whether the number is 0.
     bool isZero() const { return m_high == 0 && m_low == 0; }
     /// Whether the number lies in the range of qint64.
     bool fitsInt64() const;
@@ -60,8 +72,9 @@ public:
     /// toString() where @p separator is null.
     QString toString(QChar separator) const;
 
-    /// The two halves: the number is high * 2^64 + low.
+    /// The upper half: the number is high * 2^64 + low.
     qint64 high() const { return m_high; }
+    /// The lower half, without sign.
     quint64 low() const { return m_low; }
 
 private:
@@ -99,7 +112,7 @@ struct ScaleItem
 /// One list of scales, every item in order.
 struct ScaleList
 {
-    QVector<ScaleItem> items;
+    QVector<ScaleItem> items; ///< the list's items, in order
     /// The positions of the items that name a scale a second time (firstItem >= 0), in order.
     QUELVO_GSTZ_EXPORT QVector<int> twice() const;
     /// The positions of the items with a figure and no scale, in order.
@@ -146,6 +159,7 @@ struct ScaleFigures
     /// The settings item whose E4100911 is the total: the first naming this index with a figure;
     /// -1 where the settings give no total for this index.
     int totalItem = -1;
+    /// Whether the settings give a total for this index.
     bool totalGiven() const { return totalItem >= 0; }
     ExactNumber total; ///< E4100911 of totalItem; 0 where none is given
     /// The exact sum of every E4101003 of this index in every part: every figure the XML
