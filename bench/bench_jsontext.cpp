@@ -2,6 +2,7 @@
 // keys given twice) beside Qt's parser building the document from the same text; built with
 // the benchmarks (-DQUELVO_BUILD_BENCH=ON), never run by ctest.
 
+#include "Filled.h"
 #include "Timing.h"
 
 #include "gstz/Check.h"
@@ -21,24 +22,7 @@ namespace {
 
 QByteArray filled(int parts)
 {
-    E21_CType d;
-    d.Vorsatz.Zeitraum.setValue(2020);
-    d.Vorsatz.AbsName.setValue(QStringLiteral("Muster Bau GmbH"));
-    d.GewSt1D.Allg.Untern.E4100301.setValue(QStringLiteral("Muster Bau GmbH"));
-    for (int i = 0; i < parts; ++i) {
-        GewSt1D_BS_67939_CType part;
-        part.Gemeinde.setValue(i + 1);
-        part.BS.E4101009.setValue(80802);
-        part.BS.E4101002.setValue(QStringLiteral("München"));
-        part.BS.E4101102.setValue(QStringLiteral("Leopoldstraße 12 \"Hof\""));
-        part.BS.E4101103.setValue(QStringLiteral("09162000"));
-        Zerl_821636403_CType scale;
-        scale.Zerlegungsmassstab.setValue(QStringLiteral("Zerl1"));
-        scale.E4101003.setValue(1380000 + i);
-        part.BS.Zerl_MS.Zerl.append(scale);
-        part.BS.PersG_EU.E4101008.setValue(7);
-        d.GewSt1D_BS.append(part);
-    }
+    const E21_CType d = filledDeclaration(parts);
     QJsonObject json;
     d.writeJSON(json, false);
     return QJsonDocument(json).toJson(QJsonDocument::Indented);
