@@ -40,12 +40,13 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     using namespace Quelvo::GSTZ::Tool;
-    std::printf("%8s %12s %14s %12s %12s %12s %14s\n", "parts", "check ms", "report ms",
-                "page MiB", "bytes/part", "diff ms", "peak RSS MiB");
+    std::printf("%8s %12s %14s %12s %12s %12s %14s\n", "parts", "check ms", "report ms", "page MiB",
+                "bytes/part", "diff ms", "peak RSS MiB");
     for (int n : {1000, 10000, 99999}) {
         const auto declaration = Sample::libDeclFresh(n);
         Quelvo::Findings findings;
-        const double check = medianMs(3, [&] { findings = Quelvo::EXML::GSTZ::V2020::checkTree(declaration); });
+        const double check =
+                medianMs(3, [&] { findings = Quelvo::EXML::GSTZ::V2020::checkTree(declaration); });
         QByteArray page;
         const double report = medianMs(3, [&] { page = reportOf(declaration, findings); });
         // B: one figure changed, the last part gone.

@@ -59,7 +59,7 @@ public: \
     void readJSON(const QJsonObject &json); \
     /** Stores "value" and "alias" in @p json: those not empty, or both with @p writeEmpty. */ \
     void writeJSON(QJsonObject &json, bool writeEmpty) const; \
-    /** Writes the "alias" attribute and the value's text into the element the caller has
+    /** Writes the "alias" attribute and the value's text into the element the caller has \
         started. */ \
     void writeXML(QXmlStreamWriter &writer) const;
 

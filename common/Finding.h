@@ -24,36 +24,36 @@ struct QUELVO_COMMON_EXPORT Finding
 public:
     /// What kind of problem it is. Hosts may switch on it; new kinds are added at the end.
     enum class Kind {
-        UnknownKey,       ///< a key (or element) the model does not know at this place
-        WrongType,        ///< a JSON value of the wrong type for a record, list or leaf
-        BadNumber,        ///< text a number leaf cannot take
-        BadEnumeration,   ///< a value outside an enumeration's list, or without its XML code
-        BadDate,          ///< text the date type cannot read
-        OverLimit,        ///< an item beyond a list's limit: dropped
-        WrongRoot,        ///< no "E21" object, an empty one, or another version
-        Length,           ///< text shorter or longer than its type allows
-        Digits,           ///< a number with more digits than its type allows
-        Range,            ///< a number outside the range of its type (sign, fixed length)
+        UnknownKey, ///< a key (or element) the model does not know at this place
+        WrongType, ///< a JSON value of the wrong type for a record, list or leaf
+        BadNumber, ///< text a number leaf cannot take
+        BadEnumeration, ///< a value outside an enumeration's list, or without its XML code
+        BadDate, ///< text the date type cannot read
+        OverLimit, ///< an item beyond a list's limit: dropped
+        WrongRoot, ///< no "E21" object, an empty one, or another version
+        Length, ///< text shorter or longer than its type allows
+        Digits, ///< a number with more digits than its type allows
+        Range, ///< a number outside the range of its type (sign, fixed length)
         InvalidCharacter, ///< a character XML 1.0 cannot carry: left out of the XML
         // Reading XML (added by the XML reader).
-        NotWellFormed,    ///< XML that does not parse (line and column in the message)
-        DocumentType,     ///< a document type declaration (it may declare entities)
-        TooDeep,          ///< elements nested deeper than the reader follows: not read
-        WrongNamespace,   ///< an element in a namespace other than the declaration's: left out
-        WrongOrder,       ///< an element before one that precedes it in schema order: read
-        Duplicate,        ///< a second element of a member that occurs once: dropped
-        UnexpectedText,   ///< character data where only elements may stand: left out
+        NotWellFormed, ///< XML that does not parse (line and column in the message)
+        DocumentType, ///< a document type declaration (it may declare entities)
+        TooDeep, ///< elements nested deeper than the reader follows: not read
+        WrongNamespace, ///< an element in a namespace other than the declaration's: left out
+        WrongOrder, ///< an element before one that precedes it in schema order: read
+        Duplicate, ///< a second element of a member that occurs once: dropped
+        UnexpectedText, ///< character data where only elements may stand: left out
         TooManyAttributes, ///< a start tag with more attributes, or more namespace declarations
                            ///< in scope, than any element carries: the document is not read
         // Rules between fields and plausibility.
-        Missing,          ///< a field another one needs is empty (a figure without its scale)
-        Implausible,      ///< a value its type takes that cannot be right (a wrong check digit)
+        Missing, ///< a field another one needs is empty (a figure without its scale)
+        Implausible, ///< a value its type takes that cannot be right (a wrong check digit)
     };
     // The names of the kinds for machine output (kindName()) are the enumerators' own.
     Q_ENUM(Kind)
 
-    QString path;    ///< the place, as above: "E21.Vorsatz.AbsPlz"
-    Kind kind;       ///< what kind of problem
+    QString path; ///< the place, as above: "E21.Vorsatz.AbsPlz"
+    Kind kind; ///< what kind of problem
     QString message; ///< what was found and what was expected, for a person
 
     /// The same place, kind and message.

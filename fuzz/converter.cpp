@@ -1,8 +1,8 @@
 #include "converter.h"
 
+#include "gstz/Check.h"
 #include "messages.h"
 #include "schema.h"
-#include "gstz/Check.h"
 #include "tools/Input.h"
 
 #include <QFile>
@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-
 
 namespace Quelvo::GSTZ::Fuzz {
 

@@ -2,7 +2,6 @@
 #include "messages.h"
 #include "schema.h"
 
-
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -109,7 +109,8 @@ static void checkRecordRules(const E21_CType &r, Record::CheckContext &c)
             c.path.push(&bsKey);
         c.path.push(name);
         if (c.bound.full(Finding::Kind::Duplicate, place))
-            c.bound.add(c.findings, place, Finding {QString(), Finding::Kind::Duplicate, QString()});
+            c.bound.add(c.findings, place,
+                        Finding {QString(), Finding::Kind::Duplicate, QString()});
         else
             c.bound.add(c.findings, place,
                         Finding {c.path.text(), Finding::Kind::Duplicate, message()});

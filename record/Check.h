@@ -5,18 +5,18 @@
 // are checked by their family's checks (record/LeafChecks.h). For the sources of declaration
 // libraries, as RecordEngine.h.
 
-#include "record/LeafChecks.h"
 #include "record/Finding.h"
 #include "record/FindingBound.h"
+#include "record/LeafChecks.h"
 #include "record/RecordEngine.h"
 
 #include <QCoreApplication>
 
-#include <algorithm>
-#include <type_traits>
 #include <QJsonArray>
 #include <QStringList>
 #include <QVarLengthArray>
+#include <algorithm>
+#include <type_traits>
 
 namespace Quelvo::Record {
 

@@ -112,7 +112,8 @@ constexpr std::size_t firstOutOfPlace(const Slot *places, std::size_t count)
 {
     std::size_t end = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t expected = (end + places[i].align - 1) / places[i].align * places[i].align;
+        const std::size_t expected =
+                (end + places[i].align - 1) / places[i].align * places[i].align;
         if (places[i].offset != expected)
             return i;
         end = places[i].offset + places[i].size;
@@ -146,9 +147,10 @@ struct TypeTag
 #define QUELVO_RECORD_EXPAND(x) x
 #define QUELVO_RECORD_COUNT(...) \
     QUELVO_RECORD_EXPAND(QUELVO_RECORD_PICK_( \
-            __VA_ARGS__, 64, 63, 62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 52, 51, 50, 49, 48, 47, 46, \
-            45, 44, 43, 42, 41, 40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27, 26, 25, 24, \
-            23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0))
+            __VA_ARGS__, 64, 63, 62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 52, 51, 50, 49, 48, 47, \
+            46, 45, 44, 43, 42, 41, 40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27, 26, \
+            25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, \
+            2, 1, 0))
 // FITS for a list the macro takes, OVER for one of 33 to 64 names, so that the limit is one
 // error of ours (a longer list is beyond what the preprocessor can count here).
 #define QUELVO_RECORD_FITS(...) \
@@ -158,11 +160,11 @@ struct TypeTag
             OVER, OVER, OVER, OVER, OVER, OVER, FITS, FITS, FITS, FITS, FITS, FITS, FITS, FITS, \
             FITS, FITS, FITS, FITS, FITS, FITS, FITS, FITS, FITS, FITS, FITS, FITS, FITS, FITS, \
             FITS, FITS, FITS, FITS, FITS, FITS, FITS, FITS, FITS, FITS, FITS))
-#define QUELVO_RECORD_PICK_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, \
-                            _16, _17, _18, _19, _20, _21, _22, _23, _24, _25, _26, _27, _28, _29, \
-                            _30, _31, _32, _33, _34, _35, _36, _37, _38, _39, _40, _41, _42, _43, \
-                            _44, _45, _46, _47, _48, _49, _50, _51, _52, _53, _54, _55, _56, _57, \
-                            _58, _59, _60, _61, _62, _63, _64, N, ...) \
+#define QUELVO_RECORD_PICK_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, \
+                            _17, _18, _19, _20, _21, _22, _23, _24, _25, _26, _27, _28, _29, _30, \
+                            _31, _32, _33, _34, _35, _36, _37, _38, _39, _40, _41, _42, _43, _44, \
+                            _45, _46, _47, _48, _49, _50, _51, _52, _53, _54, _55, _56, _57, _58, \
+                            _59, _60, _61, _62, _63, _64, N, ...) \
     N
 #define QUELVO_RECORD_CAT(a, b) QUELVO_RECORD_CAT_(a, b)
 #define QUELVO_RECORD_CAT_(a, b) a##b
@@ -225,7 +227,8 @@ struct TypeTag
 // Whether the class has a data member of that name, asked so that a misspelt name is one error
 // of ours rather than one of the compiler's for every use of it.
 #define QUELVO_RECORD_HAS(C, m, i) \
-    auto quelvoProbe##i = [](auto t) -> decltype(void(&decltype(t)::type::m)) {}; \
+    auto quelvoProbe##i = [](auto t) -> decltype(void(&decltype(t)::type::m)) { \
+    }; \
     constexpr bool quelvoHas##i = \
             std::is_invocable_v<decltype(quelvoProbe##i), ::Quelvo::Record::TypeTag<QuelvoSelf>>; \
     static_assert(quelvoHas##i, \
@@ -236,16 +239,16 @@ struct TypeTag
 // its type (for a list: its item type) lacks.
 #define QUELVO_RECORD_CHECK(C, m, i) QUELVO_ELEMENT_OPERATION_NAMES(QUELVO_RECORD_CHECK_OP, C, m)
 #define QUELVO_RECORD_CHECK_OP(k, text, C, m) \
-    static_assert( \
-            ::Quelvo::Element::missingOperation<::Quelvo::Record::ElementType<decltype(QuelvoSelf::m)>>() \
-                    != k, \
-            "QUELVO_RECORD(" #C "): member '" #m "' is no element: its type (for a list, " \
-            "its item type) has no " text);
+    static_assert(::Quelvo::Element::missingOperation< \
+                          ::Quelvo::Record::ElementType<decltype(QuelvoSelf::m)>>() \
+                          != k, \
+                  "QUELVO_RECORD(" #C "): member '" #m "' is no element: its type (for a list, " \
+                  "its item type) has no " text);
 
 // Where one member lies, for the order check.
 #define QUELVO_RECORD_SLOT(C, m, i) \
     ::Quelvo::Record::Slot {offsetof(QuelvoSelf, m), sizeof(QuelvoSelf::m), \
-                           alignof(decltype(QuelvoSelf::m))},
+                            alignof(decltype(QuelvoSelf::m))},
 
 // The order check of one member (i counts from the end): only the first member out of place
 // fails, and the last one when members declared after it are left out.
@@ -254,8 +257,8 @@ struct TypeTag
                   "QUELVO_RECORD(" #C "): member '" #m "' breaks declaration order: the list " \
                   "leaves out a member declared before it, or names it too early or twice"); \
     static_assert(i != 1 || quelvoOutOfPlace != quelvoCount \
-                          || ::Quelvo::Record::endsClass(quelvoSlots[quelvoCount - 1], sizeof(QuelvoSelf), \
-                                                         alignof(QuelvoSelf)), \
+                          || ::Quelvo::Record::endsClass(quelvoSlots[quelvoCount - 1], \
+                                                         sizeof(QuelvoSelf), alignof(QuelvoSelf)), \
                   "QUELVO_RECORD(" #C "): the list leaves out a data member declared after '" #m \
                   "', its last member");
 
@@ -271,29 +274,29 @@ public: \
     ~Class(); \
     /** Takes every member of @p other; returns this record. */ \
     Class &operator=(const Class &other); \
-    /** True for the same object, else when every member equals that of @p other (aliases and
+    /** True for the same object, else when every member equals that of @p other (aliases and \
         print-zero flags included, list items in order). */ \
     bool operator==(const Class &other) const; \
     /** Some member differs from that of @p other: not operator==(). */ \
     bool operator!=(const Class &other) const; \
     /** Back to the state of a default-constructed record; lists lose their items. */ \
     void clear(); \
-    /** Equal to a default-constructed record: an alias or a list item, even an empty one, makes
+    /** Equal to a default-constructed record: an alias or a list item, even an empty one, makes \
         the record non-empty. */ \
     bool isEmpty() const; \
-    /** writeXML() would write nothing: every member writes no element (aliases alone do not
+    /** writeXML() would write nothing: every member writes no element (aliases alone do not \
         count). */ \
     bool isEmptyXML() const; \
-    /** Merges @p json into the record: each member whose key is present reads the object under
-        it (a list under "<name>_Array" is replaced by the array's items, up to its limit);
+    /** Merges @p json into the record: each member whose key is present reads the object under \
+        it (a list under "<name>_Array" is replaced by the array's items, up to its limit); \
         absent and unknown keys change nothing. Call clear() first to load a stored record. */ \
     void readJSON(const QJsonObject &json); \
-    /** Stores each member under its key in @p json, replacing what was there and leaving other
-        keys alone. With @p writeEmpty false, empty members are left out; with @p writeEmpty true
-        every key is written (a template) and each empty list first gets one default item, so
+    /** Stores each member under its key in @p json, replacing what was there and leaving other \
+        keys alone. With @p writeEmpty false, empty members are left out; with @p writeEmpty true \
+        every key is written (a template) and each empty list first gets one default item, so \
         that this call then changes the record. */ \
     void writeJSON(QJsonObject &json, bool writeEmpty) const; \
-    /** Writes one element per member that is not XML-empty (one per item of a list), in schema
+    /** Writes one element per member that is not XML-empty (one per item of a list), in schema \
         order, inside the element the caller has started; nothing for the record itself. */ \
     void writeXML(QXmlStreamWriter &writer) const;
 #else
@@ -336,7 +339,8 @@ public: \
     friend auto quelvoRecordFields(const Class *) \
     { \
         static_assert(QUELVO_RECORD_COUNT(__VA_ARGS__) <= QUELVO_RECORD_LIMIT, \
-                      "QUELVO_RECORD(" #Class "): more members than the macro takes, which is 32"); \
+                      "QUELVO_RECORD(" #Class \
+                      "): more members than the macro takes, which is 32"); \
         return std::tuple<> {}; \
     }
 #endif

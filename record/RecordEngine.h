@@ -78,9 +78,7 @@ bool equal(const R &a, const R &b)
         return true;
     // !(x != y) rather than x == y: a record compares a member through its operator!=, so that a
     // list is compared by SafeArray::operator!= (its equal()), as every record always has.
-    return allFields<R>([&](const auto &f) {
-        return !(a.*f.ptr != b.*f.ptr);
-    });
+    return allFields<R>([&](const auto &f) { return !(a.*f.ptr != b.*f.ptr); });
 }
 
 // Identical to a == R(): a leaf is empty exactly when it equals its default, a list when it
@@ -88,9 +86,7 @@ bool equal(const R &a, const R &b)
 template<class R>
 bool isEmpty(const R &r)
 {
-    return allFields<R>([&](const auto &f) {
-        return (r.*f.ptr).isEmpty();
-    });
+    return allFields<R>([&](const auto &f) { return (r.*f.ptr).isEmpty(); });
 }
 
 template<class R>

@@ -380,7 +380,8 @@ void readXMLLeaf(L &leaf, XmlIn &in)
                 return;
             constexpr bool date = std::is_same_v<V, QDate>;
             in.add(date ? Finding::Kind::BadDate : Finding::Kind::BadNumber, in.path(),
-                   text.isEmpty() ? QCoreApplication::translate("Quelvo::XmlReader", "empty: no value")
+                   text.isEmpty()
+                           ? QCoreApplication::translate("Quelvo::XmlReader", "empty: no value")
                            : date ? Check::badDateMessage(text)
                                   : Check::badIdNumberMessage(text));
         }

@@ -40,8 +40,8 @@ inline ProgramRun runProgram(const QString &program, const QStringList &args,
     process.start(program, args);
     process.write(input);
     process.closeWriteChannel();
-    const bool ended = process.waitForFinished(seconds * 1000)
-            && process.exitStatus() == QProcess::NormalExit;
+    const bool ended =
+            process.waitForFinished(seconds * 1000) && process.exitStatus() == QProcess::NormalExit;
     return {ended ? process.exitCode() : -1, process.readAllStandardOutput(),
             process.readAllStandardError()};
 }

@@ -8,8 +8,8 @@
 #include "common/JaNein12BaseCType.h"
 #include "common/JaXBaseCType.h"
 #include "common/NumberTypes.h"
-#include "core/StringHelper.h"
 #include "common/TextTypes.h"
+#include "core/StringHelper.h"
 
 #include <type_traits>
 
@@ -99,9 +99,9 @@ private slots:
         QTest::newRow("lone surrogate in alias")
                 << QStringLiteral("A") << (QString(QChar(0xDFFF)) + QStringLiteral("k"))
                 << QStringLiteral("A");
-        QTest::newRow("carriage return kept") << QStringLiteral("Zeile 1\r\nZeile 2\r")
-                                              << QStringLiteral("a\rb")
-                                              << QStringLiteral("Zeile 1&#13;\nZeile 2&#13;");
+        QTest::newRow("carriage return kept")
+                << QStringLiteral("Zeile 1\r\nZeile 2\r") << QStringLiteral("a\rb")
+                << QStringLiteral("Zeile 1&#13;\nZeile 2&#13;");
         QTest::newRow("markup") << QStringLiteral("]]> <&\"'") << QStringLiteral("\"<&>")
                                 << QStringLiteral("]]&gt; &lt;&amp;&quot;'");
     }

@@ -8,9 +8,9 @@
 #include "Summary.h"
 #include "Terminal.h"
 
+#include "Schema.h"
 #include "gstz/Check.h"
 #include "gstz/Fields.h"
-#include "Schema.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -18,7 +18,6 @@
 #include <QXmlStreamWriter>
 
 #include <cstdio>
-
 
 namespace Quelvo::GSTZ::Tool {
 
@@ -112,8 +111,7 @@ int converted(const Invocation &call, FindingsAre mode, Make make)
         hintFindings(call.files.at(0), declaration, document, xml);
     else
         findings = (xml.isXml ? xml.findings
-                              : Schema::checkJSONText(xml.data)
-                                    + Schema::checkJSON(document))
+                              : Schema::checkJSONText(xml.data) + Schema::checkJSON(document))
                 + Schema::checkTree(declaration);
     if (mode == FindingsAre::Refusing) {
         if (!findings.isEmpty() && !call.has(LenientOption)) {
@@ -142,9 +140,7 @@ int jsonCommand(const Invocation &call)
 {
     if (call.has(TemplateOption))
         // In the form's order, for a person to fill in.
-        return written(call,
-                       Schema::formOrderJSON(
-                               Schema::fillInTemplate()));
+        return written(call, Schema::formOrderJSON(Schema::fillInTemplate()));
     return converted(call, FindingsAre::Refusing,
                      [](const Declaration &d, const Invocation &, const Quelvo::Findings &) {
                          return jsonOf(d);

@@ -43,8 +43,8 @@ struct CsvRow
 };
 
 /// Reads CSV text row by row. The separator is the first ';', ',' or tab in the first row
-/// outside a quoted first cell (';' when it has none). A quote opens a quoted cell only at the cell's start; in
-/// other places it is text, as spreadsheets read it.
+/// outside a quoted first cell (';' when it has none). A quote opens a quoted cell only at the
+/// cell's start; in other places it is text, as spreadsheets read it.
 class CsvReader
 {
 public:

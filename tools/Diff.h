@@ -31,8 +31,7 @@ struct Change
 /// "Gemeinde" number, then by position; scales by their index, then by position. Each pair not
 /// matched by its key is named in @p notes. Paths count the items of @p a, those of added items
 /// count in @p b.
-QVector<Change> diffOf(const Declaration &a,
-                       const Declaration &b, QStringList *notes);
+QVector<Change> diffOf(const Declaration &a, const Declaration &b, QStringList *notes);
 
 /// One line "PLACE: OLD -> NEW" per change: texts quoted, "(none)" for not there, positions as
 /// [N], records as compact JSON; a municipality part removed is "PLACE: removed".

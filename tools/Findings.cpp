@@ -3,9 +3,9 @@
 
 #include "FieldLabels.h"
 
+#include "Schema.h"
 #include "gstz/Check.h"
 #include "gstz/Fields.h"
-#include "Schema.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -34,8 +34,8 @@ Quelvo::Findings droppedItems(const QJsonObject &document, const XmlSource &xml)
 /// For summary, which does not check: when the declaration read from @p path has findings,
 /// says on standard error how many, and how to see them; items dropped beyond a list's limit
 /// are printed as warnings "warning: PATH: MESSAGE".
-void hintFindings(const QString &path, const Declaration &declaration,
-                  const QJsonObject &document, const XmlSource &xml);
+void hintFindings(const QString &path, const Declaration &declaration, const QJsonObject &document,
+                  const XmlSource &xml);
 
 /// Every field of the JSON form, one per line, or as JSON.
 QByteArray fieldsText();

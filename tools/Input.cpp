@@ -1,5 +1,5 @@
-#include "Schema.h"
 #include "Input.h"
+#include "Schema.h"
 
 #include "common/LeafSupport_impl.h"
 #include "gstz/Check.h"
@@ -322,8 +322,8 @@ bool readDocument(const QString &path, QJsonDocument *document, QString *error, 
     return true;
 }
 
-bool readDeclaration(const QString &path, Declaration &declaration, QString *error, QJsonObject *read,
-                     XmlSource *xml)
+bool readDeclaration(const QString &path, Declaration &declaration, QString *error,
+                     QJsonObject *read, XmlSource *xml)
 {
     QJsonDocument document;
     if (!readDocument(path, &document, error, xml))

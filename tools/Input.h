@@ -1,7 +1,7 @@
 #pragma once
 
-#include "XmlInput.h"
 #include "Schema.h"
+#include "XmlInput.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,8 +18,8 @@ constexpr qint64 inputLimit = 1000 * 1000 * 1000;
 /// Reads the JSON storage form at @p path ("-": standard input) into @p declaration, which
 /// should be empty (reading merges). On failure returns false with a one-line message in
 /// @p error and leaves @p declaration unchanged.
-bool readDeclaration(const QString &path, Declaration &declaration,
-                     QString *error, QJsonObject *document = nullptr, XmlSource *xml = nullptr);
+bool readDeclaration(const QString &path, Declaration &declaration, QString *error,
+                     QJsonObject *document = nullptr, XmlSource *xml = nullptr);
 
 /// Reads and parses the JSON at @p path ("-": standard input) into @p document. On failure
 /// returns false with a one-line message in @p error. An input larger than inputLimit, empty,

@@ -78,9 +78,7 @@ bool readCsvText(const Invocation &call, const QString &path, QString *text, QSt
 
 Quelvo::Findings readFindings(const XmlSource &xml, const QJsonObject &document)
 {
-    return xml.isXml ? xml.findings
-                     : Schema::checkJSONText(xml.data)
-                    + Schema::checkJSON(document);
+    return xml.isXml ? xml.findings : Schema::checkJSONText(xml.data) + Schema::checkJSON(document);
 }
 
 // The parts of a declaration with findings are written all the same; says how to see them.
@@ -105,8 +103,7 @@ int partsCommand(const Invocation &call)
     QString error;
     if (!readDeclarationOf(call, &declaration, &document, &xml, &error))
         return failed(error);
-    hintAtFindings(call.files.at(0),
-                   readFindings(xml, document) + Schema::checkTree(declaration));
+    hintAtFindings(call.files.at(0), readFindings(xml, document) + Schema::checkTree(declaration));
     printWarnings(call);
     for (const QString &line : uncarriedByCsv(declaration))
         printLine(stderr,

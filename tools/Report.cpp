@@ -1,5 +1,5 @@
-#include "Schema.h"
 #include "Report.h"
+#include "Schema.h"
 
 #include "ReportCharts.h"
 #include "ReportForm.h"
@@ -84,17 +84,17 @@ QByteArray headOf(const Declaration &d, const Numbers &numbers)
             + "</style>\n</head>\n<body>\n<header id=\"E21\"><h1>";
     appendEscaped(head, title());
     head += "</h1>\n<p class=\"sub\">";
-    const QString facts[] = {
-            translated(QT_TRANSLATE_NOOP("gstz report", "E21, version %1")).arg(Declaration::Version),
-            company,
-            d.Vorsatz.StNr.isEmptyXML()
-                    ? QString()
-                    : translated(QT_TRANSLATE_NOOP("gstz report", "tax number %1"))
-                              .arg(d.Vorsatz.StNr.toXMLString()),
-            d.Vorsatz.Zeitraum.isEmptyXML()
-                    ? QString()
-                    : translated(QT_TRANSLATE_NOOP("gstz report", "period %1"))
-                              .arg(d.Vorsatz.Zeitraum.toXMLString())};
+    const QString facts[] = {translated(QT_TRANSLATE_NOOP("gstz report", "E21, version %1"))
+                                     .arg(Declaration::Version),
+                             company,
+                             d.Vorsatz.StNr.isEmptyXML()
+                                     ? QString()
+                                     : translated(QT_TRANSLATE_NOOP("gstz report", "tax number %1"))
+                                               .arg(d.Vorsatz.StNr.toXMLString()),
+                             d.Vorsatz.Zeitraum.isEmptyXML()
+                                     ? QString()
+                                     : translated(QT_TRANSLATE_NOOP("gstz report", "period %1"))
+                                               .arg(d.Vorsatz.Zeitraum.toXMLString())};
     bool first = true;
     for (const QString &fact : facts) {
         if (fact.isEmpty())

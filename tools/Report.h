@@ -18,7 +18,6 @@ namespace Quelvo::GSTZ::Tool {
 /// QCoreApplication::translate() in the contexts "gstz report" and "gstz labels", the way it
 /// writes numbers from the translation's language; the bytes depend on nothing else (no locale
 /// setting, no time).
-QByteArray reportOf(const Declaration &declaration,
-                    const Quelvo::Findings &findings);
+QByteArray reportOf(const Declaration &declaration, const Quelvo::Findings &findings);
 
 } // namespace Quelvo::GSTZ::Tool

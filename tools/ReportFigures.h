@@ -2,8 +2,8 @@
 // What the report shows of the declaration's figures, taken from the one analysis of them:
 // the notes beside the findings, the scales that get a column, and a part's cell of a scale.
 
-#include "Schema.h"
 #include "ReportPage.h"
+#include "Schema.h"
 
 #include "gstz/Figures.h"
 

@@ -1,5 +1,5 @@
-#include "Schema.h"
 #include "ReportForm.h"
+#include "Schema.h"
 
 #include "FieldLabels.h"
 

@@ -1,5 +1,5 @@
-#include "Schema.h"
 #include "ReportPage.h"
+#include "Schema.h"
 
 #include "gstz/Figures.h"
 

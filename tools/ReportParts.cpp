@@ -1,5 +1,5 @@
-#include "Schema.h"
 #include "ReportParts.h"
+#include "Schema.h"
 
 #include "FieldLabels.h"
 #include "ReportForm.h"

@@ -249,9 +249,9 @@ QString summaryOf(const Declaration &d)
     const FigureAnalysis figures = analyseFigures(d);
     return QCoreApplication::translate("gstz", "GewSt 1 D declaration (E21, version %1)\n\n")
                    .arg(Declaration::Version)
-            + header(d.Vorsatz, style) + QLatin1Char('\n') + company(d.GewSt1D.Allg, style) + QLatin1Char('\n')
-            + apportionment(d.GewSt1D.Ang_Zerl, figures, style) + QLatin1Char('\n')
-            + parts(d, figures, style);
+            + header(d.Vorsatz, style) + QLatin1Char('\n') + company(d.GewSt1D.Allg, style)
+            + QLatin1Char('\n') + apportionment(d.GewSt1D.Ang_Zerl, figures, style)
+            + QLatin1Char('\n') + parts(d, figures, style);
 }
 
 QByteArray summaryJSON(const Declaration &d)

@@ -1,5 +1,5 @@
-#include "Schema.h"
 #include "XmlInput.h"
+#include "Schema.h"
 
 #include "gstz/Check.h"
 #include "gstz/XmlReader.h"
@@ -79,9 +79,8 @@ bool isXmlInput(const QByteArray &data, InputForm form)
     return i < data.size() && data[i] == '<';
 }
 
-bool readXmlDeclaration(const QByteArray &data, const QString &name,
-                        Declaration &declaration, QString *error,
-                        Quelvo::Findings *findings)
+bool readXmlDeclaration(const QByteArray &data, const QString &name, Declaration &declaration,
+                        QString *error, Quelvo::Findings *findings)
 {
     const Quelvo::Findings found = Schema::readXML(data, declaration);
     if (Schema::isRefused(found)) {

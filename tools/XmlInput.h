@@ -27,9 +27,8 @@ bool decodeUnicode(const QByteArray &data, QString *text, QString *encoding, int
 /// Reads the XML document @p data (from @p name, for messages) into @p declaration. A refused
 /// document gives false, one line in @p error, and leaves @p declaration unchanged; otherwise
 /// what the document holds that the declaration does not is appended to @p findings.
-bool readXmlDeclaration(const QByteArray &data, const QString &name,
-                        Declaration &declaration, QString *error,
-                        Quelvo::Findings *findings);
+bool readXmlDeclaration(const QByteArray &data, const QString &name, Declaration &declaration,
+                        QString *error, Quelvo::Findings *findings);
 
 /// One line for a finding: "NAME: PATH: MESSAGE".
 QString findingLine(const QString &name, const Quelvo::Finding &finding);

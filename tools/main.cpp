@@ -142,7 +142,8 @@ int main(int argc, char *argv[])
                     "gstz",
                     "xml, json and replace-parts refuse a declaration with findings (printed on "
                     "standard\n"
-                    "error) and write nothing, unless --lenient. FILE \"-\" reads standard input.\n\n"
+                    "error) and write nothing, unless --lenient. FILE \"-\" reads standard "
+                    "input.\n\n"
                     "Exit codes: 0 done (check: no findings), 1 input or output error, 2 wrong "
                     "usage,\n"
                     "3 findings (diff: the declarations differ, or items beyond a list's limit),\n"

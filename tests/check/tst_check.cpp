@@ -4,11 +4,11 @@
 // sizes reported once per list.
 
 #include "checking.h"
-#include "record/LeafChecks.h"
 #include "gstz/Check.h"
 #include "gstz/Fields.h"
-#include "record/RecordEngine.h"
 #include "randomtree.h"
+#include "record/LeafChecks.h"
+#include "record/RecordEngine.h"
 #include "testutil.h"
 #include "translated.h"
 

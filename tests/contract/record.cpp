@@ -11,8 +11,7 @@ using Quelvo::EXML::JaXBaseCType;
 using Quelvo::EXML::String_MinL1_MaxL25_CType;
 
 // Members m1 ... mN of one type, and their names for the list.
-#define MEMBERS8(p) \
-    JaXBaseCType p##1, p##2, p##3, p##4, p##5, p##6, p##7, p##8;
+#define MEMBERS8(p) JaXBaseCType p##1, p##2, p##3, p##4, p##5, p##6, p##7, p##8;
 #define NAMES8(p) p##1, p##2, p##3, p##4, p##5, p##6, p##7, p##8
 
 #if CASE == 0 // sound: compiles
@@ -76,15 +75,19 @@ public:
 class Rec
 {
 public:
+    // clang-format off
     MEMBERS8(a) MEMBERS8(b) MEMBERS8(c) MEMBERS8(d)
     QUELVO_RECORD(Rec, NAMES8(a), NAMES8(b), NAMES8(c), NAMES8(d))
+    // clang-format on
 };
 #elif CASE == 8 // one member more than the macro takes
 class Rec
 {
 public:
+    // clang-format off
     MEMBERS8(a) MEMBERS8(b) MEMBERS8(c) MEMBERS8(d) JaXBaseCType e;
     QUELVO_RECORD(Rec, NAMES8(a), NAMES8(b), NAMES8(c), NAMES8(d), e)
+    // clang-format on
 };
 #elif CASE == 9 // a member listed twice
 class Rec

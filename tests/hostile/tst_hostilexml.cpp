@@ -81,28 +81,27 @@ private slots:
                 << tooMany;
         QTest::newRow("many attributes in a comment, a CDATA section, a processing instruction")
                 << open + "<!-- <StNr" + attributes(40) + "> --><Vorsatz><StNr><![CDATA[<x"
-                           + attributes(40) + ">]]></StNr></Vorsatz><?pi <x" + attributes(40)
-                           + "> ?></E21>"
+                        + attributes(40) + ">]]></StNr></Vorsatz><?pi <x" + attributes(40)
+                        + "> ?></E21>"
                 << QString();
-        QTest::newRow("markup in quoted values")
-                << open + "<Vorsatz><StNr alias='x\" " + attributes(40) + " /> !DOCTYPE'/>"
-                           + "<Zeitraum alias=\">" + attributes(40, " b").replace('"', '\'')
-                           + "\"/></Vorsatz></E21>"
-                << QString();
+        QTest::newRow("markup in quoted values") << open + "<Vorsatz><StNr alias='x\" "
+                        + attributes(40) + " /> !DOCTYPE'/>" + "<Zeitraum alias=\">"
+                        + attributes(40, " b").replace('"', '\'')
+                        + "\"/></Vorsatz></E21>" << QString();
         // 14 on the root, 16 on Vorsatz, and the rest on StNr at the start of line 2.
         const QByteArray nested = "<E21 version=\"2020\" xmlns=\"" + ns + "\"" + prefixes(13)
                 + "><Vorsatz" + prefixes(16, 100) + ">\n<StNr";
         QTest::newRow("32 prefixes in scope")
-                << nested + " xmlns:q1=\"urn:q\" xmlns:q2=\"urn:q\"/></Vorsatz></E21>"
-                << QString();
+                << nested + " xmlns:q1=\"urn:q\" xmlns:q2=\"urn:q\"/></Vorsatz></E21>" << QString();
         QTest::newRow("33 prefixes in scope")
                 << nested
-                        + " xmlns:q1=\"urn:q\" xmlns:q2=\"urn:q\" xmlns:q3=\"urn:q\"/></Vorsatz></E21>"
+                        + " xmlns:q1=\"urn:q\" xmlns:q2=\"urn:q\" "
+                          "xmlns:q3=\"urn:q\"/></Vorsatz></E21>"
                 << QStringLiteral("TooManyAttributes: line 2, column 41: more than 32 "
                                   "namespace declarations in scope: not read");
         QTest::newRow("16 prefixes on each of many siblings, out of scope again")
                 << open + ("<Vorsatz" + prefixes(16) + "/>").repeated(20)
-                           + ("<GewSt1D" + prefixes(16) + "></GewSt1D>").repeated(20) + "</E21>"
+                        + ("<GewSt1D" + prefixes(16) + "></GewSt1D>").repeated(20) + "</E21>"
                 << QString();
         const QByteArray latin1 = "\n<Vorsatz>\n<StNr>M\xfcnchen</StNr></Vorsatz></E21>";
         QTest::newRow("a byte that is not UTF-8, in a document of UTF-8")
@@ -117,7 +116,7 @@ private slots:
                 << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + open + latin1 << QString();
         QTest::newRow("document type after a comment")
                 << "<?xml version=\"1.0\"?>\n<!-- <!DOCTYPE in a comment -->\n  <!DOCTYPE E21>"
-                           + open + "</E21>"
+                        + open + "</E21>"
                 << QStringLiteral("DocumentType: line 3, column 3: a document type declaration: "
                                   "not read");
         QTest::newRow("document type, UTF-16")
@@ -137,8 +136,7 @@ private slots:
             return;
         }
         QVERIFY2(isRefused(findings), qPrintable(describe(findings)));
-        QCOMPARE(kindName(findings.first().kind) + QStringLiteral(": ")
-                         + findings.first().message,
+        QCOMPARE(kindName(findings.first().kind) + QStringLiteral(": ") + findings.first().message,
                  refusal);
         QCOMPARE(findings.first().path, QStringLiteral("E21"));
         QCOMPARE(root.Vorsatz.StNr.getValue(), QStringLiteral("kept"));
@@ -156,9 +154,8 @@ private slots:
         QTest::newRow("unknown element name, ten million characters")
                 << open + "<Vorsatz><" + huge + "/></Vorsatz></E21>" << true
                 << QStringLiteral("UnknownKey|NotWellFormed");
-        QTest::newRow("unknown element name")
-                << open + "<Vorsatz><" + name + "/></Vorsatz></E21>" << true
-                << QStringLiteral("UnknownKey");
+        QTest::newRow("unknown element name") << open + "<Vorsatz><" + name + "/></Vorsatz></E21>"
+                                              << true << QStringLiteral("UnknownKey");
         QTest::newRow("unknown attribute name")
                 << open + "<Vorsatz><StNr " + name + "=\"1\"/></Vorsatz></E21>" << true
                 << QStringLiteral("UnknownKey");
@@ -167,45 +164,41 @@ private slots:
                 << QStringLiteral("UnknownKey");
         QTest::newRow("foreign namespace URI, many elements in it")
                 << "<E21 version=\"2020\" xmlns=\"" + ns + "\" xmlns:f=\"urn:" + huge + "\">"
-                           + QByteArray("<f:a/>").repeated(1000) + "</E21>"
+                        + QByteArray("<f:a/>").repeated(1000) + "</E21>"
                 << true << QStringLiteral("WrongNamespace");
-        QTest::newRow("foreign element name")
-                << "<E21 version=\"2020\" xmlns=\"" + ns + "\" xmlns:f=\"urn:f\"><f:" + name
-                           + "/></E21>"
-                << true << QStringLiteral("WrongNamespace");
+        QTest::newRow("foreign element name") << "<E21 version=\"2020\" xmlns=\"" + ns
+                        + "\" xmlns:f=\"urn:f\"><f:" + name
+                        + "/></E21>" << true << QStringLiteral("WrongNamespace");
         QTest::newRow("root name") << "<" + name + "/>" << true << QStringLiteral("WrongRoot");
         QTest::newRow("root namespace") << "<E21 version=\"2020\" xmlns=\"urn:" + huge + "\"/>"
                                         << true << QStringLiteral("WrongRoot");
-        QTest::newRow("root version")
-                << "<E21 version=\"" + huge + "\" xmlns=\"" + ns + "\"/>" << true
-                << QStringLiteral("WrongRoot");
-        QTest::newRow("number") << open + "<Vorsatz><Zeitraum>" + huge + "</Zeitraum></Vorsatz></E21>"
+        QTest::newRow("root version") << "<E21 version=\"" + huge + "\" xmlns=\"" + ns + "\"/>"
+                                      << true << QStringLiteral("WrongRoot");
+        QTest::newRow("number") << open + "<Vorsatz><Zeitraum>" + huge
+                        + "</Zeitraum></Vorsatz></E21>"
                                 << true << QStringLiteral("BadNumber");
-        QTest::newRow("date")
-                << open + "<GewSt1D><Mitwirk><E4103519>" + huge
-                           + "</E4103519></Mitwirk></GewSt1D></E21>"
-                << true << QStringLiteral("BadDate");
-        QTest::newRow("enumeration") << open + "<Vorsatz><Vorgang>" + huge + "</Vorgang></Vorsatz></E21>"
-                                     << true << QStringLiteral("BadEnumeration");
-        QTest::newRow("text between elements")
-                << open + "<Vorsatz>" + huge + "</Vorsatz></E21>" << true
-                << QStringLiteral("UnexpectedText");
-        QTest::newRow("xml:space value")
-                << open + "<Vorsatz xml:space=\"" + huge + "\"/></E21>" << true
-                << QStringLiteral("UnknownKey");
+        QTest::newRow("date") << open + "<GewSt1D><Mitwirk><E4103519>" + huge
+                        + "</E4103519></Mitwirk></GewSt1D></E21>"
+                              << true << QStringLiteral("BadDate");
+        QTest::newRow("enumeration")
+                << open + "<Vorsatz><Vorgang>" + huge + "</Vorgang></Vorsatz></E21>" << true
+                << QStringLiteral("BadEnumeration");
+        QTest::newRow("text between elements") << open + "<Vorsatz>" + huge + "</Vorsatz></E21>"
+                                               << true << QStringLiteral("UnexpectedText");
+        QTest::newRow("xml:space value") << open + "<Vorsatz xml:space=\"" + huge + "\"/></E21>"
+                                         << true << QStringLiteral("UnknownKey");
         QTest::newRow("undeclared entity")
                 << open + "<Vorsatz><StNr>&" + huge + ";</StNr></Vorsatz></E21>" << true
                 << QStringLiteral("NotWellFormed");
-        QTest::newRow("JSON: unknown key")
-                << "{\"E21\":{\"Version\":2020,\"" + huge + "\":1}}" << false
-                << QStringLiteral("UnknownKey");
+        QTest::newRow("JSON: unknown key") << "{\"E21\":{\"Version\":2020,\"" + huge + "\":1}}"
+                                           << false << QStringLiteral("UnknownKey");
         QTest::newRow("JSON: number")
                 << "{\"E21\":{\"Version\":2020,\"Vorsatz\":{\"Zeitraum\":{\"value\":\"" + huge
-                           + "\"}}}}"
+                        + "\"}}}}"
                 << false << QStringLiteral("BadNumber");
         QTest::newRow("JSON: enumeration")
                 << "{\"E21\":{\"Version\":2020,\"Vorsatz\":{\"Vorgang\":{\"value\":\"" + huge
-                           + "\"}}}}"
+                        + "\"}}}}"
                 << false << QStringLiteral("BadEnumeration");
         QTest::newRow("JSON: date")
                 << "{\"E21\":{\"Version\":2020,\"GewSt1D\":{\"Mitwirk\":{\"E4103519\":{"
@@ -235,9 +228,10 @@ private slots:
         }
         bool found = false;
         for (const Finding &f : findings) {
-            found = found || QRegularExpression(QLatin1Char('^') + kind + QLatin1Char('$'))
-                                     .match(kindName(f.kind))
-                                     .hasMatch();
+            found = found
+                    || QRegularExpression(QLatin1Char('^') + kind + QLatin1Char('$'))
+                               .match(kindName(f.kind))
+                               .hasMatch();
             QVERIFY2(f.message.size() <= 300, qPrintable(describe({f})));
         }
         QVERIFY2(found, qPrintable(describe(findings)));
@@ -252,7 +246,7 @@ private slots:
         QTest::addColumn<QByteArray>("document");
         QTest::addColumn<bool>("isXml");
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<int>("listed");  // findings of that kind listed one by one
+        QTest::addColumn<int>("listed"); // findings of that kind listed one by one
         QTest::addColumn<QString>("place"); // where the count stands; empty: no count
         QTest::addColumn<int>("counted");
         const int n = 10000;
@@ -272,7 +266,7 @@ private slots:
                 << QStringLiteral("UnknownKey") << 100 << QStringLiteral("E21.Vorsatz") << n - 100;
         QTest::newRow("XML: elements of a foreign namespace")
                 << "<E21 version=\"2020\" xmlns=\"" + ns + "\" xmlns:f=\"urn:f\">" + foreign
-                           + "</E21>"
+                        + "</E21>"
                 << true << QStringLiteral("WrongNamespace") << 100 << QStringLiteral("E21")
                 << n - 100;
         QTest::newRow("JSON: a bad figure in each of many parts")
@@ -291,8 +285,9 @@ private slots:
         E21_CType root;
         const Findings findings = isXml ? readXML(document, root)
                                         : checkJSON(QJsonDocument::fromJson(document).object());
-        const QString count = QStringLiteral("%1 more findings of this kind here, not listed one by one")
-                                      .arg(counted);
+        const QString count =
+                QStringLiteral("%1 more findings of this kind here, not listed one by one")
+                        .arg(counted);
         int ofKind = 0, counts = 0;
         for (const Finding &f : findings) {
             if (kindName(f.kind) != kind)

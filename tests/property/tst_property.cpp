@@ -2,8 +2,8 @@
 // the XML is well-formed and carries exactly the input minus what XML cannot hold, the JSON
 // form reads back to an equal tree, and isEmpty() is equality with a default object.
 
-#include "testutil.h"
 #include "randomtree.h"
+#include "testutil.h"
 #include "treewalk.h"
 
 #include "common/DatumTTpMMpJJJJBekanntBaseCType.h"
@@ -474,8 +474,9 @@ private slots:
         RandomTree::Rng rng(seed);
         for (int n = 0; n < treesPerRow; ++n) {
             E21_CType root;
-            Filler fill {{rng, {Policy::Texts::Hostile, Policy::Aliases::Any,
-                                qMin(98, emptyPercent + 8)}}};
+            Filler fill {
+                    {rng,
+                     {Policy::Texts::Hostile, Policy::Aliases::Any, qMin(98, emptyPercent + 8)}}};
             members(root, fill);
             EmptinessCheck check;
             members(root, check);

@@ -62,8 +62,8 @@ QJsonValue edited(const QJsonValue &node, QStringList path, const Change &change
     return object;
 }
 
-/// One edit of a document: "set PATH VALUE" (a JSON object or string, else the text), "remove PATH" (a key or
-/// an array item), "swap PATH I J" (two items of the array at PATH), "append PATH JSON".
+/// One edit of a document: "set PATH VALUE" (a JSON object or string, else the text), "remove PATH"
+/// (a key or an array item), "swap PATH I J" (two items of the array at PATH), "append PATH JSON".
 /// PATH is dotted: E21.GewSt1D_BS_Array.0.BS.E4101002.value.
 inline QJsonObject apply(QJsonObject document, const QString &edit)
 {

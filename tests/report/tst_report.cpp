@@ -61,14 +61,11 @@ Output run(const QString &path, const QStringList &args, int timeoutMs = 120000)
 Output chromium(const QString &page, const QStringList &what)
 {
     QTemporaryDir profile;
-    QStringList args {QStringLiteral("--headless"),
-                      QStringLiteral("--disable-gpu"),
-                      QStringLiteral("--disable-quic"),
-                      QStringLiteral("--no-first-run"),
+    QStringList args {QStringLiteral("--headless"), QStringLiteral("--disable-gpu"),
+                      QStringLiteral("--disable-quic"), QStringLiteral("--no-first-run"),
                       QStringLiteral("--disable-background-networking"),
                       QStringLiteral("--disable-component-update"),
-                      QStringLiteral("--disable-sync"),
-                      QStringLiteral("--hide-scrollbars"),
+                      QStringLiteral("--disable-sync"), QStringLiteral("--hide-scrollbars"),
                       // A container's small /dev/shm would make it crash on a long page.
                       QStringLiteral("--disable-dev-shm-usage"),
                       QStringLiteral("--user-data-dir=") + profile.path()};
@@ -114,8 +111,7 @@ struct Element
 QVector<Element> elements(const QString &dom)
 {
     static const QRegularExpression tag(QStringLiteral("<([A-Za-z][A-Za-z0-9-]*)([^>]*)>"));
-    static const QRegularExpression attribute(
-            QStringLiteral("([^\\s=/]+)(?:=\"([^\"]*)\")?"));
+    static const QRegularExpression attribute(QStringLiteral("([^\\s=/]+)(?:=\"([^\"]*)\")?"));
     QVector<Element> out;
     for (auto m = tag.globalMatch(dom); m.hasNext();) {
         const auto t = m.next();
@@ -132,9 +128,9 @@ QVector<Element> elements(const QString &dom)
 /// The cells of the table row with id @p id, as text.
 QStringList cells(const QString &dom, const QString &id)
 {
-    const QRegularExpression row(QStringLiteral("<tr id=\"%1\"[^>]*>(.*?)</tr>")
-                                         .arg(QRegularExpression::escape(id)),
-                                 QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression row(
+            QStringLiteral("<tr id=\"%1\"[^>]*>(.*?)</tr>").arg(QRegularExpression::escape(id)),
+            QRegularExpression::DotMatchesEverythingOption);
     const QString inner = row.match(dom).captured(1);
     QStringList out;
     static const QRegularExpression cell(QStringLiteral("<t[dh][^>]*>(.*?)</t[dh]>"),
@@ -181,16 +177,17 @@ QJsonObject withFigures(const QStringList &figures, const QString &stated)
                          {"E4101102", QJsonObject {{"value", "Lange Gewerbestraße Haus " + two}}},
                          {"E4101103", QJsonObject {{"value", "0916" + QString::number(1000 + i)}}},
                          {"Zerl_MS",
-                          QJsonObject {{"Zerl_Array",
-                                        QJsonArray {QJsonObject {
-                                                {"Zerlegungsmassstab",
-                                                 QJsonObject {{"value", "Zerl1"}}},
-                                                {"E4101003",
-                                                 QJsonObject {{"value", figures.at(i - 1)}}}}}}}}}}});
+                          QJsonObject {
+                                  {"Zerl_Array",
+                                   QJsonArray {QJsonObject {
+                                           {"Zerlegungsmassstab", QJsonObject {{"value", "Zerl1"}}},
+                                           {"E4101003",
+                                            QJsonObject {{"value", figures.at(i - 1)}}}}}}}}}}});
     }
-    QJsonObject document = apply(example(), QStringLiteral("set E21.GewSt1D.Ang_Zerl.Abweichung."
-                                                           "Zerl_Array.0.E4100911.value %1")
-                                                    .arg(stated));
+    QJsonObject document = apply(example(),
+                                 QStringLiteral("set E21.GewSt1D.Ang_Zerl.Abweichung."
+                                                "Zerl_Array.0.E4100911.value %1")
+                                         .arg(stated));
     QJsonObject root = document.value("E21").toObject();
     root.insert("GewSt1D_BS_Array", parts);
     document.insert("E21", root);
@@ -218,7 +215,6 @@ qint64 hundredths(qint64 part, qint64 total)
     return (part * 20000 / total + 1) / 2;
 }
 
-
 /// @p n parts with @p scales scales each (Zerl1 ...), every figure of 11 digits and its own, in
 /// towns and streets as long as the fields allow; the settings give each scale with its total.
 /// @p figures gets, per scale, the parts' figures.
@@ -232,9 +228,10 @@ QJsonObject wideParts(int n, int scales, QVector<QVector<qint64>> *figures)
         for (int k = 1; k <= scales; ++k) {
             const qint64 figure = 10000000000LL * k + 1234567LL * ((i * 37) % 61) + 1000 * i + k;
             (*figures)[k - 1].append(figure);
-            zerl.append(QJsonObject {
-                    {"Zerlegungsmassstab", QJsonObject {{"value", QStringLiteral("Zerl%1").arg(k)}}},
-                    {"E4101003", QJsonObject {{"value", QString::number(figure)}}}});
+            zerl.append(
+                    QJsonObject {{"Zerlegungsmassstab",
+                                  QJsonObject {{"value", QStringLiteral("Zerl%1").arg(k)}}},
+                                 {"E4101003", QJsonObject {{"value", QString::number(figure)}}}});
         }
         parts.append(QJsonObject {
                 {"Gemeinde", QJsonObject {{"value", QString::number(i)}}},
@@ -245,7 +242,8 @@ QJsonObject wideParts(int n, int scales, QVector<QVector<qint64>> *figures)
                          {"E4101102", QJsonObject {{"value", "Lange Gewerbestraße Haus " + two}}},
                          {"E4101103", QJsonObject {{"value", "0916" + QString::number(1000 + i)}}},
                          {"E4101301", QJsonObject {{"value", "1"}}},
-                         {"PersG_EU", QJsonObject {{"E4101008", QJsonObject {{"value", "99999999999"}}}}},
+                         {"PersG_EU",
+                          QJsonObject {{"E4101008", QJsonObject {{"value", "99999999999"}}}}},
                          {"Zerl_MS", QJsonObject {{"Zerl_Array", zerl}}}}}});
     }
     QJsonArray settings;
@@ -255,7 +253,8 @@ QJsonObject wideParts(int n, int scales, QVector<QVector<qint64>> *figures)
             total += f;
         settings.append(QJsonObject {
                 {"Zerlegungsmassstab", QJsonObject {{"value", QStringLiteral("Zerl%1").arg(k)}}},
-                {"E4101601", QJsonObject {{"value", QStringLiteral("Betriebseinnahmen %1").arg(k)}}},
+                {"E4101601",
+                 QJsonObject {{"value", QStringLiteral("Betriebseinnahmen %1").arg(k)}}},
                 {"E4101602", QJsonObject {{"value", "Euro"}}},
                 {"E4100911", QJsonObject {{"value", QString::number(total)}}}});
     }
@@ -263,9 +262,10 @@ QJsonObject wideParts(int n, int scales, QVector<QVector<qint64>> *figures)
     QJsonObject root = document.value("E21").toObject();
     root.insert("GewSt1D_BS_Array", parts);
     document.insert("E21", root);
-    return apply(document, QStringLiteral("set E21.GewSt1D.Ang_Zerl.Abweichung {\"Zerl_Array\":%1}")
-                                   .arg(QString::fromUtf8(QJsonDocument(settings).toJson(
-                                           QJsonDocument::Compact))));
+    return apply(document,
+                 QStringLiteral("set E21.GewSt1D.Ang_Zerl.Abweichung {\"Zerl_Array\":%1}")
+                         .arg(QString::fromUtf8(
+                                 QJsonDocument(settings).toJson(QJsonDocument::Compact))));
 }
 
 /// @p value as the page writes a figure: grouped by "." in German.
@@ -301,17 +301,19 @@ private slots:
         QTest::addColumn<QStringList>("shares");
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("note"); // beside the findings, empty: none
-        QTest::newRow("half up: 1 of 20000 is 0.005 %")
-                << QStringList {"1", "19999"} << "20000" << QStringList {"0.01", "100.00"}
-                << "20000" << "";
-        QTest::newRow("just below half: 1 of 20001")
-                << QStringList {"1", "20000"} << "20001" << QStringList {"0.00", "100.00"}
-                << "20001" << "";
+        QTest::newRow("half up: 1 of 20000 is 0.005 %") << QStringList {"1", "19999"} << "20000"
+                                                        << QStringList {"0.01", "100.00"} << "20000"
+                                                        << "";
+        QTest::newRow("just below half: 1 of 20001") << QStringList {"1", "20000"} << "20001"
+                                                     << QStringList {"0.00", "100.00"} << "20001"
+                                                     << "";
         QTest::newRow("a third each") << QStringList {"1", "1", "1"} << "3"
-                                      << QStringList {"33.33", "33.33", "33.33"} << "3" << "";
+                                      << QStringList {"33.33", "33.33", "33.33"} << "3"
+                                      << "";
         QTest::newRow("a sum beyond 32 bits")
                 << QStringList {"2147483647", "2147483647"} << "4294967294"
-                << QStringList {"50.00", "50.00"} << "4294967294" << "";
+                << QStringList {"50.00", "50.00"} << "4294967294"
+                << "";
         QTest::newRow("no figure in one part (no share), a zero in another")
                 << QStringList {"", "0", "7"} << "7" << QStringList {"", "0.00", "100.00"} << "7"
                 << "";
@@ -338,9 +340,10 @@ private slots:
         // A part without a figure keeps its scale's index only.
         for (int i = 0; i < figures.size(); ++i) {
             if (figures.at(i).isEmpty())
-                document = apply(document, QStringLiteral("remove E21.GewSt1D_BS_Array.%1.BS."
-                                                          "Zerl_MS.Zerl_Array.0.E4101003")
-                                                   .arg(i));
+                document = apply(document,
+                                 QStringLiteral("remove E21.GewSt1D_BS_Array.%1.BS."
+                                                "Zerl_MS.Zerl_Array.0.E4101003")
+                                         .arg(i));
         }
         const Page page(document);
         QCOMPARE(page.result.code, 0);
@@ -348,13 +351,15 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(file.readAll());
         for (int i = 0; i < figures.size(); ++i) {
-            const QStringList row = cells(html, QStringLiteral("E21.GewSt1D_BS_Array-%1").arg(i + 1));
+            const QStringList row =
+                    cells(html, QStringLiteral("E21.GewSt1D_BS_Array-%1").arg(i + 1));
             QCOMPARE(row.mid(row.size() - 2), QStringList({figures.at(i), shares.at(i)}));
         }
         static const QRegularExpression totals(
                 QStringLiteral("<tfoot><tr class=\"total\">(.*?)</tr>"));
         const QString foot = textOf(totals.match(html).captured(1));
-        QVERIFY2(foot.startsWith(QStringLiteral("Total")) && foot.contains(total), qPrintable(foot));
+        QVERIFY2(foot.startsWith(QStringLiteral("Total")) && foot.contains(total),
+                 qPrintable(foot));
         static const QRegularExpression notes(QStringLiteral("<ul class=\"notes\">(.*?)</ul>"),
                                               QRegularExpression::DotMatchesEverythingOption);
         QCOMPARE(textOf(notes.match(html).captured(1)).trimmed(), note);
@@ -467,14 +472,16 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         // Number, postal code, town, street, municipality key, E4101301, figure, share.
         QTest::newRow("München") << "E21.GewSt1D_BS_Array-1"
-                                 << QStringList {"1", "80802", "München", "Leopoldstraße 12",
-                                                 "09162000", "", "1380000", "56.33"};
+                                 << QStringList {"1",        "80802", "München", "Leopoldstraße 12",
+                                                 "09162000", "",      "1380000", "56.33"};
         QTest::newRow("Augsburg") << "E21.GewSt1D_BS_Array-2"
-                                  << QStringList {"2", "86150", "Augsburg", "Maximilianstraße 7",
-                                                  "09761000", "", "650000", "26.53"};
-        QTest::newRow("Ingolstadt") << "E21.GewSt1D_BS_Array-3"
-                                    << QStringList {"3", "85049", "Ingolstadt", "Ludwigstraße 20",
-                                                    "09161000", "1 = Ja", "420000", "17.14"};
+                                  << QStringList {
+                                             "2",        "86150", "Augsburg", "Maximilianstraße 7",
+                                             "09761000", "",      "650000",   "26.53"};
+        QTest::newRow("Ingolstadt")
+                << "E21.GewSt1D_BS_Array-3"
+                << QStringList {"3",        "85049",  "Ingolstadt", "Ludwigstraße 20",
+                                "09161000", "1 = Ja", "420000",     "17.14"};
         QTest::newRow("the settings' scale beside the parts' sum")
                 << "E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array-1"
                 << QStringList {"Zerl1", "Arbeitslöhne", "€ = Euro", "2450000", "2450000", "0"};
@@ -554,7 +561,8 @@ private slots:
             const QString target = f.captured(2);
             found << target;
             // The place is marked, and its mark leads back to the finding.
-            QVERIFY2(byId.value(target).attributes.value(QStringLiteral("data-finding"))
+            QVERIFY2(byId.value(target)
+                             .attributes.value(QStringLiteral("data-finding"))
                              .split(' ')
                              .contains(f.captured(1)),
                      qPrintable(target));
@@ -569,14 +577,17 @@ private slots:
         QTest::addColumn<QString>("text");
         const QString script = QStringLiteral("<script>alert(1)</script>");
         const QString image = QStringLiteral("\"><img src=x onerror=alert(2)>");
-        QTest::newRow("company name, a script") << "E21.GewSt1D.Allg.Untern.E4100301.value" << script;
-        QTest::newRow("company name, an image") << "E21.GewSt1D.Allg.Untern.E4100301.value" << image;
-        QTest::newRow("an alias, an attribute")
-                << "E21.GewSt1D.Allg.Untern.E4100301.alias" << "' onmouseover='alert(3)";
+        QTest::newRow("company name, a script")
+                << "E21.GewSt1D.Allg.Untern.E4100301.value" << script;
+        QTest::newRow("company name, an image")
+                << "E21.GewSt1D.Allg.Untern.E4100301.value" << image;
+        QTest::newRow("an alias, an attribute") << "E21.GewSt1D.Allg.Untern.E4100301.alias"
+                                                << "' onmouseover='alert(3)";
         QTest::newRow("a town, in the chart's SVG too")
-                << "E21.GewSt1D_BS_Array.0.BS.E4101002.value" << "<svg onload=alert(4)>";
-        QTest::newRow("a sender, out of the style")
-                << "E21.Vorsatz.AbsName.value" << "</style><b>x</b>";
+                << "E21.GewSt1D_BS_Array.0.BS.E4101002.value"
+                << "<svg onload=alert(4)>";
+        QTest::newRow("a sender, out of the style") << "E21.Vorsatz.AbsName.value"
+                                                    << "</style><b>x</b>";
         QTest::newRow("the scale's text, a comment") << "E21.GewSt1D.Ang_Zerl.Abweichung."
                                                         "Zerl_Array.0.E4101601.value"
                                                      << "<!--x--><i>";
@@ -594,15 +605,16 @@ private slots:
         QCOMPARE(dom.code, 0);
         const QString html = QString::fromUtf8(dom.out);
         // Only the page's own elements and attributes: none comes from the text.
-        const QSet<QString> tags {"html", "head", "meta", "title", "style", "body", "header",
-                                  "h1", "h2", "h3", "p", "section", "div", "ol", "ul", "li",
-                                  "a", "code", "span", "table", "thead", "tbody", "tfoot", "tr",
-                                  "th", "td", "br", "bdi", "figure", "figcaption", "svg", "g",
-                                  "text", "rect"};
-        const QSet<QString> attributes {"lang", "charset", "http-equiv", "content", "name", "id",
-                                        "class", "href", "colspan", "xmlns", "viewbox", "width",
-                                        "height", "role", "x", "y", "text-anchor", "data-part",
-                                        "data-share", "data-rest", "data-finding"};
+        const QSet<QString> tags {
+                "html", "head",   "meta",       "title", "style", "body", "header", "h1", "h2",
+                "h3",   "p",      "section",    "div",   "ol",    "ul",   "li",     "a",  "code",
+                "span", "table",  "thead",      "tbody", "tfoot", "tr",   "th",     "td", "br",
+                "bdi",  "figure", "figcaption", "svg",   "g",     "text", "rect"};
+        const QSet<QString> attributes {
+                "lang",       "charset",   "http-equiv",  "content", "name",        "id",
+                "class",      "href",      "colspan",     "xmlns",   "viewbox",     "width",
+                "height",     "role",      "x",           "y",       "text-anchor", "data-part",
+                "data-share", "data-rest", "data-finding"};
         for (const Element &e : elements(html)) {
             QVERIFY2(tags.contains(e.name), qPrintable(e.name));
             for (auto it = e.attributes.cbegin(); it != e.attributes.cend(); ++it)
@@ -631,7 +643,8 @@ private slots:
         QStringList edits;
         for (const char *field :
              {"E21.GewSt1D.Allg.Untern.E4100301.value", "E21.GewSt1D.Allg.Untern.E4100301.alias",
-              "E21.GewSt1D_BS_Array.0.BS.E4101002.value", "E21.GewSt1D_BS_Array.1.BS.E4101102.value",
+              "E21.GewSt1D_BS_Array.0.BS.E4101002.value",
+              "E21.GewSt1D_BS_Array.1.BS.E4101102.value",
               "E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array.0.E4101601.value",
               "E21.Vorsatz.AbsOrt.value"})
             edits << QStringLiteral("set %1 %2").arg(QLatin1String(field), text);
@@ -661,8 +674,9 @@ private slots:
         QCOMPARE(page.result.code, 0);
         const QString png = QDir(QStringLiteral(QUELVO_BUILD_DIR)).filePath("report-example.png");
         QFile::remove(png);
-        const Output shot = chromium(page.path, {QStringLiteral("--window-size=1000,1660"),
-                                                 QStringLiteral("--screenshot=") + png});
+        const Output shot = chromium(
+                page.path,
+                {QStringLiteral("--window-size=1000,1660"), QStringLiteral("--screenshot=") + png});
         QCOMPARE(shot.code, 0);
         QFile file(png);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -682,8 +696,9 @@ private slots:
             QFile::remove(docs);
             QVERIFY(QFile::copy(png, docs));
         }
-        QVERIFY2(QFileInfo::exists(docs), "docs/report-example.png is missing: run this test "
-                                          "with QUELVO_UPDATE_SCREENSHOT=1");
+        QVERIFY2(QFileInfo::exists(docs),
+                 "docs/report-example.png is missing: run this test "
+                 "with QUELVO_UPDATE_SCREENSHOT=1");
     }
 
     void chartBars()
@@ -759,8 +774,9 @@ private slots:
         const Page page(wideParts(40, scales, &figures), lang);
         QCOMPARE(page.result.code, 0);
         const QString pdf = page.file(QStringLiteral("report.pdf"));
-        const Output printed = chromium(page.path, {QStringLiteral("--no-pdf-header-footer"),
-                                                    QStringLiteral("--print-to-pdf=") + pdf});
+        const Output printed = chromium(page.path,
+                                        {QStringLiteral("--no-pdf-header-footer"),
+                                         QStringLiteral("--print-to-pdf=") + pdf});
         QCOMPARE(printed.code, 0);
         const Output text = run(program(QStringLiteral("pdftotext")), {pdf, QStringLiteral("-")});
         QCOMPARE(text.code, 0);
@@ -769,7 +785,8 @@ private slots:
         for (const QString &w : QString::fromUtf8(text.out).split(
                      QRegularExpression(QStringLiteral("[\\s%]+")), Qt::SkipEmptyParts))
             ++words[w];
-        QVERIFY2(words.contains(german ? QStringLiteral("Gemeinden") : QStringLiteral("Municipality")),
+        QVERIFY2(words.contains(german ? QStringLiteral("Gemeinden")
+                                       : QStringLiteral("Municipality")),
                  "not the page's language");
         QHash<QString, int> shares;
         for (int k = 0; k < scales; ++k) {
@@ -802,8 +819,9 @@ private slots:
         const Page page(manyParts(60, &figures));
         QCOMPARE(page.result.code, 0);
         const QString pdf = page.file(QStringLiteral("report.pdf"));
-        const Output printed = chromium(page.path, {QStringLiteral("--no-pdf-header-footer"),
-                                                    QStringLiteral("--print-to-pdf=") + pdf});
+        const Output printed = chromium(page.path,
+                                        {QStringLiteral("--no-pdf-header-footer"),
+                                         QStringLiteral("--print-to-pdf=") + pdf});
         QCOMPARE(printed.code, 0);
 
         const Output info = run(program(QStringLiteral("pdfinfo")),
@@ -816,7 +834,8 @@ private slots:
                                   .captured(1)
                                   .toInt();
         QVERIFY2(pages >= 2, qPrintable(infoText));
-        static const QRegularExpression size(QStringLiteral("Page\\s+\\d+ size:\\s+([0-9.]+) x ([0-9.]+) pts"));
+        static const QRegularExpression size(
+                QStringLiteral("Page\\s+\\d+ size:\\s+([0-9.]+) x ([0-9.]+) pts"));
         int sized = 0;
         for (auto m = size.globalMatch(infoText); m.hasNext(); ++sized) {
             const auto s = m.next();
@@ -845,8 +864,8 @@ private slots:
             }
             QVERIFY2(on >= 0, qPrintable(QStringLiteral("Stadt%1 is not in the PDF").arg(two)));
             QVERIFY2(QRegularExpression(QStringLiteral("Haus\\s+%1\\b").arg(two))
-                             .match(pageText.at(on))
-                             .hasMatch()
+                                     .match(pageText.at(on))
+                                     .hasMatch()
                              && pageText.at(on).contains(QString::number(figures.at(i - 1))),
                      qPrintable(QStringLiteral("the row of Stadt%1 is split").arg(two)));
             QVERIFY2(pageText.at(on).contains(QStringLiteral("E4101009")),

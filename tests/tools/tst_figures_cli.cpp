@@ -145,8 +145,9 @@ QMap<QString, QString> reportTotals(const QByteArray &page)
 {
     QMap<QString, QString> totals;
     const QString html = QString::fromUtf8(page);
-    static const QRegularExpression table(QStringLiteral("<table class=\"parts[^\"]*\">(.*?)</table>"),
-                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression table(
+            QStringLiteral("<table class=\"parts[^\"]*\">(.*?)</table>"),
+            QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression head(QStringLiteral("<th( class=\"([a-z]+)\")?>(.*?)</th>"));
     static const QRegularExpression total(QStringLiteral("<tr class=\"total\">(.*?)</tr>"));
     static const QRegularExpression cell(QStringLiteral("<td[^>]*>(.*?)</td>"));
@@ -157,8 +158,9 @@ QMap<QString, QString> reportTotals(const QByteArray &page)
         for (auto h = head.globalMatch(body); h.hasNext();) {
             const auto m = h.next();
             const QString text = QString(m.captured(3)).remove(tags).trimmed();
-            heads.append(m.captured(2) == QLatin1String("figure") ? text.section(QLatin1Char(' '), 0, 0)
-                                                                  : QString());
+            heads.append(m.captured(2) == QLatin1String("figure")
+                                 ? text.section(QLatin1Char(' '), 0, 0)
+                                 : QString());
         }
         QStringList values;
         const QString row = total.match(body).captured(1);

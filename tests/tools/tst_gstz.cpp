@@ -1190,9 +1190,8 @@ private slots:
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("path");
-        QTest::newRow("JSON that does not parse")
-                << QStringLiteral("-") << QByteArray("{\"E21\":") << QStringLiteral("NotWellFormed")
-                << QString();
+        QTest::newRow("JSON that does not parse") << QStringLiteral("-") << QByteArray("{\"E21\":")
+                                                  << QStringLiteral("NotWellFormed") << QString();
         QTest::newRow("XML that does not parse")
                 << QStringLiteral("-")
                 << QByteArray("<E21 version=\"2020\" xmlns=\"http://finkonsens.de/elster/"
@@ -1330,8 +1329,7 @@ private slots:
                      lines.at(i).constData());
             // And its label, the report's: in the text in the user's language, in English here.
             const QString label = field.value("label").toString();
-            QVERIFY2(!label.isEmpty()
-                             && lines.at(i).contains("  [" + label.toUtf8() + "]  "),
+            QVERIFY2(!label.isEmpty() && lines.at(i).contains("  [" + label.toUtf8() + "]  "),
                      lines.at(i).constData());
         }
         QCOMPARE(gstz({QStringLiteral("fields"), QStringLiteral("FILE")}).code, 2);
@@ -2179,8 +2177,8 @@ private slots:
     void noControlFromTheCommandLine_data()
     {
         QTest::addColumn<QStringList>("args");
-        QTest::newRow("unknown option") << QStringList {QStringLiteral("xml"),
-                                                        QStringLiteral("--b\x1b[2Jad")};
+        QTest::newRow("unknown option")
+                << QStringList {QStringLiteral("xml"), QStringLiteral("--b\x1b[2Jad")};
         QTest::newRow("unknown command") << QStringList {QStringLiteral("x\u202eml")};
         QTest::newRow("unexpected argument")
                 << QStringList {QStringLiteral("fields"), QStringLiteral("a\x1b]0;owned\x07")};

@@ -4,20 +4,20 @@
 // end in bounded time and memory.
 
 #include "fixture.h"
+#include "fuzz/xmlcheck.h"
 #include "randomtree.h"
 #include "testutil.h"
 #include "translated.h"
-#include "fuzz/xmlcheck.h"
 
 #include "core/StringHelper.h"
 #include "gstz/Check.h"
 #include "gstz/XmlReader.h"
 
 #include <QBuffer>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <functional>
 

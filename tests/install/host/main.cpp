@@ -8,8 +8,8 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QtGlobal>
 #include <QXmlStreamWriter>
+#include <QtGlobal>
 
 #include <cstdio>
 #include <cstring>
