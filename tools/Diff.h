@@ -32,10 +32,10 @@ struct Change
 
 /// What changed from @p a to @p b, compared as their XML compares: each tree is taken as its
 /// XML reads back, so what the XML cannot carry is no difference. In schema order. Municipality
-/// parts are matched by their municipality key where it is unique on both sides, then by their
-/// "Gemeinde" number, then by position; scales by their index, then by position. Each pair not
-/// matched by its key is named in @p notes. Paths count the items of @p a, those of added items
-/// count in @p b.
+/// parts are one only by the same municipality key, or, both without one, by their "Gemeinde"
+/// number and then by position; a key repeated pairs its parts by number, then position. Scales
+/// are matched by their index, then by position. Each pair not matched by its key is named in
+/// @p notes. Paths count the items of @p a, those of added items count in @p b.
 QVector<Change> diffOf(const Declaration &a, const Declaration &b, QStringList *notes);
 
 /// One line "PLACE: OLD -> NEW" per change: texts quoted, "(none)" for not there, positions as
