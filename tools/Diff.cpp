@@ -71,12 +71,19 @@ KeyNames keyNames(const T *)
     return {QStringLiteral("Zerlegungsmassstab"), QString()};
 }
 
+// A municipality key names the municipality, so two parts are one only by the same key; a
+// scale's index may be corrected, so scales fall back on their position.
 template<class T>
-constexpr bool hasKey()
+constexpr Pairs pairsOf()
 {
-    return std::is_same_v<
-                   T,
-                   GewSt1D_BS_67939_CType> || std::is_same_v<T, Zerl_821636403_CType> || std::is_same_v<T, Zerl_m1497392813_CType>;
+    if constexpr (std::is_same_v<T, GewSt1D_BS_67939_CType>)
+        return Pairs::BySameKey;
+    else if constexpr (std::is_same_v<
+                               T,
+                               Zerl_821636403_CType> || std::is_same_v<T, Zerl_m1497392813_CType>)
+        return Pairs::ByKeyThenPosition;
+    else
+        return Pairs::ByPosition;
 }
 
 // What a person knows an item by, after its position: a municipality part by its key and town.
@@ -183,7 +190,13 @@ private:
     void add(const Where &where, const QJsonValue &before, const QJsonValue &after,
              bool wholePart = false)
     {
-        changes.append({where.path, before, after, where.place, wholePart});
+        Change c;
+        c.path = where.path;
+        c.before = before;
+        c.after = after;
+        c.place = where.place;
+        c.wholePart = wholePart;
+        changes.append(c);
     }
 
     template<class M>
@@ -228,7 +241,7 @@ private:
         for (int j = 0; j < ny; ++j)
             ky[size_t(j)] = keysOf(y.at(j));
         const Pairing paired =
-                pairItems(kx, ky, keyNames(static_cast<const T *>(nullptr)), hasKey<T>());
+                pairItems(kx, ky, keyNames(static_cast<const T *>(nullptr)), pairsOf<T>());
         for (const PairNote &note : paired.notes) {
             if (!m_notes)
                 break;
@@ -249,8 +262,20 @@ private:
             }
             if (paired.moved.at(size_t(i)))
                 add(here, i + 1, j + 1);
-            if (x.at(i) != y.at(j))
-                record(x.at(i), y.at(j), here);
+            if (x.at(i) == y.at(j))
+                continue;
+            const int first = int(changes.size());
+            record(x.at(i), y.at(j), here);
+            if constexpr (part) {
+                // Its number, the part's first member, so that a run renumbered is one line.
+                const QString number = here.path + QStringLiteral(".Gemeinde");
+                if (first < changes.size() && changes.at(first).path == number) {
+                    Change &c = changes[first];
+                    c.part = i;
+                    c.partPlace = here.place;
+                    c.listPlace = where.place.size();
+                }
+            }
         }
         for (int j = 0; j < ny; ++j) {
             if (!paired.taken.at(size_t(j)))

@@ -5,6 +5,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <utility>
+#include <vector>
+
 // The changes as a person reads them and as a machine does.
 namespace Quelvo::GSTZ::Tool {
 
@@ -52,12 +55,78 @@ QByteArray valueText(const QJsonValue &v)
     return QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact);
 }
 
+/// The number a change of a part's "Gemeinde" gives on side @p v, or -1.
+qint64 numberOf(const QJsonValue &v)
+{
+    bool ok = false;
+    const qint64 n = v.toString().toLongLong(&ok);
+    return ok && n >= 0 ? n : -1;
+}
+
+/// A run of parts next to each other, their numbers all moved by one offset.
+struct Run
+{
+    int first = -1; ///< the change of its first part's number
+    int last = -1; ///< that of its last part
+    int length = 0;
+    qint64 offset = 0;
+};
+
+/// The runs of @p changes, by the change of their first part's number, and for each change
+/// of a number the run it belongs to.
+std::pair<std::vector<Run>, std::vector<int>> runsOf(const QVector<Change> &changes)
+{
+    std::vector<Run> runs;
+    std::vector<int> in(size_t(changes.size()), -1);
+    for (int k = 0; k < changes.size(); ++k) {
+        const Change &c = changes.at(k);
+        const qint64 before = numberOf(c.before);
+        const qint64 after = numberOf(c.after);
+        if (c.part < 0 || before < 0 || after < 0)
+            continue;
+        const qint64 offset = after - before;
+        if (!runs.empty()) {
+            Run &run = runs.back();
+            const Change &last = changes.at(run.last);
+            if (last.part + 1 == c.part && run.offset == offset
+                && last.partPlace.left(last.listPlace) == c.partPlace.left(c.listPlace)) {
+                run.last = k;
+                ++run.length;
+                in[size_t(k)] = int(runs.size()) - 1;
+                continue;
+            }
+        }
+        runs.push_back({k, k, 1, offset});
+        in[size_t(k)] = int(runs.size()) - 1;
+    }
+    return std::make_pair(runs, in);
+}
+
 } // namespace
 
 QByteArray changeLines(const QVector<Change> &changes)
 {
+    const auto [runs, in] = runsOf(changes);
     QByteArray out;
-    for (const Change &c : changes) {
+    for (int k = 0; k < changes.size(); ++k) {
+        const Change &c = changes.at(k);
+        const int r = in.at(size_t(k));
+        if (r >= 0 && runs.at(size_t(r)).length > 1) {
+            // Removing the first of many parts renumbers the rest: one line says it.
+            const Run &run = runs.at(size_t(r));
+            if (run.first != k)
+                continue;
+            const Change &last = changes.at(run.last);
+            out += (c.partPlace + QStringLiteral("..") + last.partPlace.mid(last.listPlace)
+                    + QStringLiteral(".Gemeinde: ") + quoted(c.before.toString())
+                    + QStringLiteral("..") + quoted(last.before.toString()) + QStringLiteral(" -> ")
+                    + quoted(c.after.toString()) + QStringLiteral("..")
+                    + quoted(last.after.toString()) + QStringLiteral(" (")
+                    + (run.offset > 0 ? QStringLiteral("+") : QString())
+                    + QString::number(run.offset) + QStringLiteral(")\n"))
+                           .toUtf8();
+            continue;
+        }
         out += (c.place.isEmpty() ? c.path : c.place).toUtf8() + ": ";
         // The clerk knows what a part removed held: its name says which it was.
         if (c.wholePart && c.after.isNull())

@@ -88,7 +88,10 @@ std::pair<Counts, std::vector<int>> matchBy(QString Keys::*key, const std::vecto
     return std::make_pair(counts, found);
 }
 
-QString why(const QString &name, const QString &kx, const QString &ky, const Counts &counts)
+/// Why two items with the keys @p kx and @p ky (as shown) were not paired by them; @p lookX
+/// and @p lookY are the same keys as @p counts counts them.
+QString why(const QString &name, const QString &kx, const QString &ky, const QString &lookX,
+            const QString &lookY, const Counts &counts)
 {
     if (kx.isEmpty() || ky.isEmpty())
         return QCoreApplication::translate("gstz diff", "no %1 on %2")
@@ -97,12 +100,31 @@ QString why(const QString &name, const QString &kx, const QString &ky, const Cou
                              ? QCoreApplication::translate("gstz diff", "either side")
                              : kx.isEmpty() ? QCoreApplication::translate("gstz diff", "A's side")
                                             : QCoreApplication::translate("gstz diff", "B's side"));
-    if (counts.x.value(kx) > 1 || counts.y.value(kx) > 1)
+    if (counts.x.value(lookX) > 1 || counts.y.value(lookX) > 1)
         return QCoreApplication::translate("gstz diff", "%1 %2 is repeated").arg(name, quoted(kx));
-    if (counts.x.value(ky) > 1 || counts.y.value(ky) > 1)
+    if (counts.x.value(lookY) > 1 || counts.y.value(lookY) > 1)
         return QCoreApplication::translate("gstz diff", "%1 %2 is repeated").arg(name, quoted(ky));
     return QCoreApplication::translate("gstz diff", "%1 %2 and %3 are each found on one side only")
             .arg(name, quoted(kx), quoted(ky));
+}
+
+QString why(const QString &name, const QString &kx, const QString &ky, const Counts &counts)
+{
+    return why(name, kx, ky, kx, ky, counts);
+}
+
+/// The keys of @p k as the later steps pair them: the group an item may pair within (its first
+/// key where only the same first key pairs, else one group for all), and the second key within
+/// that group (empty when the item has none).
+std::vector<Keys> grouped(const std::vector<Keys> &k, bool sameFirst)
+{
+    std::vector<Keys> out(k.size());
+    for (size_t i = 0; i < k.size(); ++i) {
+        const QString group = sameFirst ? k.at(i).first : QString();
+        // A key's XML text never holds a NUL, so the group cannot run into the key.
+        out[i] = {group, k.at(i).second.isEmpty() ? QString() : group + QChar(0) + k.at(i).second};
+    }
+    return out;
 }
 
 /// Marks the pairs that moved: where each paired item stands among the paired ones, in A and
@@ -131,34 +153,43 @@ void markMoved(Pairing &p, int ny)
 } // namespace
 
 Pairing pairItems(const std::vector<Keys> &kx, const std::vector<Keys> &ky, const KeyNames &names,
-                  bool keyed)
+                  Pairs how)
 {
     const int nx = int(kx.size());
     const int ny = int(ky.size());
     Pairing p;
     p.pair.assign(size_t(nx), -1);
     p.taken.assign(size_t(ny), false);
-    const Counts byFirst = matchBy(&Keys::first, kx, ky, p).first;
-    const auto [bySecond, second] = matchBy(&Keys::second, kx, ky, p);
+    const bool keyed = how != Pairs::ByPosition;
+    const bool sameFirst = how == Pairs::BySameKey;
+    Counts byFirst;
+    if (keyed)
+        byFirst = matchBy(&Keys::first, kx, ky, p).first;
+    const std::vector<Keys> gx = grouped(kx, sameFirst);
+    const std::vector<Keys> gy = grouped(ky, sameFirst);
+    const auto [bySecond, second] = matchBy(&Keys::second, gx, gy, p);
     for (int i : second)
         p.notes.push_back(
                 {i, QT_TRANSLATE_NOOP("gstz diff", "%1 of A and %2 of B matched by number: %3"),
                  why(names.first, kx.at(size_t(i)).first, ky.at(size_t(p.pair.at(size_t(i)))).first,
                      byFirst)});
 
-    // The rest pair by position among themselves.
-    QVector<int> restX, restY;
-    for (int i = 0; i < nx; ++i) {
-        if (p.pair.at(size_t(i)) < 0)
-            restX.append(i);
-    }
+    // The rest pair by position among themselves, within their group.
+    QHash<QString, std::vector<int>> restY;
     for (int j = 0; j < ny; ++j) {
         if (!p.taken.at(size_t(j)))
-            restY.append(j);
+            restY[gy.at(size_t(j)).first].push_back(j);
     }
-    for (int t = 0; t < int(std::min(restX.size(), restY.size())); ++t) {
-        const int i = restX.at(t);
-        const int j = restY.at(t);
+    QHash<QString, size_t> used;
+    for (int i = 0; i < nx; ++i) {
+        if (p.pair.at(size_t(i)) >= 0)
+            continue;
+        const QString &group = gx.at(size_t(i)).first;
+        const auto rest = restY.constFind(group);
+        size_t &next = used[group];
+        if (rest == restY.constEnd() || next >= rest->size())
+            continue;
+        const int j = rest->at(next++);
         p.pair[size_t(i)] = j;
         p.taken[size_t(j)] = true;
         if (!keyed)
@@ -166,7 +197,8 @@ Pairing pairItems(const std::vector<Keys> &kx, const std::vector<Keys> &ky, cons
         QString reason = why(names.first, kx.at(size_t(i)).first, ky.at(size_t(j)).first, byFirst);
         if (!names.second.isEmpty())
             reason += QStringLiteral("; ")
-                    + why(names.second, kx.at(size_t(i)).second, ky.at(size_t(j)).second, bySecond);
+                    + why(names.second, kx.at(size_t(i)).second, ky.at(size_t(j)).second,
+                          gx.at(size_t(i)).second, gy.at(size_t(j)).second, bySecond);
         p.notes.push_back(
                 {i, QT_TRANSLATE_NOOP("gstz diff", "%1 of A and %2 of B matched by position: %3"),
                  reason});

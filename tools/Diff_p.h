@@ -54,11 +54,21 @@ struct Pairing
     std::vector<PairNote> notes; ///< the pairs not made by the first key, in the order made
 };
 
+/// How the items of a list may pair.
+enum class Pairs {
+    ByPosition, ///< a list without keys
+    ByKeyThenPosition, ///< by a key where it pairs, the rest by position whatever their keys
+    /// Only items with the same first key, or both without one, are one item: a key names what
+    /// the item is, so an item whose key is gone was removed, not changed.
+    BySameKey,
+};
+
 /// Pairs the items of A, whose keys are @p kx, with those of B (@p ky): by a first key unique
-/// among the unpaired items of both sides, then by a second one, then the rest by position.
-/// For items with keys (@p keyed), each pair not made by the first key is noted with the
+/// among the unpaired items of both sides, then by a second one, then the rest by position;
+/// with Pairs::BySameKey the second key and the position count only among the items of one
+/// first key. For items with keys, each pair not made by the first key is noted with the
 /// reason, the keys named by @p names.
 Pairing pairItems(const std::vector<Keys> &kx, const std::vector<Keys> &ky, const KeyNames &names,
-                  bool keyed);
+                  Pairs how);
 
 } // namespace Quelvo::GSTZ::Tool::Detail

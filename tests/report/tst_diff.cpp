@@ -84,6 +84,60 @@ QJsonObject sixParts()
     return d;
 }
 
+/// A municipality part with only its number (0: none), key and town (empty: none).
+QJsonObject town(int number, const char *key, const char *name)
+{
+    const auto leaf = [](const QString &value) {
+        return QJsonObject {{QStringLiteral("value"), value}};
+    };
+    QJsonObject bs {{"E4101002", leaf(QString::fromUtf8(name))}};
+    if (*key)
+        bs.insert(QStringLiteral("E4101103"), leaf(QString::fromUtf8(key)));
+    QJsonObject p {{"BS", bs}};
+    if (number > 0)
+        p.insert(QStringLiteral("Gemeinde"), leaf(QString::number(number)));
+    return p;
+}
+
+/// @p n parts numbered from 1, each with its own key; those numbered in @p without left out.
+QJsonArray numbered(int n, const QList<int> &without = {})
+{
+    QJsonArray parts;
+    for (int i = 1; i <= n; ++i)
+        if (!without.contains(i))
+            parts.append(town(i, QByteArray::number(1001000 + i).prepend('0').constData(),
+                              QByteArray("Ort ").append(QByteArray::number(i)).constData()));
+    return parts;
+}
+
+/// @p parts numbered from 1 in their order.
+QJsonArray renumbered(QJsonArray parts)
+{
+    for (int i = 0; i < parts.size(); ++i) {
+        QJsonObject p = parts.at(i).toObject();
+        p.insert(QStringLiteral("Gemeinde"), QJsonObject {{"value", QString::number(i + 1)}});
+        parts[i] = p;
+    }
+    return parts;
+}
+
+/// A change of the JSON form as "PATH OLD NEW", values compact, a part's object as {…}.
+QString entry(const QJsonValue &change)
+{
+    const QJsonObject c = change.toObject();
+    QString text = c.value(QStringLiteral("path")).toString();
+    for (const char *side : {"old", "new"}) {
+        const QJsonValue v = c.value(QLatin1String(side));
+        text += QLatin1Char(' ')
+                + (v.isObject() ? QStringLiteral("{…}")
+                                : QString::fromUtf8(QJsonDocument(QJsonArray {v})
+                                                            .toJson(QJsonDocument::Compact)
+                                                            .mid(1)
+                                                            .chopped(1)));
+    }
+    return text;
+}
+
 } // namespace
 
 class TestDiff : public QObject
@@ -250,7 +304,7 @@ private slots:
     }
 
     // An amendment of six parts, as a clerk makes it: parts matched by their municipality key,
-    // then by number, then by position.
+    // a key given twice by number among its parts, parts without one by position.
     void amendments_data()
     {
         QTest::addColumn<QStringList>("editsA"); // made to the six parts to give A
@@ -258,44 +312,12 @@ private slots:
         QTest::addColumn<QByteArray>("lines");
         QTest::addColumn<QByteArray>("notes");
 
-        QTest::newRow("third of six removed, rest renumbered")
-                << QStringList()
-                << QStringList {"remove E21.GewSt1D_BS_Array.2",
-                                "set E21.GewSt1D_BS_Array.2.Gemeinde.value 3",
-                                "set E21.GewSt1D_BS_Array.3.Gemeinde.value 4",
-                                "set E21.GewSt1D_BS_Array.4.Gemeinde.value 5"}
-                << QByteArray("E21.GewSt1D_BS_Array[3] (14511000 Chemnitz): removed\n"
-                              "E21.GewSt1D_BS_Array[4] (09161000 Ingolstadt).Gemeinde: \"4\" -> "
-                              "\"3\"\n"
-                              "E21.GewSt1D_BS_Array[5] (14612000 Dresden).Gemeinde: \"5\" -> "
-                              "\"4\"\n"
-                              "E21.GewSt1D_BS_Array[6] (14713000 Leipzig).Gemeinde: \"6\" -> "
-                              "\"5\"\n")
-                << QByteArray();
         QTest::newRow("a postal code as the form shows it")
                 << QStringList()
                 << QStringList {"set E21.GewSt1D_BS_Array.4.BS.E4101009.value 01069"}
                 << QByteArray("E21.GewSt1D_BS_Array[5] (14612000 Dresden).BS.E4101009: "
                               "\"01067\" -> \"01069\"\n")
                 << QByteArray();
-        QTest::newRow("a key on one side only: matched by number")
-                << QStringList() << QStringList {"remove E21.GewSt1D_BS_Array.2.BS.E4101103"}
-                << QByteArray("E21.GewSt1D_BS_Array[3] (14511000 Chemnitz).BS.E4101103: "
-                              "\"14511000\" -> (none)\n")
-                << QByteArray("note: E21.GewSt1D_BS_Array[3] (14511000 Chemnitz) of A and [3] "
-                              "(Chemnitz) of B matched by number: no municipality key on B's "
-                              "side\n");
-        QTest::newRow("another municipality in a part's place: matched by number")
-                << QStringList()
-                << QStringList {"set E21.GewSt1D_BS_Array.2.BS.E4101002.value Zwickau",
-                                "set E21.GewSt1D_BS_Array.2.BS.E4101103.value 14524330"}
-                << QByteArray("E21.GewSt1D_BS_Array[3] (14511000 Chemnitz).BS.E4101002: "
-                              "\"Chemnitz\" -> \"Zwickau\"\n"
-                              "E21.GewSt1D_BS_Array[3] (14511000 Chemnitz).BS.E4101103: "
-                              "\"14511000\" -> \"14524330\"\n")
-                << QByteArray("note: E21.GewSt1D_BS_Array[3] (14511000 Chemnitz) of A and [3] "
-                              "(14524330 Zwickau) of B matched by number: municipality key "
-                              "\"14511000\" and \"14524330\" are each found on one side only\n");
         const QString sameKey =
                 QStringLiteral("set E21.GewSt1D_BS_Array.1.BS.E4101103.value 09162000");
         QTest::newRow("a key given twice: matched by number")
@@ -371,6 +393,211 @@ private slots:
             QVERIFY2(line.startsWith("Hinweis: "), line.constData());
             QVERIFY2(!TestUtil::hasEnglish(QString::fromUtf8(line)), line.constData());
         }
+    }
+
+    // Which parts are one: the same key, or both without one by number and then position; a
+    // run of parts renumbered by one offset is one line, and one change each in the JSON form.
+    void municipalities_data()
+    {
+        QTest::addColumn<QJsonArray>("a");
+        QTest::addColumn<QJsonArray>("b");
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QStringList>("json"); // the changes of diff --json, as entry() shows them
+        QTest::addColumn<QByteArray>("notes");
+
+        const QJsonObject muenchen = town(1, "09162000", "München");
+        const QJsonObject augsburg = town(2, "09761000", "Augsburg");
+        const QJsonObject ingolstadt = town(4, "09161000", "Ingolstadt");
+        const QJsonObject leipzig = town(6, "14713000", "Leipzig");
+        QTest::newRow("two removed and two new keys")
+                << QJsonArray {muenchen,
+                               augsburg,
+                               town(3, "01054056", "Husum"),
+                               ingolstadt,
+                               town(5, "03402000", "Emden"),
+                               leipzig}
+                << renumbered({muenchen, augsburg, ingolstadt, leipzig, town(0, "03457013", "Leer"),
+                               town(0, "16077001", "Altenburg")})
+                << QByteArray("E21.GewSt1D_BS_Array[3] (01054056 Husum): removed\n"
+                              "E21.GewSt1D_BS_Array[4] (09161000 Ingolstadt).Gemeinde: \"4\" -> "
+                              "\"3\"\n"
+                              "E21.GewSt1D_BS_Array[5] (03402000 Emden): removed\n"
+                              "E21.GewSt1D_BS_Array[6] (14713000 Leipzig).Gemeinde: \"6\" -> "
+                              "\"4\"\n"
+                              R"(E21.GewSt1D_BS_Array[5] (03457013 Leer): (none) -> {"BS":)"
+                              R"({"E4101002":{"value":"Leer"},"E4101103":{"value":"03457013"}},)"
+                              R"("Gemeinde":{"value":"5"}})"
+                              "\n"
+                              R"(E21.GewSt1D_BS_Array[6] (16077001 Altenburg): (none) -> {"BS":)"
+                              R"({"E4101002":{"value":"Altenburg"},"E4101103":)"
+                              R"({"value":"16077001"}},"Gemeinde":{"value":"6"}})"
+                              "\n")
+                << QStringList {"E21.GewSt1D_BS_Array[3] {…} null",
+                                "E21.GewSt1D_BS_Array[4].Gemeinde \"4\" \"3\"",
+                                "E21.GewSt1D_BS_Array[5] {…} null",
+                                "E21.GewSt1D_BS_Array[6].Gemeinde \"6\" \"4\"",
+                                "E21.GewSt1D_BS_Array[5] null {…}",
+                                "E21.GewSt1D_BS_Array[6] null {…}"}
+                << QByteArray();
+        QTest::newRow("another municipality in a part's place")
+                << QJsonArray {muenchen, augsburg, town(3, "14511000", "Chemnitz")}
+                << QJsonArray {muenchen, augsburg, town(3, "14524330", "Zwickau")}
+                << QByteArray("E21.GewSt1D_BS_Array[3] (14511000 Chemnitz): removed\n"
+                              R"(E21.GewSt1D_BS_Array[3] (14524330 Zwickau): (none) -> {"BS":)"
+                              R"({"E4101002":{"value":"Zwickau"},"E4101103":{"value":"14524330"}},)"
+                              R"("Gemeinde":{"value":"3"}})"
+                              "\n")
+                << QStringList {"E21.GewSt1D_BS_Array[3] {…} null",
+                                "E21.GewSt1D_BS_Array[3] null {…}"}
+                << QByteArray();
+        QTest::newRow("a key on one side only: removed and added")
+                << QJsonArray {muenchen, augsburg, town(3, "14511000", "Chemnitz")}
+                << QJsonArray {muenchen, augsburg, town(3, "", "Chemnitz")}
+                << QByteArray("E21.GewSt1D_BS_Array[3] (14511000 Chemnitz): removed\n"
+                              R"(E21.GewSt1D_BS_Array[3] (Chemnitz): (none) -> {"BS":)"
+                              R"({"E4101002":{"value":"Chemnitz"}},"Gemeinde":{"value":"3"}})"
+                              "\n")
+                << QStringList {"E21.GewSt1D_BS_Array[3] {…} null",
+                                "E21.GewSt1D_BS_Array[3] null {…}"}
+                << QByteArray();
+
+        QStringList forty {"E21.GewSt1D_BS_Array[1] {…} null"};
+        for (int i = 2; i <= 40; ++i)
+            forty << QStringLiteral("E21.GewSt1D_BS_Array[%1].Gemeinde \"%1\" \"%2\"")
+                             .arg(i)
+                             .arg(i - 1);
+        QTest::newRow("first of 40 removed, the rest renumbered")
+                << numbered(40) << renumbered(numbered(40, {1}))
+                << QByteArray("E21.GewSt1D_BS_Array[1] (01001001 Ort 1): removed\n"
+                              "E21.GewSt1D_BS_Array[2] (01001002 Ort 2)..[40] (01001040 Ort 40)."
+                              "Gemeinde: \"2\"..\"40\" -> \"1\"..\"39\" (-1)\n")
+                << forty << QByteArray();
+        QTest::newRow("third of six removed, rest renumbered")
+                << numbered(6) << renumbered(numbered(6, {3}))
+                << QByteArray("E21.GewSt1D_BS_Array[3] (01001003 Ort 3): removed\n"
+                              "E21.GewSt1D_BS_Array[4] (01001004 Ort 4)..[6] (01001006 Ort 6)."
+                              "Gemeinde: \"4\"..\"6\" -> \"3\"..\"5\" (-1)\n")
+                << QStringList {"E21.GewSt1D_BS_Array[3] {…} null",
+                                "E21.GewSt1D_BS_Array[4].Gemeinde \"4\" \"3\"",
+                                "E21.GewSt1D_BS_Array[5].Gemeinde \"5\" \"4\"",
+                                "E21.GewSt1D_BS_Array[6].Gemeinde \"6\" \"5\""}
+                << QByteArray();
+        // Two runs with their own offsets, and a part not renumbered ending neither.
+        QJsonArray twoRuns = renumbered(numbered(8, {1, 5}));
+        QJsonObject third = twoRuns.at(1).toObject();
+        third.insert(QStringLiteral("Gemeinde"), QJsonObject {{"value", "3"}});
+        twoRuns[1] = third;
+        QTest::newRow("first and fifth of eight removed: two offsets")
+                << numbered(8) << twoRuns
+                << QByteArray("E21.GewSt1D_BS_Array[1] (01001001 Ort 1): removed\n"
+                              "E21.GewSt1D_BS_Array[2] (01001002 Ort 2).Gemeinde: \"2\" -> "
+                              "\"1\"\n"
+                              "E21.GewSt1D_BS_Array[4] (01001004 Ort 4).Gemeinde: \"4\" -> "
+                              "\"3\"\n"
+                              "E21.GewSt1D_BS_Array[5] (01001005 Ort 5): removed\n"
+                              "E21.GewSt1D_BS_Array[6] (01001006 Ort 6)..[8] (01001008 Ort 8)."
+                              "Gemeinde: \"6\"..\"8\" -> \"4\"..\"6\" (-2)\n")
+                << QStringList {"E21.GewSt1D_BS_Array[1] {…} null",
+                                "E21.GewSt1D_BS_Array[2].Gemeinde \"2\" \"1\"",
+                                "E21.GewSt1D_BS_Array[4].Gemeinde \"4\" \"3\"",
+                                "E21.GewSt1D_BS_Array[5] {…} null",
+                                "E21.GewSt1D_BS_Array[6].Gemeinde \"6\" \"4\"",
+                                "E21.GewSt1D_BS_Array[7].Gemeinde \"7\" \"5\"",
+                                "E21.GewSt1D_BS_Array[8].Gemeinde \"8\" \"6\""}
+                << QByteArray();
+        QTest::newRow("a key moved to another position: the same part, moved")
+                << QJsonArray {muenchen, augsburg, town(3, "14511000", "Chemnitz")}
+                << renumbered({town(3, "14511000", "Chemnitz"), muenchen, augsburg})
+                << QByteArray("E21.GewSt1D_BS_Array[1] (09162000 München)..[2] (09761000 "
+                              "Augsburg).Gemeinde: \"1\"..\"2\" -> \"2\"..\"3\" (+1)\n"
+                              "E21.GewSt1D_BS_Array[3] (14511000 Chemnitz): [3] -> [1]\n"
+                              "E21.GewSt1D_BS_Array[3] (14511000 Chemnitz).Gemeinde: \"3\" -> "
+                              "\"1\"\n")
+                << QStringList {"E21.GewSt1D_BS_Array[1].Gemeinde \"1\" \"2\"",
+                                "E21.GewSt1D_BS_Array[2].Gemeinde \"2\" \"3\"",
+                                "E21.GewSt1D_BS_Array[3] 3 1",
+                                "E21.GewSt1D_BS_Array[3].Gemeinde \"3\" \"1\""}
+                << QByteArray();
+        QTest::newRow("other fields changed under the same key and number")
+                << QJsonArray {muenchen, augsburg}
+                << QJsonArray {town(1, "09162000", "Muenchen"),
+                               town(2, "09761000", "Augsburg-Mitte")}
+                << QByteArray("E21.GewSt1D_BS_Array[1] (09162000 München).BS.E4101002: "
+                              "\"München\" -> \"Muenchen\"\n"
+                              "E21.GewSt1D_BS_Array[2] (09761000 Augsburg).BS.E4101002: "
+                              "\"Augsburg\" -> \"Augsburg-Mitte\"\n")
+                << QStringList {"E21.GewSt1D_BS_Array[1].BS.E4101002 \"München\" \"Muenchen\"",
+                                "E21.GewSt1D_BS_Array[2].BS.E4101002 \"Augsburg\" "
+                                "\"Augsburg-Mitte\""}
+                << QByteArray();
+        // Without keys, the number pairs even against the order; keyed parts that match
+        // nothing never join the parts paired by position.
+        QTest::newRow("parts without keys: by number, then by position")
+                << QJsonArray {town(1, "", "Kiel"), town(2, "", "Lübeck"), town(0, "", "Flensburg"),
+                               town(4, "01054056", "Husum")}
+                << QJsonArray {town(2, "", "Lübeck-Travemünde"), town(1, "", "Kiel"),
+                               town(4, "03457013", "Leer"), town(0, "", "Flensburg-Mürwik")}
+                << QByteArray("E21.GewSt1D_BS_Array[2] (Lübeck): [2] -> [1]\n"
+                              "E21.GewSt1D_BS_Array[2] (Lübeck).BS.E4101002: \"Lübeck\" -> "
+                              "\"Lübeck-Travemünde\"\n"
+                              "E21.GewSt1D_BS_Array[3] (Flensburg).BS.E4101002: \"Flensburg\" "
+                              "-> \"Flensburg-Mürwik\"\n"
+                              "E21.GewSt1D_BS_Array[4] (01054056 Husum): removed\n"
+                              R"(E21.GewSt1D_BS_Array[3] (03457013 Leer): (none) -> {"BS":)"
+                              R"({"E4101002":{"value":"Leer"},"E4101103":{"value":"03457013"}},)"
+                              R"("Gemeinde":{"value":"4"}})"
+                              "\n")
+                << QStringList {"E21.GewSt1D_BS_Array[2] 2 1",
+                                "E21.GewSt1D_BS_Array[2].BS.E4101002 \"Lübeck\" "
+                                "\"Lübeck-Travemünde\"",
+                                "E21.GewSt1D_BS_Array[3].BS.E4101002 \"Flensburg\" "
+                                "\"Flensburg-Mürwik\"",
+                                "E21.GewSt1D_BS_Array[4] {…} null",
+                                "E21.GewSt1D_BS_Array[3] null {…}"}
+                << QByteArray("note: E21.GewSt1D_BS_Array[1] (Kiel) of A and [2] (Kiel) of B "
+                              "matched by number: no municipality key on either side\n"
+                              "note: E21.GewSt1D_BS_Array[2] (Lübeck) of A and [1] "
+                              "(Lübeck-Travemünde) of B matched by number: no municipality key "
+                              "on either side\n"
+                              "note: E21.GewSt1D_BS_Array[3] (Flensburg) of A and [4] "
+                              "(Flensburg-Mürwik) of B matched by position: no municipality key "
+                              "on either side; no Gemeinde on either side\n");
+    }
+
+    void municipalities()
+    {
+        QFETCH(QJsonArray, a);
+        QFETCH(QJsonArray, b);
+        QFETCH(QByteArray, lines);
+        QFETCH(QStringList, json);
+        QFETCH(QByteArray, notes);
+        QTemporaryDir dir;
+        QStringList files;
+        for (const QJsonArray &parts : {a, b}) {
+            QJsonObject d = example();
+            QJsonObject e21 = d.value(QStringLiteral("E21")).toObject();
+            e21.insert(QStringLiteral("GewSt1D_BS_Array"), parts);
+            d.insert(QStringLiteral("E21"), e21);
+            files << dir.filePath(QString::number(files.size()) + QStringLiteral(".json"));
+            QVERIFY(save(files.last(), QJsonDocument(d).toJson()));
+        }
+
+        const Result r = runGstz(QStringList {QStringLiteral("diff")} + files);
+        QCOMPARE(r.out, lines);
+        QCOMPARE(r.err, notes);
+        QCOMPARE(r.code, 3);
+
+        const Result j =
+                runGstz(QStringList {QStringLiteral("diff"), QStringLiteral("--json")} + files);
+        QCOMPARE(j.code, 3);
+        const QJsonObject changes = QJsonDocument::fromJson(j.out).object();
+        QStringList entries;
+        for (const QJsonValue &c : changes.value(QStringLiteral("changes")).toArray()) {
+            QCOMPARE(c.toObject().keys(), QStringList({"new", "old", "path"}));
+            entries << entry(c);
+        }
+        QCOMPARE(entries, json);
+        QCOMPARE(changes.value(QStringLiteral("notes")).toArray().size(), int(notes.count('\n')));
     }
 
     void againstItsOwnXml_data()
