@@ -198,7 +198,7 @@ private slots:
         QTest::addColumn<QString>("lang");
         QTest::addColumn<int>("code");
         QTest::addColumn<QByteArray>("err");
-        const QByteArray line = "parts.csv:3: column E4101003 (Zerl1): \"65O000\" is no whole "
+        const QByteArray line = "parts.csv:3: column Zerl1: \"65O000\" is no whole "
                                 "number in decimal digits: read as empty\n";
         QTest::newRow("refused") << QStringList() << "C.UTF-8" << 3 << line;
         QTest::newRow("lenient") << QStringList {"--lenient"} << "C.UTF-8" << 0
@@ -212,7 +212,7 @@ private slots:
         QFETCH(QString, lang);
         QFETCH(int, code);
         QFETCH(QByteArray, err);
-        QVERIFY(write(path("parts.csv"), "Gemeinde;Zerl1\n1;1380000\n2;65O000\n"));
+        QVERIFY(write(path("parts.csv"), "Gemeinde;E4101103;Zerl1\n1;;1380000\n2;;65O000\n"));
         QVERIFY(write(path("out.json"), "old"));
         const Run run = gstz(
                 QStringList {"replace-parts", exampleFile, "parts.csv", "-o", "out.json"} + options,
@@ -221,7 +221,7 @@ private slots:
         if (!err.isEmpty()) {
             QCOMPARE(run.err.left(err.size()), err);
         } else {
-            QVERIFY2(run.err.startsWith("parts.csv:3: Spalte E4101003 (Zerl1): "), run.err);
+            QVERIFY2(run.err.startsWith("parts.csv:3: Spalte Zerl1: "), run.err);
             QVERIFY2(!TestUtil::hasEnglish(QString::fromUtf8(run.err)), run.err);
         }
         QCOMPARE(contents(path("out.json")) == "old", code != 0);
@@ -229,7 +229,9 @@ private slots:
 
     void windows1252()
     {
-        QVERIFY(write(path("w.csv"), "Gemeinde;E4101002;E4101102\r\n1;M\xfcnchen;\x80-Weg 1\r\n"));
+        QVERIFY(write(path("w.csv"),
+                      "Gemeinde;E4101002;E4101102;E4101103;Zerl1\r\n"
+                      "1;M\xfcnchen;\x80-Weg 1;09162000;1\r\n"));
         const Run refused = gstz({"replace-parts", exampleFile, "w.csv"}, m_dir.path());
         QCOMPARE(refused.code, 1);
         QCOMPARE(refused.out, QByteArray());
@@ -252,11 +254,11 @@ private slots:
         QTest::addColumn<QByteArray>("csv");
         QTest::addColumn<QByteArray>("err");
         QTest::newRow("rows of too few cells")
-                << QByteArray("Gemeinde;E4101002\n1;A\n2\n3\n")
-                << QByteArray("gstz: p.csv:3: 1 cells; the header has 2 columns\n"
-                              "gstz: p.csv:4: 1 cells; the header has 2 columns\n");
+                << QByteArray("Gemeinde;E4101103;Zerl1\n1;A;\n2\n3\n")
+                << QByteArray("gstz: p.csv:3: 1 cells; the header has 3 columns\n"
+                              "gstz: p.csv:4: 1 cells; the header has 3 columns\n");
         QTest::newRow("unclosed quote")
-                << QByteArray("Gemeinde;E4101002\n1;\"A\n")
+                << QByteArray("Gemeinde;E4101103;Zerl1\n1;\"A\n")
                 << QByteArray("gstz: p.csv:2: a quoted cell is not closed\n");
     }
 
@@ -339,17 +341,19 @@ private slots:
         QTest::addColumn<QByteArray>("shown");
 
         const QString controls = QStringLiteral("\x1b[2J\u202e");
+        // A C0 control in a cell is refused (refusedFiles); DEL and the override are text.
+        const QString cellControls = QStringLiteral("\x7f[2J\u202e");
         const QStringList replace = {"replace-parts", "c.json", "c.csv", "-o", "out.json"};
         QTest::newRow("a figure cell, refused")
-                << replace << QString() << "138" + controls + "0000" << QString()
-                << QByteArray("\"138\\u001B[2J\\u202E0000\" is no whole number");
+                << replace << QString() << "138" + cellControls + "0000" << QString()
+                << QByteArray("\"138\\u007F[2J\\u202E0000\" is no whole number");
         QTest::newRow("a figure cell, --lenient")
-                << (QStringList {"--lenient"} + replace) << QString() << "138" + controls + "0000"
-                << QString()
-                << QByteArray("warning: c.csv:2: column E4101003 (Zerl1): \"138\\u001B");
+                << (QStringList {"--lenient"} + replace) << QString()
+                << "138" + cellControls + "0000" << QString()
+                << QByteArray("warning: c.csv:2: column Zerl1: \"138\\u007F");
         QTest::newRow("a column head")
-                << replace << QString() << QString() << "E41" + controls + "01002"
-                << QByteArray("gstz: c.csv:1: unknown column \"E41\\u001B[2J\\u202E01002\"");
+                << replace << QString() << QString() << "E41" + cellControls + "01002"
+                << QByteArray("gstz: c.csv:1: unknown column \"E41\\u007F[2J\\u202E01002\"");
         QTest::newRow("a town's alias, parts")
                 << QStringList {"parts", "c.json", "-o", "p.csv"} << "Ort" + controls << QString()
                 << QString()
@@ -390,7 +394,7 @@ private slots:
 
     void totalsSet()
     {
-        QVERIFY(write(path("t.csv"), "Gemeinde;Zerl1;Zerl2\n1;100;\n2;1.000;0\n"));
+        QVERIFY(write(path("t.csv"), "Gemeinde;E4101103;Zerl1;Zerl2\n1;;100;\n2;;1.000;0\n"));
         const Run set =
                 gstz({"replace-parts", "--set-totals", exampleFile, "t.csv", "-o", "t.json"},
                      m_dir.path());
