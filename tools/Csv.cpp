@@ -278,7 +278,9 @@ bool decodeCsv(const QByteArray &data, const QString &name, CsvEncoding encoding
                          .arg(static_cast<unsigned char>(body.at(bad)), 2, 16, QLatin1Char('0'));
         return false;
     }
-    *text = QString::fromUtf8(body);
+    // By its size: Qt 5 takes a QByteArray only up to its first NUL, and the rows after it
+    // would be lost unseen.
+    *text = QString::fromUtf8(body.constData(), body.size());
     return true;
 }
 
