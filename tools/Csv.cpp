@@ -160,6 +160,8 @@ int readBounded(int fd, QByteArray *data, bool *tooLarge)
 
 #endif
 
+// Bounded and retried as a declaration is read; the declaration's reader also refuses a first
+// character that begins no declaration, which a CSV's never does.
 bool readCsvFile(const QString &path, QByteArray *data, QString *error)
 {
     const bool input = path == QLatin1String("-");

@@ -17,7 +17,8 @@ namespace {
 enum class Kind { Text, Code, Number, Scale };
 
 // One column of the table: its element (or scale index), where its leaf sits in a part's JSON,
-// its German label, what it holds, and whether it is written only when a part uses it.
+// the German label earlier versions headed it with (still read), what it holds, and whether it
+// is written only when a part uses it.
 struct Column
 {
     const char *key;
@@ -419,7 +420,7 @@ void insertLeaf(QJsonObject *part, const QString &dotted, const QString &value)
 }
 
 // What the checks across rows need of one part: its number, key, postal code as read, and its
-// figures by scale column (-1 for none or one that is no figure).
+// figures by scale column (figureOf()).
 struct RowValues
 {
     int row = 0;
