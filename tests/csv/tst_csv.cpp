@@ -429,6 +429,26 @@ private slots:
         QCOMPARE(csvFindingLine(parts, "p.csv", finding), line);
     }
 
+    // The rows a counted message stands for, as ranges; past eight, cut.
+    void rowRanges_data()
+    {
+        QTest::addColumn<QVector<int>>("rows");
+        QTest::addColumn<QString>("ranges");
+        QTest::newRow("one") << QVector<int> {7} << "7";
+        QTest::newRow("two apart, then a run") << QVector<int> {2, 4, 9, 10, 11} << "2, 4, 9–11";
+        QVector<int> apart;
+        for (int i = 1; i <= 20; ++i)
+            apart << 2 * i;
+        QTest::newRow("more than eight ranges") << apart << "2, 4, 6, 8, 10, 12, 14, 16, …";
+    }
+
+    void rowRanges()
+    {
+        QFETCH(QVector<int>, rows);
+        QFETCH(QString, ranges);
+        QCOMPARE(Quelvo::GSTZ::Tool::rowRanges(rows), ranges);
+    }
+
     // Hostile files: each refused or read as it should be, at a cost printed, not judged.
     void hostile_data()
     {
