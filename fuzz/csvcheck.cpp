@@ -64,6 +64,13 @@ QString checkRows(const QString &text)
         single = single && row.size() < 2;
     if (!shown && !single)
         return QString();
+    // A text written behind its apostrophe reads back as it was.
+    for (const QStringList &row : table.rows) {
+        for (const QString &cell : row) {
+            if (unguardedText(guardedText(cell)) != cell)
+                return QStringLiteral("CSV text guarded against formulas reads back otherwise");
+        }
+    }
     const Table again = tableOf(written(table));
     if (again.rows != table.rows || !again.error.isEmpty())
         return QStringLiteral("CSV rows written again read back otherwise");

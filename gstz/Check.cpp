@@ -139,6 +139,18 @@ static void checkRecordRules(const E21_CType &r, Record::CheckContext &c)
     c.path.pop();
 }
 
+// A part that names neither its number nor its municipality's key apportions to no one: a
+// total row read from a spreadsheet is such a part.
+static void checkRecordRules(const GewSt1D_BS_67939_CType &r, Record::CheckContext &c)
+{
+    if (r.Gemeinde.isEmptyXML() && r.BS.E4101103.isEmptyXML() && !r.isEmptyXML())
+        c.add(Finding::Kind::Missing,
+              QCoreApplication::translate("Quelvo::Check",
+                                          "the part names no municipality: neither its number "
+                                          "(Gemeinde) nor its official municipality key "
+                                          "(E4101103) is given"));
+}
+
 static void checkRecordRules(const Vorsatz_67939_CType &r, Record::CheckContext &c)
 {
     // A period is a year of four digits: a shorter one ("20") is written padded ("0020").

@@ -1,8 +1,22 @@
 #include "Csv.h"
 
+#include "Input.h"
 #include "XmlInput.h"
 
 #include <QCoreApplication>
+#include <QFile>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace Quelvo::GSTZ::Tool {
 
@@ -16,6 +30,10 @@ const char16_t windows1252High[32] = {
         0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0x009d, 0x017e, 0x0178};
 
 const char utf8Mark[] = "\xef\xbb\xbf";
+// What a workbook's file starts with: a zip archive (.xlsx, .ods) or an OLE2 compound file
+// (.xls).
+const char zipMagic[] = "PK\x03\x04";
+const char ole2Magic[] = "\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1";
 
 bool isLineBreak(QChar c)
 {
@@ -90,9 +108,126 @@ qsizetype firstNonUtf8(const QByteArray &data)
     return -1;
 }
 
+#ifdef Q_OS_UNIX
+
+namespace {
+
+template<class Call>
+auto retried(Call call)
+{
+    for (;;) {
+        const auto result = call();
+        if (result != -1 || errno != EINTR)
+            return result;
+    }
+}
+
+// All of @p fd, bounded as a declaration is; 0 or the error number, @p tooLarge past the bound.
+int readBounded(int fd, QByteArray *data, bool *tooLarge)
+{
+    struct stat status;
+    if (retried([&] { return ::fstat(fd, &status); }) == 0 && S_ISREG(status.st_mode)) {
+        if (status.st_size > inputLimit) {
+            *tooLarge = true;
+            return 0;
+        }
+        data->reserve(int(status.st_size));
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t size = ::read(fd, buffer, sizeof buffer);
+        if (size == 0)
+            return 0;
+        if (size < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                return errno;
+            pollfd watched = {fd, POLLIN, 0};
+            if (retried([&] { return ::poll(&watched, 1, -1); }) < 0)
+                return errno;
+            continue;
+        }
+        if (data->size() + size > inputLimit) {
+            *tooLarge = true;
+            return 0;
+        }
+        data->append(buffer, int(size));
+    }
+}
+
+} // namespace
+
+#endif
+
+// Bounded and retried as a declaration is read; the declaration's reader also refuses a first
+// character that begins no declaration, which a CSV's never does.
+bool readCsvFile(const QString &path, QByteArray *data, QString *error)
+{
+    const bool input = path == QLatin1String("-");
+    const QString name = input ? QStringLiteral("<stdin>") : path;
+    bool tooLarge = false;
+    QString reason;
+#ifdef Q_OS_UNIX
+    int code = 0;
+    int fd = STDIN_FILENO;
+    if (input) {
+        code = standardStreamClosed(STDIN_FILENO) ? EBADF : 0;
+    } else {
+        fd = retried([&] {
+            return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+        });
+        if (fd < 0)
+            code = errno;
+    }
+    if (code == 0) {
+        code = readBounded(fd, data, &tooLarge);
+        if (fd != STDIN_FILENO)
+            ::close(fd);
+    }
+    // The system's reason as the C library words it, in the user's language.
+    if (code != 0)
+        reason = QString::fromLocal8Bit(std::strerror(code));
+#else
+    QFile file;
+    const bool opened = input ? file.open(stdin, QIODevice::ReadOnly)
+                              : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+    if (opened)
+        *data = file.read(inputLimit + 1);
+    tooLarge = data->size() > inputLimit;
+    if (!opened || file.error() != QFileDevice::NoError)
+        reason = file.errorString();
+#endif
+    if (!reason.isEmpty()) {
+        *error = QCoreApplication::translate("gstz", "cannot read %1: %2").arg(name, reason);
+        data->clear();
+        return false;
+    }
+    if (tooLarge) {
+        *error = QCoreApplication::translate("gstz",
+                                             "%1: input larger than %2 MB; no declaration is that "
+                                             "large")
+                         .arg(name)
+                         .arg(inputLimit / 1000000);
+        data->clear();
+        return false;
+    }
+    return true;
+}
+
 bool decodeCsv(const QByteArray &data, const QString &name, CsvEncoding encoding, QString *text,
                QString *error)
 {
+    const bool zip = data.startsWith(zipMagic);
+    if (zip || data.startsWith(ole2Magic)) {
+        *error = QCoreApplication::translate(
+                         "gstz",
+                         "%1: a workbook (%2), not CSV; save it as CSV: in LibreOffice with "
+                         "File > Save As… > Text CSV (.csv), in Excel with File > Save As > CSV "
+                         "UTF-8 (Comma delimited)")
+                         .arg(name, zip ? QStringLiteral(".xlsx, .ods") : QStringLiteral(".xls"));
+        return false;
+    }
     QString unicode;
     if (decodeUnicode(data, text, &unicode))
         return true;
@@ -111,6 +246,24 @@ bool decodeCsv(const QByteArray &data, const QString &name, CsvEncoding encoding
                              .arg(name);
             return false;
         }
+        // Windows-1252 would read each byte of a UTF-8 character as a character of its own.
+        const qsizetype high =
+                std::find_if(data.cbegin(), data.cend(), [](char b) { return uchar(b) >= 0x80; })
+                - data.cbegin();
+        if (high < data.size() && firstNonUtf8(data) < 0) {
+            const QByteArray character =
+                    data.mid(high,
+                             utf8Length(reinterpret_cast<const unsigned char *>(data.constData()),
+                                        high, data.size()));
+            *error = QCoreApplication::translate(
+                             "gstz",
+                             "%1:%2: the text is UTF-8 (\"%3\"), not Windows-1252; read it "
+                             "without --encoding")
+                             .arg(name)
+                             .arg(data.left(high).count('\n') + 1)
+                             .arg(QString::fromUtf8(character));
+            return false;
+        }
         *text = fromWindows1252(data);
         return true;
     }
@@ -127,7 +280,9 @@ bool decodeCsv(const QByteArray &data, const QString &name, CsvEncoding encoding
                          .arg(static_cast<unsigned char>(body.at(bad)), 2, 16, QLatin1Char('0'));
         return false;
     }
-    *text = QString::fromUtf8(body);
+    // By its size: Qt 5 takes a QByteArray only up to its first NUL, and the rows after it
+    // would be lost unseen.
+    *text = QString::fromUtf8(body.constData(), body.size());
     return true;
 }
 
@@ -173,6 +328,7 @@ bool CsvReader::next(CsvRow *row, int maxCells)
     QString cell;
     bool rowEnds = false;
     while (!rowEnds) {
+        m_cell = row->count;
         if (!readCell(&cell, &rowEnds))
             return false;
         if (row->count++ < maxCells)
@@ -196,6 +352,8 @@ bool CsvReader::readCell(QString *cell, bool *rowEnds)
         qsizetype end = m_pos;
         while (end < size && m_text.at(end) != m_separator && !isLineBreak(m_text.at(end)))
             ++end;
+        if (!carried(m_pos, end))
+            return false;
         cell->append(m_text.constData() + m_pos, int(end - m_pos));
         m_pos = end;
     }
@@ -216,6 +374,27 @@ bool CsvReader::readCell(QString *cell, bool *rowEnds)
     return true;
 }
 
+// Whether the text from @p begin to @p end holds no control a cell cannot carry: a tab, and the
+// line breaks a quoted cell holds, are text; any other C0 control (a NUL, say) is no character
+// of a spreadsheet's cell, and reading on past it would take the file for something it is not.
+bool CsvReader::carried(qsizetype begin, qsizetype end)
+{
+    const QChar *p = m_text.constData();
+    for (qsizetype i = begin; i < end; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r')
+            continue;
+        m_error = QCoreApplication::translate("gstz",
+                                              "%1: column %2: the control character U+%3 "
+                                              "cannot stand in a cell")
+                          .arg(m_row)
+                          .arg(columnLetters(m_cell))
+                          .arg(uint(c), 4, 16, QLatin1Char('0'));
+        return false;
+    }
+    return true;
+}
+
 // The rest of a quoted cell, after its opening quote, up to and past its closing one.
 bool CsvReader::readQuoted(QString *cell)
 {
@@ -226,6 +405,8 @@ bool CsvReader::readQuoted(QString *cell)
                               .arg(m_row);
             return false;
         }
+        if (!carried(m_pos, quote))
+            return false;
         cell->append(m_text.constData() + m_pos, int(quote - m_pos));
         m_pos = quote + 1;
         if (m_pos >= m_text.size() || m_text.at(m_pos) != QLatin1Char('"'))
@@ -233,6 +414,27 @@ bool CsvReader::readQuoted(QString *cell)
         cell->append(QLatin1Char('"'));
         ++m_pos;
     }
+}
+
+QString columnLetters(int index)
+{
+    QString letters;
+    for (int n = index + 1; n > 0; n = (n - 1) / 26)
+        letters.prepend(QChar(char16_t(u'A' + (n - 1) % 26)));
+    return letters;
+}
+
+QString guardedText(const QString &cell)
+{
+    // What a spreadsheet would evaluate (OWASP's list for CSV injection), and the apostrophe
+    // itself, so that reading takes off exactly one.
+    static const QString evaluated = QStringLiteral("=+-@\t\r'");
+    return !cell.isEmpty() && evaluated.contains(cell.at(0)) ? QLatin1Char('\'') + cell : cell;
+}
+
+QString unguardedText(const QString &cell)
+{
+    return cell.startsWith(QLatin1Char('\'')) ? cell.mid(1) : cell;
 }
 
 QString csvField(const QString &cell, QChar separator)

@@ -25,9 +25,15 @@ QString fromWindows1252(const QByteArray &data);
 /// (overlong forms, surrogates and values past U+10FFFF included); -1 when all of it is UTF-8.
 qsizetype firstNonUtf8(const QByteArray &data);
 
+/// Reads all of the CSV file @p path ("-": standard input) into @p data: at most inputLimit
+/// bytes, a standard input its parent made non-blocking waited for, an interrupted call
+/// retried. False with one line in @p error (the system's reason in the user's language).
+bool readCsvFile(const QString &path, QByteArray *data, QString *error);
+
 /// Decodes the CSV file @p data (@p name in messages) in @p encoding, without a byte order mark.
 /// Text that is not UTF-8 gives false and one line in @p error naming its line, the encoding a
-/// Windows spreadsheet writes, and the option that reads it.
+/// Windows spreadsheet writes, and the option that reads it; so does a workbook (.xlsx, .ods,
+/// .xls), saying how to save it as CSV, and UTF-8 text asked to be read as Windows-1252.
 bool decodeCsv(const QByteArray &data, const QString &name, CsvEncoding encoding, QString *text,
                QString *error);
 
@@ -44,7 +50,9 @@ struct CsvRow
 
 /// Reads CSV text row by row. The separator is the first ';', ',' or tab in the first row
 /// outside a quoted first cell (';' when it has none). A quote opens a quoted cell only at the
-/// cell's start; in other places it is text, as spreadsheets read it.
+/// cell's start; in other places it is text, as spreadsheets read it. A control character no
+/// cell carries (NUL and the other C0 controls but tab, and CR and LF outside quotes) is an
+/// error at its row and column.
 class CsvReader
 {
 public:
@@ -60,13 +68,25 @@ public:
 private:
     bool readCell(QString *cell, bool *rowEnds);
     bool readQuoted(QString *cell);
+    bool carried(qsizetype begin, qsizetype end);
 
     QString m_text;
     qsizetype m_pos = 0;
     int m_row = 0;
+    int m_cell = 0;
     QChar m_separator;
     QString m_error;
 };
+
+/// The spreadsheet column name of the cell @p index (from 0): A … Z, AA, AB …
+QString columnLetters(int index);
+
+/// The text @p cell as a spreadsheet takes it as text, never as a formula: with a leading
+/// apostrophe when it begins with '=', '+', '-', '@', a tab, a CR, or an apostrophe itself.
+QString guardedText(const QString &cell);
+
+/// @p cell without the one leading apostrophe guardedText() adds.
+QString unguardedText(const QString &cell);
 
 /// @p cell as a CSV field for @p separator: quoted, with its quotes doubled, when it holds any
 /// of the separators, a quote or a line break.

@@ -1,9 +1,12 @@
 #include "Parts.h"
 
+#include "FieldLabels.h"
+
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTranslator>
 
 using Quelvo::GSTZ::Tool::Declaration;
 
@@ -14,7 +17,8 @@ namespace {
 enum class Kind { Text, Code, Number, Scale };
 
 // One column of the table: its element (or scale index), where its leaf sits in a part's JSON,
-// its German label, what it holds, and whether it is written only when a part uses it.
+// the German label earlier versions headed it with (still read), what it holds, and whether it
+// is written only when a part uses it.
 struct Column
 {
     const char *key;
@@ -41,6 +45,7 @@ const Column columns[] = {
          Kind::Number, true},
 };
 const int columnCount = int(sizeof columns / sizeof columns[0]);
+const int postalColumn = 1, townColumn = 2, keyColumn = 4;
 // Wider headers are refused without keeping their cells.
 const int headerLimit = 64;
 // The rows of the wrong width each named; past them, only their number.
@@ -50,6 +55,43 @@ const QChar separator = QLatin1Char(';');
 QString partsPath(int i)
 {
     return QStringLiteral("E21.GewSt1D_BS_Array[%1]").arg(i + 1);
+}
+
+// The path of the figure in column @p c of part @p part, the scale item @p item of the part.
+QString figurePath(int part, const Column &c, int item)
+{
+    return partsPath(part)
+            + (c.kind == Kind::Scale
+                       ? QStringLiteral(".BS.Zerl_MS.Zerl_Array[%1].E4101003").arg(item + 1)
+                       : QLatin1Char('.') + QLatin1String(c.path));
+}
+
+// The label of a column in the one table of labels, in English as the sources write it: a
+// scale's column is the label of the scale and its number.
+QString labelOf(const Column &c, const QTranslator *translator)
+{
+    const bool scale = c.kind == Kind::Scale;
+    const char *source = fieldLabelSource(QString::fromLatin1(scale ? "Zerl" : c.key));
+    QString text = translator ? translator->translate("gstz labels", source) : QString();
+    if (text.isEmpty())
+        text = QString::fromUtf8(source);
+    return scale ? text + QLatin1Char(' ') + QLatin1Char(c.key[4]) : text;
+}
+
+QString englishLabel(const Column &c)
+{
+    return labelOf(c, nullptr);
+}
+
+// The German label, whatever the user's language: a sheet headed so reads back anywhere.
+QString germanLabel(const Column &c)
+{
+    static const QTranslator *german = [] {
+        static QTranslator translator;
+        return translator.load(QStringLiteral(":/gstz/translations/gstz_de.qm")) ? &translator
+                                                                                 : nullptr;
+    }();
+    return labelOf(c, german);
 }
 
 QJsonObject objectAt(const QJsonObject &part, const QString &dotted)
@@ -141,7 +183,7 @@ QByteArray partsCsv(const Declaration &declaration, bool labels)
     const QVector<const Column *> chosen = usedColumns(declaration, parts);
     QStringList header;
     for (const Column *c : chosen)
-        header << (labels ? QString::fromUtf8(c->label) : QLatin1String(c->key));
+        header << (labels ? germanLabel(*c) : QLatin1String(c->key));
     QString text = QChar(0xfeff) + rowOf(header);
     for (int i = 0; i < parts.size(); ++i) {
         const QJsonObject part = parts.at(i).toObject();
@@ -149,6 +191,8 @@ QByteArray partsCsv(const Declaration &declaration, bool labels)
         for (const Column *c : chosen) {
             if (qstrcmp(c->key, "E4101009") == 0) // a number of five digits, as the form shows it
                 cells << declaration.GewSt1D_BS.at(i).BS.E4101009.toXMLString();
+            else if (c->kind == Kind::Text)
+                cells << guardedText(valueAt(part, c->path));
             else if (c->path)
                 cells << valueAt(part, c->path);
             else
@@ -232,24 +276,56 @@ QStringList uncarriedByCsv(const Declaration &declaration)
 
 namespace {
 
-// The column a header cell names, by its element or its label, case ignored; -1 if none.
-int columnNamed(const QString &name)
+// The names a column is read by, besides its element: the labels as the summary and the report
+// show them, German and English, and the labels earlier versions wrote.
+QStringList namesOf(const Column &c)
+{
+    return {QLatin1String(c.key), germanLabel(c), englishLabel(c), QString::fromUtf8(c.label)};
+}
+
+bool isNumberName(const QString &name)
+{
+    return name.compare(QLatin1String(columns[0].key), Qt::CaseInsensitive) == 0;
+}
+
+// The column a header cell names, by its element or a label, case ignored; -1 if none. The
+// German label of the town is the element name of the number, "Gemeinde": it names the town
+// only where another column names the number (as parts --labels writes them).
+int columnNamed(const QString &name, bool numberElsewhere)
 {
     const QString n = name.trimmed();
+    if (isNumberName(n))
+        return numberElsewhere ? townColumn : 0;
     for (int c = 0; c < columnCount; ++c) {
-        if (n.compare(QLatin1String(columns[c].key), Qt::CaseInsensitive) == 0
-            || n.compare(QString::fromUtf8(columns[c].label), Qt::CaseInsensitive) == 0)
-            return c;
+        for (const QString &known : namesOf(columns[c])) {
+            if (n.compare(known, Qt::CaseInsensitive) == 0)
+                return c;
+        }
     }
     return -1;
 }
 
+// "E4101002 (Gemeinde, Town)": an element and its labels, each once.
+QString namedWithLabels(const Column &c)
+{
+    QStringList labels {germanLabel(c)};
+    if (!labels.contains(englishLabel(c)))
+        labels << englishLabel(c);
+    return QStringLiteral("%1 (%2)").arg(QLatin1String(c.key), labels.join(QStringLiteral(", ")));
+}
+
 QString knownColumns()
 {
-    QStringList keys;
-    for (const Column &c : columns)
-        keys << QLatin1String(c.key);
-    return keys.join(QStringLiteral(", "));
+    QStringList names;
+    for (const Column &c : columns) {
+        if (c.kind != Kind::Scale)
+            names << namedWithLabels(c);
+        else if (qstrcmp(c.key, "Zerl1") == 0)
+            names << QStringLiteral("Zerl1 … Zerl5 (%1 … 5)")
+                             .arg(namedWithLabels(c).section(QLatin1Char('('), 1).chopped(1))
+                             .replace(QStringLiteral(" 1, "), QStringLiteral(" 1 … 5, "));
+    }
+    return names.join(QStringLiteral(", "));
 }
 
 // The header row's columns into @p parts; what is wrong with it into @p errors.
@@ -264,22 +340,44 @@ void readHeader(const CsvRow &row, CsvParts *parts, QVector<int> *ids, QStringLi
                            .arg(columnCount);
         return;
     }
+    bool numberElsewhere = false;
+    for (const QString &cell : cells) {
+        const int id = isNumberName(cell.trimmed()) ? -1 : columnNamed(cell, false);
+        numberElsewhere = numberElsewhere || id == 0;
+    }
+    bool unknown = false;
     for (int i = 0; i < cells.size(); ++i) {
-        const int id = columnNamed(cells.at(i));
-        if (id < 0)
-            *errors << QCoreApplication::translate("gstz",
-                                                   "1: unknown column \"%1\"; the columns are %2")
-                               .arg(cells.at(i), knownColumns());
-        else if (ids->contains(id))
+        const int id = columnNamed(cells.at(i), numberElsewhere);
+        if (id < 0) {
+            *errors << QCoreApplication::translate("gstz", "1: unknown column \"%1\"")
+                               .arg(cells.at(i));
+            unknown = true;
+        } else if (ids->contains(id)) {
             *errors << QCoreApplication::translate("gstz", "1: column %1 given twice")
                                .arg(QLatin1String(columns[id].key));
+        }
         parts->header << cells.at(i);
         parts->keys << (id < 0 ? QString() : QLatin1String(columns[id].key));
         *ids << id;
     }
+    if (unknown)
+        *errors << QCoreApplication::translate("gstz", "1: the columns read are %1")
+                           .arg(knownColumns());
     if (!ids->contains(0))
         *errors << QCoreApplication::translate("gstz",
                                                "1: no column Gemeinde, the number of each part");
+    if (!ids->contains(keyColumn))
+        *errors << QCoreApplication::translate("gstz",
+                                               "1: no column %1, the official municipality key "
+                                               "of each part")
+                           .arg(namedWithLabels(columns[keyColumn]));
+    bool figures = false;
+    for (int id : qAsConst(*ids))
+        figures = figures || (id >= 0 && columns[id].kind == Kind::Scale);
+    if (!figures)
+        *errors << QCoreApplication::translate("gstz",
+                                               "1: no figure column: Zerl1 … Zerl5, one per "
+                                               "scale, each part's figure of it");
 }
 
 const QRegularExpression &groupedDigits()
@@ -288,29 +386,22 @@ const QRegularExpression &groupedDigits()
     return grouped;
 }
 
+const QRegularExpression &withCents()
+{
+    static const QRegularExpression cents(
+            QStringLiteral("^[0-9]{1,3}(\\.[0-9]{3})*,[0-9]+$|^[0-9]+,[0-9]+$"));
+    return cents;
+}
+
 // A cell as its leaf takes it: figures without German thousands separators, codes trimmed,
-// a municipality key given back the leading zero spreadsheets drop.
-QString cellValue(const Column &c, const QString &cell, int row, QStringList *notes)
+// a text without the apostrophe that kept a spreadsheet from evaluating it.
+QString cellValue(const Column &c, const QString &cell)
 {
     if (c.kind == Kind::Text)
-        return cell;
+        return unguardedText(cell);
     QString value = cell.trimmed();
-    if (c.kind != Kind::Code) {
-        if (groupedDigits().match(value).hasMatch())
-            value.remove(QLatin1Char('.'));
-        return value;
-    }
-    // The key is text: 9162000 is not 09162000. (The postal code is a number; its zeros do not
-    // count.)
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{7}$"));
-    if (qstrcmp(c.key, "E4101103") == 0 && digits.match(value).hasMatch()) {
-        *notes << QCoreApplication::translate("gstz",
-                                              "%1: column %2: %3 read as 0%3, with the leading "
-                                              "zero a spreadsheet drops")
-                          .arg(row)
-                          .arg(QLatin1String(c.key), value);
-        value.prepend(QLatin1Char('0'));
-    }
+    if (c.kind != Kind::Code && groupedDigits().match(value).hasMatch())
+        value.remove(QLatin1Char('.'));
     return value;
 }
 
@@ -328,17 +419,48 @@ void insertLeaf(QJsonObject *part, const QString &dotted, const QString &value)
     part->insert(keys.at(0), inner);
 }
 
+// What the checks across rows need of one part: its number, key, postal code as read, and its
+// figures by scale column (figureOf()).
+struct RowValues
+{
+    int row = 0;
+    QString number, key, postal;
+    QVector<qint64> figures;
+};
+
+// -1 for an empty cell, -2 for one that is no figure.
+qint64 figureOf(const QString &value)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,15}$"));
+    return value.isEmpty() ? -1 : digits.match(value).hasMatch() ? value.toLongLong() : -2;
+}
+
 // One data row as a part.
-void readPart(const CsvRow &row, const QVector<int> &ids, CsvParts *parts)
+void readPart(const CsvRow &row, const QVector<int> &ids, CsvParts *parts, RowValues *values)
 {
     QJsonObject part;
     QJsonArray scales;
     QStringList scaleColumns;
+    const int index = int(parts->parts.size());
+    values->row = row.number;
     for (int i = 0; i < ids.size(); ++i) {
         const Column &c = columns[ids.at(i)];
-        const QString value = cellValue(c, row.cells.at(i), row.number, &parts->notes);
+        const QString value = cellValue(c, row.cells.at(i));
+        if (c.kind == Kind::Scale)
+            values->figures << figureOf(value);
+        if (ids.at(i) == 0)
+            values->number = value;
+        else if (ids.at(i) == keyColumn)
+            values->key = value;
+        else if (ids.at(i) == postalColumn)
+            values->postal = value;
         if (value.isEmpty())
             continue;
+        const bool figure = c.kind == Kind::Scale || qstrcmp(c.key, "E4101008") == 0;
+        if (figure && withCents().match(value).hasMatch())
+            parts->hints.insert(
+                    figurePath(index, c, int(scales.size())),
+                    QCoreApplication::translate("gstz", "; the form takes whole euros"));
         if (c.path) {
             insertLeaf(&part, QLatin1String(c.path), value);
             continue;
@@ -379,7 +501,208 @@ bool fits(const CsvRow &row, int columns, int *wrong, QStringList *errors)
     return false;
 }
 
+QString headerOf(const CsvParts &parts, int column)
+{
+    return parts.header.at(parts.keys.indexOf(QLatin1String(columns[column].key)));
+}
+
+// Sets @p leaf of part @p i to @p value.
+void setLeaf(CsvParts *parts, int i, const char *dotted, const QString &value)
+{
+    QJsonObject part = parts->parts.at(i).toObject();
+    insertLeaf(&part, QLatin1String(dotted), value);
+    parts->parts[i] = part;
+}
+
+// A column stored as numbers loses the leading zero of every code that had one; a column
+// stored as text keeps them all. So a code one digit short is given its zero back only where no
+// code of the column begins with one; beside codes that keep theirs, it is a typo.
+void leadingZeros(const QVector<RowValues> &values, int column, CsvParts *parts, RowLines *errors)
+{
+    const bool key = column == keyColumn;
+    const int digits = key ? 8 : 5;
+    const QRegularExpression shorter(QStringLiteral("^[0-9]{%1}$").arg(digits - 1));
+    bool zeroKept = false;
+    QVector<int> short_;
+    for (int i = 0; i < values.size(); ++i) {
+        const QString &v = key ? values.at(i).key : values.at(i).postal;
+        zeroKept = zeroKept || (v.size() == digits && v.startsWith(QLatin1Char('0')));
+        if (shorter.match(v).hasMatch())
+            short_ << i;
+    }
+    if (short_.isEmpty())
+        return;
+    const QString header = headerOf(*parts, column);
+    if (zeroKept) {
+        for (int i : qAsConst(short_)) {
+            const QString &v = key ? values.at(i).key : values.at(i).postal;
+            errors->add(QStringLiteral("short ") + header, QString::number(values.at(i).row),
+                        QCoreApplication::translate("gstz", "column %1").arg(header),
+                        values.at(i).row,
+                        (key ? QCoreApplication::translate(
+                                 "gstz",
+                                 "%1: column %2: %3 has 7 digits, where the column's other "
+                                 "keys keep their leading zero: a municipality key has 8")
+                             : QCoreApplication::translate(
+                                     "gstz",
+                                     "%1: column %2: %3 has 4 digits, where the column's other "
+                                     "postal codes keep their leading zero: a postal code has "
+                                     "5"))
+                                .arg(values.at(i).row)
+                                .arg(header, v));
+        }
+        return;
+    }
+    // A postal code is a number: its zero comes back as it is written, nothing to say.
+    if (!key)
+        return;
+    for (int i : qAsConst(short_))
+        setLeaf(parts, i, columns[keyColumn].path, QLatin1Char('0') + values.at(i).key);
+    QVector<int> rows;
+    for (int i : qAsConst(short_))
+        rows << values.at(i).row;
+    const RowValues &first = values.at(short_.at(0));
+    parts->notes << (rows.size() == 1
+                             ? QCoreApplication::translate("gstz",
+                                                           "%1: column %2: %3 read as 0%3, with "
+                                                           "the leading zero a spreadsheet drops")
+                                       .arg(first.row)
+                                       .arg(header, first.key)
+                             : QCoreApplication::translate(
+                                       "gstz",
+                                       "%1: column %2: %3 read as 0%3, with the leading zero a "
+                                       "spreadsheet drops; so are all %4 keys of 7 digits of the "
+                                       "column, rows %5")
+                                       .arg(first.row)
+                                       .arg(header, first.key)
+                                       .arg(rows.size())
+                                       .arg(rowRanges(rows)));
+}
+
+// Every part names its municipality, by its number or its key. A row with neither whose figures
+// are the sums of the rows above is the total a sheet adds below its parts.
+void namedParts(const QVector<RowValues> &values, CsvParts *parts, RowLines *errors)
+{
+    QVector<qint64> sums;
+    bool summable = true;
+    for (const RowValues &v : values) {
+        if (v.number.isEmpty() && v.key.isEmpty()) {
+            bool total = summable && !v.figures.isEmpty();
+            bool any = false;
+            for (int k = 0; total && k < v.figures.size(); ++k) {
+                const qint64 f = v.figures.at(k);
+                any = any || f >= 0;
+                total = f == -1 || (f >= 0 && f == sums.value(k));
+            }
+            QString line = QCoreApplication::translate("gstz",
+                                                       "%1: neither a number (column %2) nor a "
+                                                       "municipality key (column %3): every part "
+                                                       "names its municipality")
+                                   .arg(v.row)
+                                   .arg(headerOf(*parts, 0), headerOf(*parts, keyColumn));
+            if (total && any)
+                line += QCoreApplication::translate("gstz",
+                                                    "; its figures are the sums of the rows "
+                                                    "above: it looks like a total row, which "
+                                                    "the declaration does not hold");
+            errors->add(QStringLiteral("unnamed"), QString::number(v.row),
+                        QCoreApplication::translate("gstz", "columns %1 and %2")
+                                .arg(headerOf(*parts, 0), headerOf(*parts, keyColumn)),
+                        v.row, line);
+        }
+        sums.resize(v.figures.size());
+        for (int k = 0; k < v.figures.size(); ++k) {
+            if (v.figures.at(k) >= 0)
+                sums[k] += v.figures.at(k);
+            else if (v.figures.at(k) == -2)
+                summable = false;
+        }
+    }
+}
+
+// A header "Gemeinde" over towns' names: the clerk meant the town, the file says the number.
+void namesUnderNumber(const QVector<RowValues> &values, CsvParts *parts)
+{
+    const QString header = headerOf(*parts, 0);
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    for (const RowValues &v : values) {
+        if (!v.number.contains(letter))
+            continue;
+        parts->notes << QCoreApplication::translate(
+                                "gstz",
+                                "%1: column %2 holds names, but \"Gemeinde\" is the part's "
+                                "number; the town's column is headed E4101002, \"%3\" or "
+                                "\"Gemeinde (Ort)\"")
+                                .arg(v.row)
+                                .arg(header,
+                                     germanLabel(columns[townColumn]) == header
+                                             ? englishLabel(columns[townColumn])
+                                             : germanLabel(columns[townColumn]));
+        return;
+    }
+}
+
 } // namespace
+
+QString rowRanges(const QVector<int> &rows)
+{
+    constexpr int shownRanges = 8;
+    QStringList ranges;
+    for (int i = 0; i < rows.size();) {
+        int j = i;
+        while (j + 1 < rows.size() && rows.at(j + 1) == rows.at(j) + 1)
+            ++j;
+        if (ranges.size() == shownRanges) {
+            ranges << QStringLiteral("…");
+            break;
+        }
+        ranges << (i == j ? QString::number(rows.at(i))
+                          : QStringLiteral("%1–%2").arg(rows.at(i)).arg(rows.at(j)));
+        i = j + 1;
+    }
+    return ranges.join(QStringLiteral(", "));
+}
+
+void RowLines::add(const QString &group, const QString &at, const QString &place, int row,
+                   const QString &line)
+{
+    if (group.isEmpty()) {
+        m_lines << line;
+        return;
+    }
+    auto it = m_groups.find(group);
+    if (it == m_groups.end())
+        it = m_groups.insert(group, int(m_counted.size())), m_counted.append(Counted());
+    Counted &c = m_counted[it.value()];
+    if (c.shown < m_shown) {
+        ++c.shown;
+        m_lines << line;
+        return;
+    }
+    if (c.rows.isEmpty()) {
+        c.at = at;
+        c.place = place;
+    }
+    c.rows << row;
+}
+
+QStringList RowLines::lines() const
+{
+    QStringList out = m_lines;
+    for (const Counted &c : m_counted) {
+        if (c.rows.isEmpty())
+            continue;
+        out << (c.rows.size() == 1
+                        ? QCoreApplication::translate("gstz", "%1: %2: the same in one more row")
+                                  .arg(c.at, c.place)
+                        : QCoreApplication::translate("gstz",
+                                                      "%1: %2: the same in %3 more rows: rows %4")
+                                  .arg(c.at, c.place)
+                                  .arg(c.rows.size())
+                                  .arg(rowRanges(c.rows)));
+    }
+    return out;
+}
 
 bool readPartsCsv(const QString &text, CsvParts *parts, QStringList *errors)
 {
@@ -399,6 +722,7 @@ bool readPartsCsv(const QString &text, CsvParts *parts, QStringList *errors)
         return false;
     const int limit = int(Declaration::GewSt1D_BS_maxIndex);
     int rows = 0, wrong = 0;
+    QVector<RowValues> values;
     // Cells past the header's are only counted, so a hostile row costs no memory.
     while (reader.next(&row, ids.size())) {
         if (row.isBlank())
@@ -410,8 +734,10 @@ bool readPartsCsv(const QString &text, CsvParts *parts, QStringList *errors)
                                .arg(limit);
             return false;
         }
-        if (fits(row, ids.size(), &wrong, errors))
-            readPart(row, ids, parts);
+        if (fits(row, ids.size(), &wrong, errors)) {
+            values.append(RowValues());
+            readPart(row, ids, parts, &values.last());
+        }
     }
     if (wrong > shownRows)
         *errors << QCoreApplication::translate("gstz",
@@ -419,6 +745,15 @@ bool readPartsCsv(const QString &text, CsvParts *parts, QStringList *errors)
                            .arg(wrong - shownRows);
     if (!reader.error().isEmpty())
         *errors << reader.error();
+    if (!errors->isEmpty())
+        return false;
+    RowLines found;
+    namedParts(values, parts, &found);
+    leadingZeros(values, keyColumn, parts, &found);
+    if (ids.contains(postalColumn))
+        leadingZeros(values, postalColumn, parts, &found);
+    namesUnderNumber(values, parts);
+    *errors = found.lines();
     return errors->isEmpty();
 }
 
@@ -431,14 +766,12 @@ QString csvFindingLine(const CsvParts &parts, const QString &name, const Quelvo:
     if (i < 0 || i >= parts.rows.size())
         return QString();
     const QString rest = m.captured(2);
-    QString element = rest.mid(rest.lastIndexOf(QLatin1Char('.')) + 1);
     QString header;
     static const QRegularExpression scale(
             QStringLiteral("^\\.BS\\.Zerl_MS\\.Zerl_Array\\[([0-9]+)\\](\\.(.*))?$"));
     const QRegularExpressionMatch s = scale.match(rest);
     if (s.hasMatch()) {
         header = parts.scaleColumns.at(i).value(s.captured(1).toInt() - 1);
-        element = s.captured(3).isEmpty() ? QStringLiteral("Zerl") : s.captured(3);
     } else {
         for (const Column &c : columns) {
             const int k = parts.keys.indexOf(QLatin1String(c.key));
@@ -446,15 +779,14 @@ QString csvFindingLine(const CsvParts &parts, const QString &name, const Quelvo:
                 header = parts.header.at(k);
         }
     }
-    QString place = header.isEmpty()
+    // The column as the file heads it: the clerk finds it by that name.
+    const QString place = header.isEmpty()
             ? finding.path
-            : (header == element ? QCoreApplication::translate("gstz", "column %1").arg(element)
-                                 : QCoreApplication::translate("gstz", "column %1 (%2)")
-                                           .arg(element, header));
-    return QStringLiteral("%1:%2: %3: %4")
+            : QCoreApplication::translate("gstz", "column %1").arg(header);
+    return QStringLiteral("%1:%2: %3: %4%5")
             .arg(name)
             .arg(parts.rows.at(i))
-            .arg(place, finding.message);
+            .arg(place, finding.message, parts.hints.value(finding.path));
 }
 
 } // namespace Quelvo::GSTZ::Tool

@@ -8,6 +8,7 @@
 #include "record/Finding.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QJsonArray>
 #include <QStringList>
 #include <QVector>
@@ -15,8 +16,10 @@
 namespace Quelvo::GSTZ::Tool {
 
 /// The parts of @p declaration as CSV: UTF-8 with a byte order mark (as spreadsheets find it),
-/// ';' between cells, CRLF after each row; the header names the elements, or their German labels
-/// with @p labels. Each leaf's cell holds its value as the JSON form writes it.
+/// ';' between cells, CRLF after each row; the header names the elements, or with @p labels
+/// their German labels as the summary and the report show them. Each leaf's cell holds its
+/// value as the JSON form writes it, a text that a spreadsheet would evaluate guarded by an
+/// apostrophe (guardedText()).
 QByteArray partsCsv(const Declaration &declaration, bool labels);
 
 /// What the parts of @p declaration hold that no column carries (aliases, a figure without its
@@ -32,13 +35,48 @@ struct CsvParts
     QVector<QStringList> scaleColumns; ///< per part, per scale item, the header of its column
     QStringList header; ///< per column, as the file names it
     QStringList keys; ///< per column, its element ("E4101009") or scale index ("Zerl1")
-    QStringList notes; ///< "ROW: column C: ..." for each value read other than as written
+    QStringList notes; ///< "ROW: column C: ..." for values read other than as written
+    QHash<QString, QString> hints; ///< per finding path, a text for the end of its line
+};
+
+/// The rows @p rows (ascending) as ranges, "5, 9–12, 20"; past the first eight ranges, "…".
+QString rowRanges(const QVector<int> &rows);
+
+/// Lines of problems found row by row: of the lines of one group (one problem in one column)
+/// the first few as they are, the rest counted in one line naming their rows, so that a
+/// problem of a whole column does not bury the others.
+class RowLines
+{
+public:
+    explicit RowLines(int shown = 3) : m_shown(shown) { }
+    /// Adds @p line, of @p group, on @p row; @p at ("5", "p.csv:5") and @p place ("column
+    /// Zerl1") begin the counting line when the line is one too many to show. A line of no
+    /// group (empty) is always shown.
+    void add(const QString &group, const QString &at, const QString &place, int row,
+             const QString &line);
+    /// The lines shown, in the order added, then one "AT: PLACE: the same in N more rows: rows
+    /// R" per group with more.
+    QStringList lines() const;
+
+private:
+    struct Counted
+    {
+        int shown = 0;
+        QString at, place;
+        QVector<int> rows;
+    };
+    int m_shown;
+    QStringList m_lines;
+    QHash<QString, int> m_groups;
+    QVector<Counted> m_counted;
 };
 
 /// Reads the parts from the CSV @p text. A file whose rows cannot be parts (an unknown, doubled
 /// or missing column, a row of too many or too few cells, more rows than parts may be, broken
-/// quoting) gives false and one line "ROW: MESSAGE" per problem (ROW its number) in @p errors
-/// (cleared first).
+/// quoting, a control character, a row naming no municipality, a key or postal code one digit
+/// short beside codes that keep their leading zero) gives false and one line "ROW: MESSAGE"
+/// per problem (ROW its number) in @p errors (cleared first). Keys of seven digits in a column
+/// where no key keeps its leading zero get it back, with one note.
 bool readPartsCsv(const QString &text, CsvParts *parts, QStringList *errors);
 
 /// @p finding on the parts read into @p parts as a line "NAME:ROW: column C: MESSAGE" (@p name

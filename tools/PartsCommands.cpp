@@ -32,11 +32,14 @@ int failed(const QString &message, int code = Failed)
     return code;
 }
 
-// The library's own warnings gathered, as the other commands print them.
+// The library's own warnings gathered, as the other commands print them. An item dropped
+// beyond a list's limit is not among them: its finding says where, and how many.
 void printWarnings(const Invocation &call)
 {
-    for (const QString &w : call.warnings->messages())
-        printLine(stderr, warningLine(w));
+    for (const Quelvo::Finding &f : call.warnings->findings()) {
+        if (f.kind != Quelvo::Finding::Kind::OverLimit && !f.message.isEmpty())
+            printLine(stderr, warningLine(f.message));
+    }
     if (call.warnings->dropped() > 0)
         printLine(stderr,
                   warningLine(QCoreApplication::translate(
@@ -47,7 +50,10 @@ void printWarnings(const Invocation &call)
 int written(const Invocation &call, const QByteArray &data)
 {
     QString error;
-    return writeOutput(call.output, data, &error) ? int(Ok) : failed(error);
+    bool inPlace = false;
+    if (!writeOutput(call.output, data, &error, &inPlace))
+        return failed(error, inPlace ? NotDurable : Failed);
+    return Ok;
 }
 
 bool readDeclarationOf(const Invocation &call, Declaration *declaration, QJsonObject *document,
@@ -60,19 +66,10 @@ bool readDeclarationOf(const Invocation &call, Declaration *declaration, QJsonOb
 // The CSV file @p path ("-": standard input) decoded as the call asks.
 bool readCsvText(const Invocation &call, const QString &path, QString *text, QString *error)
 {
-    QFile file;
-    const bool input = path == QLatin1String("-");
-    const QString name = input ? QStringLiteral("<stdin>") : path;
-    if (!input)
-        file.setFileName(path);
-    const bool opened =
-            input ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
-    const QByteArray data = opened ? file.readAll() : QByteArray();
-    if (!opened || file.error() != QFileDevice::NoError) {
-        *error = QCoreApplication::translate("gstz", "cannot read %1: %2")
-                         .arg(name, file.errorString());
+    QByteArray data;
+    if (!readCsvFile(path, &data, error))
         return false;
-    }
+    const QString name = path == QLatin1String("-") ? QStringLiteral("<stdin>") : path;
     return decodeCsv(data, name, call.encoding, text, error);
 }
 
@@ -81,9 +78,14 @@ Quelvo::Findings readFindings(const XmlSource &xml, const QJsonObject &document)
     return xml.isXml ? xml.findings : Schema::checkJSONText(xml.data) + Schema::checkJSON(document);
 }
 
-// The parts of a declaration with findings are written all the same; says how to see them.
+// The parts of a declaration with findings are written all the same; says how to see them,
+// and where a list lost items, as the summary does.
 void hintAtFindings(const QString &path, const Quelvo::Findings &findings)
 {
+    for (const Quelvo::Finding &f : findings) {
+        if (f.kind == Quelvo::Finding::Kind::OverLimit)
+            printLine(stderr, warningLine(f.path + QStringLiteral(": ") + f.message));
+    }
     if (findings.isEmpty())
         return;
     const QString name = path == QLatin1String("-") ? QStringLiteral("<stdin>") : path;
@@ -103,8 +105,11 @@ int partsCommand(const Invocation &call)
     QString error;
     if (!readDeclarationOf(call, &declaration, &document, &xml, &error))
         return failed(error);
-    hintAtFindings(call.files.at(0), readFindings(xml, document) + Schema::checkTree(declaration));
-    printWarnings(call);
+    const Quelvo::Findings findings = readFindings(xml, document) + Schema::checkTree(declaration);
+    hintAtFindings(call.files.at(0), findings);
+    // Each thing lost is said once: by its finding where there is one.
+    if (findings.isEmpty())
+        printWarnings(call);
     for (const QString &line : uncarriedByCsv(declaration))
         printLine(stderr,
                   warningLine(QCoreApplication::translate("gstz", "not in the CSV: %1").arg(line)));
@@ -125,16 +130,28 @@ Quelvo::Findings kept(const Quelvo::Findings &findings)
     return outside;
 }
 
-// The findings as lines, those on a part by its row and column in the CSV @p name.
+// The findings as lines, those on a part by its row and column in the CSV @p name; of one
+// kind in one column, the first rows, then their count.
 QStringList findingLinesOf(const Quelvo::Findings &findings, const CsvParts &parts,
                            const QString &name)
 {
-    QStringList lines;
+    RowLines lines;
     for (const Quelvo::Finding &f : findings) {
         const QString line = csvFindingLine(parts, name, f);
-        lines << (line.isEmpty() ? f.path + QStringLiteral(": ") + f.message : line);
+        if (line.isEmpty()) {
+            lines.add(QString(), QString(), QString(), 0,
+                      f.path + QStringLiteral(": ") + f.message);
+            continue;
+        }
+        // "NAME:ROW: PLACE: MESSAGE": the row, and the place that groups it with its like.
+        const int colon = line.indexOf(QLatin1String(": "), name.size() + 1);
+        const QString at = line.left(colon);
+        const int row = at.mid(name.size() + 1).toInt();
+        const QString place =
+                line.mid(colon + 2, line.indexOf(QLatin1String(": "), colon + 2) - colon - 2);
+        lines.add(QString::number(int(f.kind)) + QLatin1Char(' ') + place, at, place, row, line);
     }
-    return lines;
+    return lines.lines();
 }
 
 // Reads the parts of the CSV into @p declaration; its findings into @p findings.
@@ -149,11 +166,11 @@ bool replaceParts(const Invocation &call, Declaration *declaration, CsvParts *pa
         failed(error);
         return false;
     }
-    if (!readPartsCsv(text, parts, &errors)) {
-        for (const QString &e : errors)
-            failed(QStringLiteral("%1:%2").arg(name, e));
+    const bool read = readPartsCsv(text, parts, &errors);
+    for (const QString &e : errors)
+        failed(QStringLiteral("%1:%2").arg(name, e));
+    if (!read)
         return false;
-    }
     QJsonObject root {{QStringLiteral("Version"), int(Declaration::Version)},
                       {QStringLiteral("GewSt1D_BS_Array"), parts->parts}};
     const QJsonObject document {{QStringLiteral("E21"), root}};
@@ -251,7 +268,12 @@ int replacePartsCommand(const Invocation &call)
     for (const QString &line : replaced)
         notes << warningLine(
                 QCoreApplication::translate("gstz", "replaced, not in the CSV: %1").arg(line));
-    compareTotals(&declaration, call.has(TotalsOption), &notes);
+    // The totals as they stand; with --set-totals, what setting them does. A refused run sets
+    // nothing, and says only the first.
+    QStringList compared, set;
+    compareTotals(&declaration, false, &compared);
+    if (call.has(TotalsOption))
+        compareTotals(&declaration, true, &set);
     findings += Schema::checkTree(declaration);
     const QString name =
             call.files.at(1) == QLatin1String("-") ? QStringLiteral("<stdin>") : call.files.at(1);
@@ -259,7 +281,7 @@ int replacePartsCommand(const Invocation &call)
     const bool refused = !lines.isEmpty() && !call.has(LenientOption);
     for (const QString &line : lines)
         printLine(stderr, refused ? line : warningLine(line));
-    for (const QString &note : notes)
+    for (const QString &note : notes + (refused || !call.has(TotalsOption) ? compared : set))
         printLine(stderr, note);
     if (refused)
         return Found;

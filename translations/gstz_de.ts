@@ -429,10 +429,6 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
         <translation>1: %1 Spalten; eine Gemeinde hat höchstens %2</translation>
     </message>
     <message>
-        <source>1: unknown column &quot;%1&quot;; the columns are %2</source>
-        <translation>1: unbekannte Spalte &quot;%1&quot;; die Spalten sind %2</translation>
-    </message>
-    <message>
         <source>1: column %1 given twice</source>
         <translation>1: Spalte %1 zweimal angegeben</translation>
     </message>
@@ -463,10 +459,6 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
     <message>
         <source>column %1</source>
         <translation>Spalte %1</translation>
-    </message>
-    <message>
-        <source>column %1 (%2)</source>
-        <translation>Spalte %1 (%2)</translation>
     </message>
     <message>
         <source>%1 has findings (%2); see them with: gstz check %3</source>
@@ -519,6 +511,74 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
     <message>
         <source>no scale</source>
         <translation>ohne Maßstab</translation>
+    </message>
+    <message>
+        <source>%1: a workbook (%2), not CSV; save it as CSV: in LibreOffice with File &gt; Save As… &gt; Text CSV (.csv), in Excel with File &gt; Save As &gt; CSV UTF-8 (Comma delimited)</source>
+        <translation>%1: eine Arbeitsmappe (%2), keine CSV-Datei; speichern Sie sie als CSV: in LibreOffice mit Datei &gt; Speichern unter… &gt; Dateityp Text CSV (.csv), in Excel mit Datei &gt; Speichern unter &gt; CSV UTF-8 (durch Trennzeichen getrennt)</translation>
+    </message>
+    <message>
+        <source>%1:%2: the text is UTF-8 (&quot;%3&quot;), not Windows-1252; read it without --encoding</source>
+        <translation>%1:%2: der Text ist UTF-8 („%3“), nicht Windows-1252; lesen Sie ihn ohne --encoding</translation>
+    </message>
+    <message>
+        <source>%1: column %2: the control character U+%3 cannot stand in a cell</source>
+        <translation>%1: Spalte %2: das Steuerzeichen U+%3 kann in keiner Zelle stehen</translation>
+    </message>
+    <message>
+        <source>1: unknown column &quot;%1&quot;</source>
+        <translation>1: unbekannte Spalte „%1“</translation>
+    </message>
+    <message>
+        <source>1: the columns read are %1</source>
+        <translation>1: gelesen werden die Spalten %1</translation>
+    </message>
+    <message>
+        <source>1: no column %1, the official municipality key of each part</source>
+        <translation>1: keine Spalte %1, der amtliche Gemeindeschlüssel jeder Gemeinde</translation>
+    </message>
+    <message>
+        <source>1: no figure column: Zerl1 … Zerl5, one per scale, each part&apos;s figure of it</source>
+        <translation>1: keine Spalte mit Werten: Zerl1 … Zerl5, eine je Zerlegungsmaßstab, mit dem Wert jeder Gemeinde</translation>
+    </message>
+    <message>
+        <source>; the form takes whole euros</source>
+        <translation>; die Erklärung nimmt ganze Euro</translation>
+    </message>
+    <message>
+        <source>%1: column %2: %3 has 7 digits, where the column&apos;s other keys keep their leading zero: a municipality key has 8</source>
+        <translation>%1: Spalte %2: %3 hat 7 Ziffern, während die anderen Schlüssel der Spalte ihre führende Null behalten: ein Gemeindeschlüssel hat 8</translation>
+    </message>
+    <message>
+        <source>%1: column %2: %3 has 4 digits, where the column&apos;s other postal codes keep their leading zero: a postal code has 5</source>
+        <translation>%1: Spalte %2: %3 hat 4 Ziffern, während die anderen Postleitzahlen der Spalte ihre führende Null behalten: eine Postleitzahl hat 5</translation>
+    </message>
+    <message>
+        <source>%1: column %2: %3 read as 0%3, with the leading zero a spreadsheet drops; so are all %4 keys of 7 digits of the column, rows %5</source>
+        <translation>%1: Spalte %2: %3 als 0%3 gelesen, mit der führenden Null, die eine Tabellenkalkulation weglässt; ebenso alle %4 Schlüssel mit 7 Ziffern der Spalte, Zeilen %5</translation>
+    </message>
+    <message>
+        <source>%1: neither a number (column %2) nor a municipality key (column %3): every part names its municipality</source>
+        <translation>%1: weder eine Nummer (Spalte %2) noch ein Gemeindeschlüssel (Spalte %3): jede Gemeinde muss benannt sein</translation>
+    </message>
+    <message>
+        <source>; its figures are the sums of the rows above: it looks like a total row, which the declaration does not hold</source>
+        <translation>; ihre Werte sind die Summen der Zeilen darüber: das sieht nach einer Summenzeile aus, die nicht in die Erklärung gehört</translation>
+    </message>
+    <message>
+        <source>columns %1 and %2</source>
+        <translation>Spalten %1 und %2</translation>
+    </message>
+    <message>
+        <source>%1: column %2 holds names, but &quot;Gemeinde&quot; is the part&apos;s number; the town&apos;s column is headed E4101002, &quot;%3&quot; or &quot;Gemeinde (Ort)&quot;</source>
+        <translation>%1: Spalte %2 enthält Namen, aber „Gemeinde“ ist die Nummer der Gemeinde; die Spalte des Orts heißt E4101002, „%3“ oder „Gemeinde (Ort)“</translation>
+    </message>
+    <message>
+        <source>%1: %2: the same in one more row</source>
+        <translation>%1: %2: dasselbe in einer weiteren Zeile</translation>
+    </message>
+    <message>
+        <source>%1: %2: the same in %3 more rows: rows %4</source>
+        <translation>%1: %2: dasselbe in %3 weiteren Zeilen: Zeilen %4</translation>
     </message>
 </context>
 <context>

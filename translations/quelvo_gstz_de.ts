@@ -407,6 +407,10 @@
         <source>the document is a JSON number, not an object</source>
         <translation>das Dokument ist eine JSON-Zahl, kein Objekt</translation>
     </message>
+    <message>
+        <source>the part names no municipality: neither its number (Gemeinde) nor its official municipality key (E4101103) is given</source>
+        <translation>die Gemeinde ist nicht benannt: weder ihre Nummer (Gemeinde) noch ihr amtlicher Gemeindeschlüssel (E4101103) ist angegeben</translation>
+    </message>
 </context>
 <context>
     <name>Quelvo::XmlReader</name>

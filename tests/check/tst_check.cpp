@@ -118,13 +118,14 @@ private slots:
                 << l({"OverLimit@E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[6]"});
         // Facets, found in the tree read from the document.
         QTest::newRow("text too long")
-                << doc(R"("GewSt1D_BS_Array": [{"BS": {"E4101002": {"value": )"
-                       R"("Gemeinde mit einem Namen von 44 Zeichen ...."}}}])")
+                << doc(R"("GewSt1D_BS_Array": [{"Gemeinde": {"value": "1"}, "BS": {"E4101002": )"
+                       R"({"value": "Gemeinde mit einem Namen von 44 Zeichen ...."}}}])")
                 << l({"Length@E21.GewSt1D_BS_Array[1].BS.E4101002"});
-        QTest::newRow("negative figure") << doc(
-                R"("GewSt1D_BS_Array": [{"BS": {"PersG_EU": {"E4101008": {"value": "-5"}}}}])")
-                                         << l({"Range@E21.GewSt1D_BS_Array[1].BS.PersG_EU."
-                                               "E4101008"});
+        QTest::newRow("negative figure")
+                << doc(R"("GewSt1D_BS_Array": [{"Gemeinde": {"value": "1"}, "BS": {"PersG_EU": )"
+                       R"({"E4101008": {"value": "-5"}}}}])")
+                << l({"Range@E21.GewSt1D_BS_Array[1].BS.PersG_EU."
+                      "E4101008"});
         QTest::newRow("two-digit code above 99")
                 << doc(R"("Vorsatz": {"Unterfallart": {"value": "123"}})")
                 << l({"Range@E21.Vorsatz.Unterfallart"});
@@ -133,9 +134,25 @@ private slots:
                 << l({"Range@E21.Vorsatz.Zeitraum"});
         QTest::newRow("too many digits") << doc(
                 R"("GewSt1D": {"Ang_Zerl": {"P29NR2": {"E4100920": {"value": "1234567890"}},)"
-                R"( "Abweichung": {}}}, "GewSt1D_BS_Array": [{"BS": {"Zerl_MS": {"Zerl_Array": )"
+                R"( "Abweichung": {}}}, "GewSt1D_BS_Array": [{"BS": {"E4101103": {"value": )"
+                R"("09162000"}, "Zerl_MS": {"Zerl_Array": )"
                 R"([{"Zerlegungsmassstab": {"value": "Zerl1"}, "E4101003": {"value": )"
                 R"("2147483647"}}]}}}])") << QStringList(); // 10 digits: within 11 and 12
+        // Every part names its municipality, by its number or its key; an empty part is none.
+        QTest::newRow("a part naming no municipality")
+                << doc(R"("GewSt1D_BS_Array": [{"Gemeinde": {"value": "1"}}, {"BS": {"E4101002": )"
+                       R"({"value": "Summe"}, "Zerl_MS": {"Zerl_Array": [{"Zerlegungsmassstab": )"
+                       R"({"value": "Zerl1"}, "E4101003": {"value": "600"}}]}}}])")
+                << l({"Missing@E21.GewSt1D_BS_Array[2]"});
+        QTest::newRow("a part named by its key alone")
+                << doc(R"("GewSt1D_BS_Array": [{"BS": {"E4101103": {"value": "09162000"}}}])")
+                << QStringList();
+        QTest::newRow("a number that does not convert names nothing") << doc(
+                R"("GewSt1D_BS_Array": [{"Gemeinde": {"value": "Kiel"}, "BS": {"E4101002": {"value": "Kiel"}}}])")
+                                                                      << l({"BadNumber@E21.GewSt1D_"
+                                                                            "BS_Array[1].Gemeinde",
+                                                                            "Missing@E21.GewSt1D_"
+                                                                            "BS_Array[1]"});
         QTest::newRow("municipality number zero, printed")
                 << doc(R"("GewSt1D_BS_Array": [{"Gemeinde": {"value": "0"}}])")
                 << l({"Range@E21.GewSt1D_BS_Array[1].Gemeinde"});
@@ -213,6 +230,7 @@ private slots:
     void treeOfAnyNode()
     {
         GewSt1D_BS_67939_CType part;
+        part.Gemeinde.setValue(4);
         part.BS.E4101002.setValue(QString(26, QLatin1Char('a')));
         Zerl_821636403_CType scale;
         scale.Zerlegungsmassstab.setValue(Enum_INDEXFELD_ZERLEGUNGSMASSSTAB_1_BaseCType::Value(

@@ -276,31 +276,46 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("errors");
         QTest::newRow("no header") << "" << QStringList {"1: no header row"};
+        // The labels listed are the English of the label table here: the German translation
+        // is built into the converter (tests/csv/tst_parts lists it).
         QTest::newRow("unknown column")
-                << "Gemeinde;Plz\n1;2\n"
-                << QStringList {"1: unknown column \"Plz\"; the columns are Gemeinde, E4101009, "
-                                "E4101002, E4101102, E4101103, E4101301, E4101010, Zerl1, Zerl2, "
-                                "Zerl3, Zerl4, Zerl5, E4101008"};
-        QTest::newRow("column twice") << "Gemeinde;Zerl1;zerl1\n"
+                << "Gemeinde;E4101103;Zerl1;Plz\n1;2;3;4\n"
+                << QStringList {"1: unknown column \"Plz\"",
+                                "1: the columns read are Gemeinde (No.), E4101009 (Postal code), "
+                                "E4101002 (Town), E4101102 (Street), E4101103 (Municipality key), "
+                                "E4101301 (Site marked), E4101010 (Second mark), Zerl1 … Zerl5 "
+                                "(Scale 1 … 5), E4101008 (Figure for partnerships and sole "
+                                "traders)"};
+        QTest::newRow("column twice") << "Gemeinde;E4101103;Zerl1;zerl1\n"
                                       << QStringList {"1: column Zerl1 given twice"};
         QTest::newRow("no number column")
-                << "E4101009;Zerl1\n80802;1\n"
+                << "E4101009;E4101103;Zerl1\n80802;09162000;1\n"
                 << QStringList {"1: no column Gemeinde, the number of each part"};
+        QTest::newRow("no key column, no figure column")
+                << "Gemeinde;E4101002\n1;Kiel\n"
+                << QStringList {"1: no column E4101103 (Municipality key), the official "
+                                "municipality key of each part",
+                                "1: no figure column: Zerl1 … Zerl5, one per scale, each part's "
+                                "figure of it"};
+        QTest::newRow("a partnerships' figure is no scale's")
+                << "Gemeinde;E4101103;E4101008\n1;09162000;5\n"
+                << QStringList {"1: no figure column: Zerl1 … Zerl5, one per scale, each part's "
+                                "figure of it"};
         QTest::newRow("rows too short and too long")
-                << "Gemeinde;E4101002;Zerl1\n1;A\n2;B;3;;\n3;C;4;x\n4;D\n"
+                << "Gemeinde;E4101103;Zerl1\n1;A\n2;B;3;;\n3;C;4;x\n4;D\n"
                 << QStringList {"2: 2 cells; the header has 3 columns",
                                 "4: 4 cells, a filled one past the header's 3 columns",
                                 "5: 2 cells; the header has 3 columns"};
-        QString narrow = "Gemeinde;E4101002\n";
+        QString narrow = "Gemeinde;E4101103;Zerl1\n";
         QStringList named;
         for (int i = 2; i <= 30; ++i) {
             narrow += "1\n";
             if (i <= 21)
-                named << QString("%1: 1 cells; the header has 2 columns").arg(i);
+                named << QString("%1: 1 cells; the header has 3 columns").arg(i);
         }
         QTest::newRow("rows of the wrong width: the first named")
                 << narrow << named + QStringList {"9 more rows with too many or too few cells"};
-        QTest::newRow("broken quoting") << "Gemeinde;E4101002\n1;\"A\n"
+        QTest::newRow("broken quoting") << "Gemeinde;E4101103;Zerl1\n1;\"A\n"
                                         << QStringList {"2: a quoted cell is not closed"};
         QString wide = "Gemeinde";
         for (int i = 0; i < 70; ++i)
@@ -321,9 +336,9 @@ private slots:
 
     void partsLimit()
     {
-        QString text = "Gemeinde\r\n";
+        QString text = "Gemeinde;E4101103;Zerl1\r\n";
         for (int i = 1; i <= 100000; ++i)
-            text += QString::number(i) + "\r\n";
+            text += QString::number(i) + ";;\r\n";
         CsvParts parts;
         QStringList errors;
         QVERIFY(!readPartsCsv(text, &parts, &errors));
@@ -354,7 +369,7 @@ private slots:
                 << QStringList {"2: column E4101103: 9162000 read as 09162000, with the leading "
                                 "zero a spreadsheet drops"};
         QTest::newRow("groups not of three stay as written")
-                << "Gemeinde;Zerl1;E4101008\n1;1.38.000;12.3456\n"
+                << "Gemeinde;Zerl1;E4101008;E4101103\n1;1.38.000;12.3456;\n"
                 << QByteArray("[{\"BS\":{\"PersG_EU\":{\"E4101008\":{\"value\":\"12.3456\"}},"
                               "\"Zerl_MS\":"
                               "{\"Zerl_Array\":[{\"E4101003\":{\"value\":\"1.38.000\"},"
@@ -362,7 +377,8 @@ private slots:
                               "\"Gemeinde\":{\"value\":\"1\"}}]")
                 << QStringList();
         QTest::newRow("German labels, texts as written, blank rows skipped")
-                << "Nummer;gemeinde (ort);Straße und Hausnummer\n\n2; Köln ;\"A\"\"B\"\";\"\n;;\n"
+                << "Nummer;gemeinde (ort);Straße und Hausnummer;Amtlicher Gemeindeschlüssel;"
+                   "Zerlegungsmaßstab 1\n\n2; Köln ;\"A\"\"B\"\";\";;\n;;\n"
                 << QByteArray("[{\"BS\":{\"E4101002\":{\"value\":\" Köln "
                               "\"},\"E4101102\":{\"value\":\"A\\\"B\\\";\"}},"
                               "\"Gemeinde\":{\"value\":\"2\"}}]")
@@ -387,9 +403,9 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("line");
         QTest::newRow("scale figure") << "E21.GewSt1D_BS_Array[2].BS.Zerl_MS.Zerl_Array[2].E4101003"
-                                      << "p.csv:5: column E4101003 (Zerl1): M";
+                                      << "p.csv:5: column Zerl1: M";
         QTest::newRow("label header") << "E21.GewSt1D_BS_Array[1].BS.E4101002"
-                                      << "p.csv:2: column E4101002 (Gemeinde (Ort)): M";
+                                      << "p.csv:2: column Gemeinde (Ort): M";
         QTest::newRow("element header") << "E21.GewSt1D_BS_Array[2].Gemeinde"
                                         << "p.csv:5: column Gemeinde: M";
         QTest::newRow("no column") << "E21.GewSt1D_BS_Array[2].BS"
@@ -406,10 +422,31 @@ private slots:
         QFETCH(QString, line);
         CsvParts parts;
         QStringList errors;
-        QVERIFY(readPartsCsv("Gemeinde;Gemeinde (Ort);Zerl2;Zerl1\n1;A;;1\n\n\n2;B;3;4\n", &parts,
-                             &errors));
+        QVERIFY(readPartsCsv(
+                "Gemeinde;Gemeinde (Ort);Zerl2;Zerl1;E4101103\n1;A;;1;\n\n\n2;B;3;4;\n", &parts,
+                &errors));
         const Quelvo::Finding finding {path, Quelvo::Finding::Kind::BadNumber, "M"};
         QCOMPARE(csvFindingLine(parts, "p.csv", finding), line);
+    }
+
+    // The rows a counted message stands for, as ranges; past eight, cut.
+    void rowRanges_data()
+    {
+        QTest::addColumn<QVector<int>>("rows");
+        QTest::addColumn<QString>("ranges");
+        QTest::newRow("one") << QVector<int> {7} << "7";
+        QTest::newRow("two apart, then a run") << QVector<int> {2, 4, 9, 10, 11} << "2, 4, 9–11";
+        QVector<int> apart;
+        for (int i = 1; i <= 20; ++i)
+            apart << 2 * i;
+        QTest::newRow("more than eight ranges") << apart << "2, 4, 6, 8, 10, 12, 14, 16, …";
+    }
+
+    void rowRanges()
+    {
+        QFETCH(QVector<int>, rows);
+        QFETCH(QString, ranges);
+        QCOMPARE(Quelvo::GSTZ::Tool::rowRanges(rows), ranges);
     }
 
     // Hostile files: each refused or read as it should be, at a cost printed, not judged.
@@ -418,24 +455,30 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("errors");
         const int big = 100 * 1000 * 1000;
-        QTest::newRow("100 MB cell") << "Gemeinde;E4101002\n1;" + QString(big, 'x') + "\n"
-                                     << QStringList();
-        QTest::newRow("100 MB unclosed quote") << "Gemeinde;E4101002\n1;\"" + QString(big, 'x')
+        const QString head = "Gemeinde;E4101002;E4101103;Zerl1\n";
+        QTest::newRow("100 MB cell") << head + "1;" + QString(big, 'x') + ";;\n" << QStringList();
+        QTest::newRow("100 MB unclosed quote") << head + "1;\"" + QString(big, 'x')
                                                << QStringList {"2: a quoted cell is not closed"};
         QTest::newRow("10^6 columns in the header") << "Gemeinde" + QString(1000000, ';')
                         + "x" << QStringList {"1: 1000001 columns; the parts have at most 13"};
         QTest::newRow("10^6 cells in a row")
-                << "Gemeinde\n1" + QString(1000000, ';') + "x\n"
-                << QStringList {"2: 1000001 cells, a filled one past the header's 1 columns"};
+                << head + "1" + QString(1000000, ';') + "x\n"
+                << QStringList {"2: 1000001 cells, a filled one past the header's 4 columns"};
         QStringList narrow;
         for (int i = 2; i <= 21; ++i)
-            narrow << QString("%1: 1 cells; the header has 2 columns").arg(i);
-        QTest::newRow("10^7 rows of too few cells")
-                << "Gemeinde;E4101002\n" + QString("1\n").repeated(10000000)
-                << narrow
+            narrow << QString("%1: 1 cells; the header has 4 columns").arg(i);
+        QTest::newRow("10^7 rows of too few cells") << head + QString("1\n").repeated(10000000)
+                                                    << narrow
                         + QStringList {"100001: more than 99999 parts; a declaration holds at most "
                                        "99999"};
-        QTest::newRow("10^7 blank rows") << "Gemeinde\n" + QString(10000000, '\n') << QStringList();
+        QTest::newRow("10^7 blank rows") << head + QString(10000000, '\n') << QStringList();
+        const QString unnamed = ": neither a number (column Gemeinde) nor a municipality key "
+                                "(column E4101103): every part names its municipality";
+        QTest::newRow("99999 rows naming no municipality")
+                << head + QString(";A;;x\n").repeated(99999)
+                << QStringList {"2" + unnamed, "3" + unnamed, "4" + unnamed,
+                                "5: columns Gemeinde and E4101103: the same in 99996 more rows: "
+                                "rows 5–100000"};
     }
 
     void hostile()

@@ -36,6 +36,11 @@ Run gstz(const QStringList &args, const QString &dir = QDir::tempPath(),
     return run(QStringLiteral(GSTZ_PROGRAM), args, dir, lang);
 }
 
+Run gstzWithInput(const QStringList &args, const QByteArray &input, const QString &dir)
+{
+    return runProgram(QStringLiteral(GSTZ_PROGRAM), args, input, QStringLiteral("C.UTF-8"), dir);
+}
+
 QByteArray contents(const QString &path)
 {
     QFile file(path);
@@ -198,7 +203,7 @@ private slots:
         QTest::addColumn<QString>("lang");
         QTest::addColumn<int>("code");
         QTest::addColumn<QByteArray>("err");
-        const QByteArray line = "parts.csv:3: column E4101003 (Zerl1): \"65O000\" is no whole "
+        const QByteArray line = "parts.csv:3: column Zerl1: \"65O000\" is no whole "
                                 "number in decimal digits: read as empty\n";
         QTest::newRow("refused") << QStringList() << "C.UTF-8" << 3 << line;
         QTest::newRow("lenient") << QStringList {"--lenient"} << "C.UTF-8" << 0
@@ -212,7 +217,7 @@ private slots:
         QFETCH(QString, lang);
         QFETCH(int, code);
         QFETCH(QByteArray, err);
-        QVERIFY(write(path("parts.csv"), "Gemeinde;Zerl1\n1;1380000\n2;65O000\n"));
+        QVERIFY(write(path("parts.csv"), "Gemeinde;E4101103;Zerl1\n1;;1380000\n2;;65O000\n"));
         QVERIFY(write(path("out.json"), "old"));
         const Run run = gstz(
                 QStringList {"replace-parts", exampleFile, "parts.csv", "-o", "out.json"} + options,
@@ -221,7 +226,7 @@ private slots:
         if (!err.isEmpty()) {
             QCOMPARE(run.err.left(err.size()), err);
         } else {
-            QVERIFY2(run.err.startsWith("parts.csv:3: Spalte E4101003 (Zerl1): "), run.err);
+            QVERIFY2(run.err.startsWith("parts.csv:3: Spalte Zerl1: "), run.err);
             QVERIFY2(!TestUtil::hasEnglish(QString::fromUtf8(run.err)), run.err);
         }
         QCOMPARE(contents(path("out.json")) == "old", code != 0);
@@ -229,7 +234,9 @@ private slots:
 
     void windows1252()
     {
-        QVERIFY(write(path("w.csv"), "Gemeinde;E4101002;E4101102\r\n1;M\xfcnchen;\x80-Weg 1\r\n"));
+        QVERIFY(write(path("w.csv"),
+                      "Gemeinde;E4101002;E4101102;E4101103;Zerl1\r\n"
+                      "1;M\xfcnchen;\x80-Weg 1;09162000;1\r\n"));
         const Run refused = gstz({"replace-parts", exampleFile, "w.csv"}, m_dir.path());
         QCOMPARE(refused.code, 1);
         QCOMPARE(refused.out, QByteArray());
@@ -252,11 +259,11 @@ private slots:
         QTest::addColumn<QByteArray>("csv");
         QTest::addColumn<QByteArray>("err");
         QTest::newRow("rows of too few cells")
-                << QByteArray("Gemeinde;E4101002\n1;A\n2\n3\n")
-                << QByteArray("gstz: p.csv:3: 1 cells; the header has 2 columns\n"
-                              "gstz: p.csv:4: 1 cells; the header has 2 columns\n");
+                << QByteArray("Gemeinde;E4101103;Zerl1\n1;A;\n2\n3\n")
+                << QByteArray("gstz: p.csv:3: 1 cells; the header has 3 columns\n"
+                              "gstz: p.csv:4: 1 cells; the header has 3 columns\n");
         QTest::newRow("unclosed quote")
-                << QByteArray("Gemeinde;E4101002\n1;\"A\n")
+                << QByteArray("Gemeinde;E4101103;Zerl1\n1;\"A\n")
                 << QByteArray("gstz: p.csv:2: a quoted cell is not closed\n");
     }
 
@@ -271,6 +278,282 @@ private slots:
         QCOMPARE(run.err, err);
         QCOMPARE(run.code, 1);
         QVERIFY(!QFile::exists(path("none.json")));
+    }
+
+    // A file whose rows cannot be the parts of a declaration, or that is no CSV at all, is
+    // refused at its row and column, nothing written.
+    void refusedRows_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QByteArray>("err");
+        const QByteArray head = "Gemeinde;E4101002;E4101103;Zerl1\n";
+        const QByteArray unnamed = ": neither a number (column Gemeinde) nor a municipality key "
+                                   "(column E4101103): every part names its municipality";
+        QTest::newRow("a total row below the parts")
+                << QStringList()
+                << head + "1;Kiel;01002000;100\n2;Ulm;08421000;1.200\n;Summe;;1300\n"
+                << "gstz: p.csv:4" + unnamed
+                        + "; its figures are the sums of the rows above: it looks like a total "
+                          "row, which the declaration does not hold\n";
+        QTest::newRow("a row naming no municipality")
+                << QStringList() << head + "1;Kiel;01002000;100\n;Ulm;;50\n"
+                << "gstz: p.csv:3" + unnamed + "\n";
+        QTest::newRow("no key column, no figure column")
+                << QStringList() << QByteArray("Gemeinde;E4101002\n1;Kiel\n")
+                << QByteArray("gstz: p.csv:1: no column E4101103 (Gemeindeschl\xc3\xbcssel, "
+                              "Municipality key), the official municipality key of each part\n"
+                              "gstz: p.csv:1: no figure column: Zerl1 \xe2\x80\xa6 Zerl5, one "
+                              "per scale, each part's figure of it\n");
+        QTest::newRow("an unknown column, the columns read listed with their labels")
+                << QStringList() << QByteArray("Gemeinde;Ort;E4101103;Zerl1\n1;Kiel;01002000;1\n")
+                << QByteArray(
+                           "gstz: p.csv:1: unknown column \"Ort\"\n"
+                           "gstz: p.csv:1: the columns read are Gemeinde (Nr., No.), E4101009 "
+                           "(Postleitzahl, Postal code), E4101002 (Gemeinde, Town), E4101102 "
+                           "(Stra\xc3\x9f"
+                           "e, Street), E4101103 (Gemeindeschl\xc3\xbcssel, Municipality key), "
+                           "E4101301 (Kennzeichen Betriebsst\xc3\xa4tte, Site marked), E4101010 "
+                           "(Zweites Kennzeichen, Second mark), Zerl1 \xe2\x80\xa6 Zerl5 "
+                           "(Zerlegungsma\xc3\x9fstab 1 \xe2\x80\xa6 5, Scale 1 \xe2\x80\xa6 5), "
+                           "E4101008 (Wert f\xc3\xbcr Personengesellschaften und "
+                           "Einzelunternehmen, Figure for partnerships and sole traders)\n");
+        QTest::newRow("a key of 7 digits beside keys keeping their zero")
+                << QStringList() << head + "1;Kiel;01002000;1\n2;M\xc3\xbcnchen;9162000;2\n"
+                << QByteArray("gstz: p.csv:3: column E4101103: 9162000 has 7 digits, where the "
+                              "column's other keys keep their leading zero: a municipality key "
+                              "has 8\n");
+        QTest::newRow("a postal code of 4 digits beside codes keeping their zero")
+                << QStringList()
+                << QByteArray("Gemeinde;Postleitzahl;E4101103;Zerl1\n1;01067;14612000;1\n"
+                              "2;1069;14612001;2\n")
+                << QByteArray("gstz: p.csv:3: column Postleitzahl: 1069 has 4 digits, where the "
+                              "column's other postal codes keep their leading zero: a postal "
+                              "code has 5\n");
+        QByteArray typos = head + "1;A;01001000;1\n";
+        for (int i = 2; i <= 151; ++i)
+            typos += QByteArray::number(i) + ";A;" + QByteArray::number(9162000 + i) + ";1\n";
+        QTest::newRow("one problem in 150 rows: the first three, then counted")
+                << QStringList() << typos
+                << QByteArray("gstz: p.csv:3: column E4101103: 9162002 has 7 digits, where the "
+                              "column's other keys keep their leading zero: a municipality key "
+                              "has 8\n"
+                              "gstz: p.csv:4: column E4101103: 9162003 has 7 digits, where the "
+                              "column's other keys keep their leading zero: a municipality key "
+                              "has 8\n"
+                              "gstz: p.csv:5: column E4101103: 9162004 has 7 digits, where the "
+                              "column's other keys keep their leading zero: a municipality key "
+                              "has 8\n"
+                              "gstz: p.csv:6: column E4101103: the same in 147 more rows: rows "
+                              "6\xe2\x80\x93"
+                              "152\n");
+        const QByteArray workbook =
+                "gstz: p.csv: a workbook (%1), not CSV; save it as CSV: in LibreOffice with File > "
+                "Save As\xe2\x80\xa6 > Text CSV (.csv), in Excel with File > Save As > CSV UTF-8 "
+                "(Comma delimited)\n";
+        QTest::newRow("an .xlsx") << QStringList()
+                                  << QByteArray("PK\x03\x04\x14\0\x06\0\x08\0\0\0!\0\xa6", 15)
+                                  << QByteArray(workbook).replace("%1", ".xlsx, .ods");
+        QTest::newRow("an .xlsx as Windows-1252")
+                << QStringList {"--encoding", "windows-1252"}
+                << QByteArray("PK\x03\x04\x14\0\x06\0\x08\0\0\0!\0\xa6", 15)
+                << QByteArray(workbook).replace("%1", ".xlsx, .ods");
+        QTest::newRow("an .xls") << QStringList()
+                                 << QByteArray("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1\0\0\0\0", 12)
+                                 << QByteArray(workbook).replace("%1", ".xls");
+        QTest::newRow("UTF-8 read as Windows-1252")
+                << QStringList {"--encoding", "windows-1252"}
+                << head + "1;M\xc3\xbcnchen;09162000;1\n"
+                << QByteArray("gstz: p.csv:2: the text is UTF-8 (\"\xc3\xbc\"), not Windows-1252; "
+                              "read it without --encoding\n");
+        QTest::newRow("a NUL in a cell")
+                << QStringList() << head + QByteArray("1;Ki\0el;01002000;1\n2;Ulm;08421000;2\n", 36)
+                << QByteArray("gstz: p.csv:2: column B: the control character U+0000 cannot "
+                              "stand in a cell\n");
+        QTest::newRow("a control in a quoted cell, past its line break")
+                << QStringList() << head + "1;\"Ki\nel\x01\";01002000;1\n"
+                << QByteArray("gstz: p.csv:2: column B: the control character U+0001 cannot "
+                              "stand in a cell\n");
+    }
+
+    void refusedRows()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, csv);
+        QFETCH(QByteArray, err);
+        QVERIFY(write(path("p.csv"), csv));
+        QFile::remove(path("none.json"));
+        const Run run = gstz(
+                options + QStringList {"replace-parts", exampleFile, "p.csv", "-o", "none.json"},
+                m_dir.path());
+        QCOMPARE(run.err, err);
+        QCOMPARE(run.code, 1);
+        QVERIFY(!QFile::exists(path("none.json")));
+    }
+
+    // What a read file says beside its findings, in the file's words: a column of keys stored as
+    // numbers given its zeros back with one note; a town headed "Gemeinde"; cents; one finding
+    // over many rows counted; a refused run that sets no total.
+    void readInTheFilesWords_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("err");
+        const QByteArray totals = "note: E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array[1].E4100911: "
+                                  "the total of Zerl1 is 2450000, the parts' sum %1; --set-totals "
+                                  "sets it to the sum\n";
+        QTest::newRow("keys stored as numbers: one note for the column")
+                << QStringList()
+                << QByteArray("Nr.;Gemeinde;E4101103;Postleitzahl;Zerl1\n1;M\xc3\xbcnchen;9162000;"
+                              "80802;1\n2;Dresden;14612000;1067;1\n3;Augsburg;9761000;86150;1\n")
+                << 0
+                << "note: p.csv:2: column E4101103: 9162000 read as 09162000, with the leading "
+                   "zero a spreadsheet drops; so are all 2 keys of 7 digits of the column, rows "
+                   "2, 4\n"
+                        + QByteArray(totals).replace("%1", "3");
+        QTest::newRow("a town headed Gemeinde")
+                << QStringList() << QByteArray("Gemeinde;E4101103;Zerl1\nKiel;01002000;1\n") << 3
+                << QByteArray("p.csv:2: column Gemeinde: \"Kiel\" is no whole number in decimal "
+                              "digits: read as empty\n"
+                              "note: p.csv:2: column Gemeinde holds names, but \"Gemeinde\" is the "
+                              "part's number; the town's column is headed E4101002, \"Town\" or "
+                              "\"Gemeinde (Ort)\"\n")
+                        + QByteArray(totals).replace("%1", "1");
+        QByteArray cents = "Gemeinde;E4101103;Zerlegungsma\xc3\x9fstab 1\n";
+        for (int i = 1; i <= 150; ++i)
+            cents += QByteArray::number(i) + ";;1234,50\n";
+        const QByteArray euros =
+                ": column Zerlegungsma\xc3\x9fstab 1: \"1234,50\" is no whole number "
+                "in decimal digits: read as empty; the form takes whole euros\n";
+        QTest::newRow("cents in 150 rows")
+                << QStringList() << cents << 3
+                << "p.csv:2" + euros + "p.csv:3" + euros + "p.csv:4" + euros
+                        + "p.csv:5: column Zerlegungsma\xc3\x9fstab 1: the same in 147 more rows: "
+                          "rows 5\xe2\x80\x93"
+                          "151\n"
+                        + QByteArray(totals).replace("%1", "0");
+        QTest::newRow("a refused run sets no total")
+                << QStringList {"--set-totals"}
+                << QByteArray("Gemeinde;E4101103;Zerl1\n1;;100\n2;;65O000\n") << 3
+                << QByteArray("p.csv:3: column Zerl1: \"65O000\" is no whole number in decimal "
+                              "digits: read as empty\n")
+                        + QByteArray(totals).replace("%1", "100");
+    }
+
+    void readInTheFilesWords()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, csv);
+        QFETCH(int, code);
+        QFETCH(QByteArray, err);
+        QVERIFY(write(path("p.csv"), csv));
+        const Run run =
+                gstz(QStringList {"replace-parts", exampleFile, "p.csv"} + options, m_dir.path());
+        QCOMPARE(run.err, err);
+        QCOMPARE(run.code, code);
+        QCOMPARE(run.out.isEmpty(), code != 0);
+    }
+
+    // A text a spreadsheet would evaluate goes out behind an apostrophe and comes back exactly:
+    // from gstz's own CSV, and after LibreOffice Calc opened and saved it (OWASP's rule, which
+    // Excel follows too: a cell beginning with an apostrophe is text).
+    void formulaCells()
+    {
+        const QStringList texts = {"=1+1",    "=HYPERLINK(\"http://x\")",
+                                   "+49 Ort", "-x",
+                                   "@SUM(1)", "\tTab",
+                                   "'quoted", "'",
+                                   "''",      "a'b"};
+        QJsonArray parts;
+        for (int i = 0; i < texts.size(); ++i) {
+            QJsonObject part = partNumber(i);
+            QJsonObject bs = part.value("BS").toObject();
+            bs.insert("E4101002", leaf(texts.at(i)));
+            bs.insert("E4101102", leaf(texts.at(texts.size() - 1 - i)));
+            part.insert("BS", bs);
+            parts.append(part);
+        }
+        QVERIFY(write(path("formula.json"), exampleWith(parts)));
+        QCOMPARE(gstz({"check", "formula.json"}, m_dir.path()).code, 0);
+        const Run csv = gstz({"parts", "formula.json", "-o", "formula.csv"}, m_dir.path());
+        QCOMPARE(csv.code, 0);
+        const QByteArray written = contents(path("formula.csv"));
+        for (const char *cell :
+             {";'=1+1;", ";\"'=HYPERLINK(\"\"http://x\"\")\";", ";'+49 Ort;", ";'-x;", ";'@SUM(1);",
+              ";\"'\tTab\";", ";''quoted;", ";'';", ";''';", ";a'b;"})
+            QVERIFY2(written.contains(cell), cell);
+        const Run back = gstz({"replace-parts", "formula.json", "formula.csv"}, m_dir.path());
+        QCOMPARE(back.code, 0);
+        QCOMPARE(back.out, gstz({"json", "formula.json"}, m_dir.path()).out);
+
+        const QString program = QStandardPaths::findExecutable(soffice);
+        if (program.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("%1 is not on PATH; %2").arg(soffice, installHint)));
+        // LibreOffice keeps a cell's leading apostrophe as text when it reads CSV without
+        // evaluating formulas, and writes it again: no rule of ours has to undo anything. Saved
+        // with commas, as its own export offers.
+        const Run calc = run(
+                program,
+                {"-env:UserInstallation=" + QUrl::fromLocalFile(path("formula-profile")).toString(),
+                 "--headless", "--norestore", "--infilter=CSV:59,34,76,1", "--convert-to",
+                 "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false", "--outdir",
+                 path("calc"), path("formula.csv")},
+                m_dir.path());
+        const QByteArray saved = contents(path("calc/formula.csv"));
+        QVERIFY2(saved.startsWith("Gemeinde,E4101009,"), calc.err + calc.out + saved);
+        const Run again =
+                gstz({"replace-parts", "formula.json", "calc/formula.csv", "-o", "again.json"},
+                     m_dir.path());
+        QCOMPARE(again.code, 0);
+        const Run diff = gstz({"diff", "formula.json", "again.json"}, m_dir.path());
+        QCOMPARE(diff.out, QByteArray());
+        QCOMPARE(diff.code, 0);
+    }
+
+    // The CSV comes in as every input does: from standard input, within the bound.
+    void csvInput()
+    {
+        const Run piped = gstzWithInput({"replace-parts", exampleFile, "-"},
+                                        contents(sourceDir + "/examples/parts.csv"), m_dir.path());
+        QCOMPARE(piped.err, QByteArray());
+        QCOMPARE(piped.out, gstz({"json", exampleFile}).out);
+        QFile huge(path("huge.csv"));
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(1100LL * 1000 * 1000));
+        huge.close();
+        const Run bound = gstz({"replace-parts", exampleFile, "huge.csv"}, m_dir.path());
+        QFile::remove(path("huge.csv"));
+        QCOMPARE(bound.err,
+                 QByteArray("gstz: huge.csv: input larger than 1000 MB; no declaration is that "
+                            "large\n"));
+        QCOMPARE(bound.code, 1);
+        // The system's reason in the user's language.
+        const Run missing = gstz({"replace-parts", exampleFile, "nosuch.csv"}, m_dir.path(),
+                                 QStringLiteral("de_DE.UTF-8"));
+        QCOMPARE(missing.err,
+                 QByteArray("gstz: nosuch.csv kann nicht gelesen werden: Datei oder "
+                            "Verzeichnis nicht gefunden\n"));
+    }
+
+    // parts says where a list lost items, as the summary does, never the library's own text.
+    void partsLocatesLostItems()
+    {
+        QJsonObject part = partNumber(0);
+        QJsonObject bs = part.value("BS").toObject();
+        QJsonArray scales;
+        for (int i = 0; i < 7; ++i)
+            scales.append(
+                    QJsonObject {{"Zerlegungsmassstab", leaf(QString("Zerl%1").arg(i % 5 + 1))},
+                                 {"E4101003", leaf(QString::number(i))}});
+        bs.insert("Zerl_MS", QJsonObject {{"Zerl_Array", scales}});
+        part.insert("BS", bs);
+        QVERIFY(write(path("over.json"), exampleWith(QJsonArray {part})));
+        const Run run = gstz({"parts", "over.json", "-o", "over.csv"}, m_dir.path());
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.err.startsWith("warning: E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[6]: 7 "
+                                    "items; at most 5 are kept: items 6 to 7 are dropped\n"),
+                 run.err);
+        QVERIFY2(!run.err.contains("SafeArray") && !run.err.contains("Arraygrenze"), run.err);
     }
 
     // What a part holds that no column carries is said, by parts and by replace-parts.
@@ -339,17 +622,19 @@ private slots:
         QTest::addColumn<QByteArray>("shown");
 
         const QString controls = QStringLiteral("\x1b[2J\u202e");
+        // A C0 control in a cell is refused (refusedFiles); DEL and the override are text.
+        const QString cellControls = QStringLiteral("\x7f[2J\u202e");
         const QStringList replace = {"replace-parts", "c.json", "c.csv", "-o", "out.json"};
         QTest::newRow("a figure cell, refused")
-                << replace << QString() << "138" + controls + "0000" << QString()
-                << QByteArray("\"138\\u001B[2J\\u202E0000\" is no whole number");
+                << replace << QString() << "138" + cellControls + "0000" << QString()
+                << QByteArray("\"138\\u007F[2J\\u202E0000\" is no whole number");
         QTest::newRow("a figure cell, --lenient")
-                << (QStringList {"--lenient"} + replace) << QString() << "138" + controls + "0000"
-                << QString()
-                << QByteArray("warning: c.csv:2: column E4101003 (Zerl1): \"138\\u001B");
+                << (QStringList {"--lenient"} + replace) << QString()
+                << "138" + cellControls + "0000" << QString()
+                << QByteArray("warning: c.csv:2: column Zerl1: \"138\\u007F");
         QTest::newRow("a column head")
-                << replace << QString() << QString() << "E41" + controls + "01002"
-                << QByteArray("gstz: c.csv:1: unknown column \"E41\\u001B[2J\\u202E01002\"");
+                << replace << QString() << QString() << "E41" + cellControls + "01002"
+                << QByteArray("gstz: c.csv:1: unknown column \"E41\\u007F[2J\\u202E01002\"");
         QTest::newRow("a town's alias, parts")
                 << QStringList {"parts", "c.json", "-o", "p.csv"} << "Ort" + controls << QString()
                 << QString()
@@ -390,7 +675,7 @@ private slots:
 
     void totalsSet()
     {
-        QVERIFY(write(path("t.csv"), "Gemeinde;Zerl1;Zerl2\n1;100;\n2;1.000;0\n"));
+        QVERIFY(write(path("t.csv"), "Gemeinde;E4101103;Zerl1;Zerl2\n1;;100;\n2;;1.000;0\n"));
         const Run set =
                 gstz({"replace-parts", "--set-totals", exampleFile, "t.csv", "-o", "t.json"},
                      m_dir.path());
@@ -410,6 +695,12 @@ private slots:
     {
         const QString csv = sourceDir + "/examples/parts.csv";
         QCOMPARE(gstz({"parts", exampleFile}).out, contents(csv));
+        // Headed by the labels the summary and the report show, in German in any language.
+        QVERIFY(gstz({"parts", "--labels", exampleFile})
+                        .out.startsWith(
+                                "\xef\xbb\xbfNr.;Postleitzahl;Gemeinde;Stra\xc3\x9f"
+                                "e;Gemeindeschl\xc3\xbcssel;Kennzeichen Betriebsst\xc3\xa4tte;"
+                                "Zerlegungsma\xc3\x9fstab 1\r\n"));
         const Run run = gstz({"replace-parts", exampleFile, csv});
         QCOMPARE(run.err, QByteArray());
         QCOMPARE(run.code, 0);

@@ -314,7 +314,8 @@ private slots:
         QCOMPARE(one(doc(R"("Vorsatz": {"Zeitraum": {"value": "20"}})")),
                  QStringLiteral("the period 20 is written as 0020; a period is a year from 1000 "
                                 "to 9999"));
-        QCOMPARE(one(doc(R"("GewSt1D_BS_Array": [{"BS": {"Zerl_MS": {"Zerl_Array": [)"
+        QCOMPARE(one(doc(R"("GewSt1D_BS_Array": [{"Gemeinde": {"value": "1"}, )"
+                         R"("BS": {"Zerl_MS": {"Zerl_Array": [)"
                          R"({"Zerlegungsmassstab": {"value": "Zerl1"}}, )"
                          R"({"Zerlegungsmassstab": {"value": "Zerl1"}}]}}}])")),
                  QStringLiteral("the scale Zerl1 again, named by Zerl_Array[1] already: both are "

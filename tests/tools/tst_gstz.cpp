@@ -958,7 +958,8 @@ private slots:
 
         QTest::newRow("number that does not convert") << QByteArray(
                 R"({"E21": {"Version": 2020, "GewSt1D_BS_Array": [)"
-                R"({"Gemeinde": {"value": "12a"}, "BS": {"E4101002": {"value": "Fürth"}}}]}})")
+                R"({"Gemeinde": {"value": "12a"}, "BS": {"E4101002": {"value": "Fürth"}, )"
+                R"("E4101103": {"value": "09563000"}}}]}})")
                                                       << QStringLiteral(
                                                                  "warning: "
                                                                  "E21.GewSt1D_BS_Array[1].Gemeinde:"
@@ -967,7 +968,8 @@ private slots:
                                                                  "decimal digits: read as empty")
                                                       << QByteArray(
                                                                  "<GewSt1D_BS><BS><E4101002>Fürth</"
-                                                                 "E4101002></BS></GewSt1D_BS>");
+                                                                 "E4101002><E4101103>09563000</"
+                                                                 "E4101103></BS></GewSt1D_BS>");
         QByteArray six;
         for (int i = 1; i <= 6; ++i)
             six += QByteArray(i > 1 ? "," : "") + "{\"Zerlegungsmassstab\": {\"value\": \"Zerl"
@@ -1043,7 +1045,8 @@ private slots:
                 << QStringList({"E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[6]"}) << 3 << 3;
         QTest::newRow("postal code, long text, negative figure")
                 << doc(R"("Vorsatz": {"AbsPlz": {"value": "010677"}}, "GewSt1D_BS_Array": )"
-                       R"([{"BS": {"E4101002": {"value": "Eine Gemeinde mit einem sehr langen )"
+                       R"([{"Gemeinde": {"value": "1"}, "BS": {"E4101002": )"
+                       R"({"value": "Eine Gemeinde mit einem sehr langen )"
                        R"(Namen ..."}, "PersG_EU": {"E4101008": {"value": "-3"}}}}])")
                 << QStringList({"E21.Vorsatz.AbsPlz", "E21.GewSt1D_BS_Array[1].BS.E4101002",
                                 "E21.GewSt1D_BS_Array[1].BS.PersG_EU.E4101008"})
@@ -1506,7 +1509,8 @@ private slots:
                        R"("123456789012"}}}})")
                 << QStringList() << 0 << 0 << QByteArray("<E4100921>123456789012</E4100921>");
         QTest::newRow("a figure's value twice")
-                << doc(R"("GewSt1D_BS_Array": [{"BS": {"Zerl_MS": {"Zerl_Array": [{)"
+                << doc(R"("GewSt1D_BS_Array": [{"Gemeinde": {"value": "1"}, )"
+                       R"("BS": {"Zerl_MS": {"Zerl_Array": [{)"
                        R"("Zerlegungsmassstab": {"value": "Zerl1"}, "E4101003": {"value": "1", )"
                        R"("value": "2"}}]}}}])")
                 << QStringList {"Duplicate@" + zerl + ".E4101003"} << 3 << 3
@@ -1521,7 +1525,8 @@ private slots:
                           "3000000000")
                 << QStringList {"BadNumber@" + zerl + ".E4101003"} << 3 << 3 << QByteArray();
         QTest::newRow("a figure without its scale") << doc(
-                R"("GewSt1D_BS_Array": [{"BS": {"Zerl_MS": {"Zerl_Array": [{)"
+                R"("GewSt1D_BS_Array": [{"Gemeinde": {"value": "1"}, )"
+                R"("BS": {"Zerl_MS": {"Zerl_Array": [{)"
                 R"("Zerlegungsmassstab": {"value": "None"}, "E4101003": {"value": "9"}}]}}}])")
                                                     << QStringList {"Missing@" + zerl
                                                                     + ".Zerlegungsmassstab"}
@@ -1529,7 +1534,8 @@ private slots:
                                                     << QByteArray("<Zerl><E4101003>9</E4101003></"
                                                                   "Zerl>");
         QTest::newRow("a scale twice")
-                << doc(R"("GewSt1D_BS_Array": [{"BS": {"Zerl_MS": {"Zerl_Array": [)"
+                << doc(R"("GewSt1D_BS_Array": [{"Gemeinde": {"value": "1"}, )"
+                       R"("BS": {"Zerl_MS": {"Zerl_Array": [)"
                        R"({"Zerlegungsmassstab": {"value": "Zerl1"}}, )"
                        R"({"Zerlegungsmassstab": {"value": "Zerl1"}}]}}}])")
                 << QStringList {"Duplicate@E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[2]"
@@ -1560,16 +1566,19 @@ private slots:
                 << QStringList {"BadEnumeration@E21.Vorsatz.Vorgang"} << 3 << 3
                 << QByteArray("<Vorgang>01</Vorgang>");
         QTest::newRow("XML: a text over indented lines")
-                << xml("<GewSt1D_BS><BS><E4101002>\n        Dresden\n      </E4101002></BS>"
+                << xml("<GewSt1D_BS><Gemeinde>1</Gemeinde><BS><E4101002>\n        Dresden\n      "
+                       "</E4101002></BS>"
                        "</GewSt1D_BS>")
                 << QStringList {"UnexpectedText@E21.GewSt1D_BS_Array[1].BS.E4101002"} << 3 << 3
                 << QByteArray("<E4101002>Dresden</E4101002>");
         QTest::newRow("XML: xml:space preserve")
-                << xml("<GewSt1D_BS><BS><E4101002 xml:space=\"preserve\"> Dresden</E4101002></BS>"
+                << xml("<GewSt1D_BS><Gemeinde>1</Gemeinde><BS><E4101002 xml:space=\"preserve\"> "
+                       "Dresden</E4101002></BS>"
                        "</GewSt1D_BS>")
                 << QStringList() << 0 << 0 << QByteArray("<E4101002> Dresden</E4101002>");
         QTest::newRow("XML: a figure of 12 digits in an 11-digit type")
-                << xml("<GewSt1D_BS><BS><Zerl_MS><Zerl><Zerlegungsmassstab>Zerl1</"
+                << xml("<GewSt1D_BS><Gemeinde>1</"
+                       "Gemeinde><BS><Zerl_MS><Zerl><Zerlegungsmassstab>Zerl1</"
                        "Zerlegungsmassstab>"
                        "<E4101003>123456789012</E4101003></Zerl></Zerl_MS></BS></GewSt1D_BS>")
                 << QStringList {"Digits@E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[1].E4101003"}

@@ -52,6 +52,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     GewSt1D_BS_67939_CType tooLong;
+    tooLong.Gemeinde.setValue(2);
     tooLong.BS.E4101002.setValue(QStringLiteral("Eine Gemeinde mit zu langem Namen"));
     const Quelvo::Findings findings = checkTree(tooLong);
     if (findings.size() != 1 || !findings.at(0).message.contains(QStringLiteral("Zeichen"))) {
