@@ -22,9 +22,14 @@ bool writeOutput(const QString &path, const QByteArray &data, QString *error,
 /// takes nothing now and retrying an interrupted write. Returns 0 or the error number.
 int writeStream(int fd, const QByteArray &data);
 
-/// Has SIGTERM, SIGINT and SIGHUP remove the temporary file being written before they end the
-/// process as they would have, and notes whether SIGPIPE was ignored. Call first thing in
+/// Has every signal that ends the process by default (SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1,
+/// SIGUSR2, SIGALRM, SIGPIPE, SIGXFSZ) remove the temporary file being written before it ends
+/// the process as it would have, and notes whether SIGPIPE was ignored. Call first thing in
 /// main().
 void installSignalHandlers();
+
+/// Notes the descriptors the caller passed, so that -o /dev/fd/N writes to those only, never
+/// to one the converter opened itself. Call first thing in main(), after holdStandardStreams().
+void noteCallerDescriptors();
 
 } // namespace Quelvo::GSTZ::Tool
