@@ -131,6 +131,11 @@ void prepare(Run &run, QStringList args, bool toStdout, const QStringList &strac
     for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    // Without TZ the C library looks at /etc/localtime (a newfstatat) on every conversion to
+    // local time, a number of calls that Qt's caching and the clock decide: a fixed zone makes
+    // the calls before the target's first look the same in every run, so that the K-th call
+    // failed is the one traced.
+    env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
     // LeakSanitizer cannot run under a tracer.
     env.insert(QStringLiteral("ASAN_OPTIONS"),
                env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
