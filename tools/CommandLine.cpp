@@ -172,6 +172,7 @@ int printed(const QString &text)
     return Ok;
 }
 
+#ifdef Q_OS_UNIX
 /// @p raw as the locale decodes it, each byte that begins no character of it written \xHH.
 QString withBytesShown(const QByteArray &raw)
 {
@@ -192,6 +193,8 @@ QString withBytesShown(const QByteArray &raw)
     }
     return QFile::decodeName(shown);
 }
+
+#endif
 
 } // namespace
 
@@ -224,6 +227,7 @@ void WarningKinds::receive(int kind, const QString &where, const QString &messag
 
 int checkArgumentEncoding(int argc, char *argv[])
 {
+#ifdef Q_OS_UNIX
     for (int i = 1; i < argc; ++i) {
         const QByteArray raw(argv[i]);
         if (QFile::encodeName(QFile::decodeName(raw)) != raw)
@@ -235,6 +239,11 @@ int checkArgumentEncoding(int argc, char *argv[])
                                 .arg(withBytesShown(raw)),
                         Usage);
     }
+#else
+    // Qt takes the arguments as the system's UTF-16 there, not from these bytes.
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+#endif
     return Ok;
 }
 

@@ -95,6 +95,14 @@ QProcessEnvironment environment(const QList<QPair<const char *, QString>> &setti
     return env;
 }
 
+/// @p env for a run under strace, where LeakSanitizer cannot run.
+QProcessEnvironment underTracer(QProcessEnvironment env)
+{
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    return env;
+}
+
 struct Run
 {
     int code = -1; ///< the exit code, or the signal that ended the run
@@ -149,11 +157,12 @@ bool traceable()
     return probe.waitForFinished(30000) && probe.exitCode() == 0;
 }
 
-/// The number, among the write calls of the thread that makes them first, of the first one
-/// that is not to standard error, in the trace @p log (strace -f -e trace=write).
-int firstDataWrite(const QString &log)
+/// The number, among the write calls of the thread that makes them first, of the first one of
+/// the data: to standard output, or to a file in @p folder; in the trace @p log (strace -f -y
+/// -e trace=write, which names each descriptor's file).
+int firstDataWrite(const QString &log, const QString &folder)
 {
-    const QRegularExpression line(QStringLiteral("^(\\d+)\\s+write\\((\\d+),"));
+    const QRegularExpression line(QStringLiteral("^(\\d+)\\s+write\\((\\d+)<([^>]*)>[^,]*,"));
     QString thread;
     int nth = 0;
     for (const QString &text : QString::fromUtf8(contents(log)).split(QLatin1Char('\n'))) {
@@ -165,7 +174,8 @@ int firstDataWrite(const QString &log)
         if (m.captured(1) != thread)
             continue;
         ++nth;
-        if (m.captured(2) != QLatin1String("2"))
+        if (m.captured(2) == QLatin1String("1")
+            || m.captured(3).startsWith(folder + QLatin1Char('/')))
             return nth;
     }
     return 0;
@@ -268,22 +278,22 @@ private slots:
             const QStringList written = takesOutput ? toTarget : call;
             const QString stdoutFile = takesOutput ? QString() : in.path("out");
             QProcess traced;
-            traced.setProcessEnvironment(environment());
+            traced.setProcessEnvironment(underTracer(environment()));
             if (!stdoutFile.isEmpty())
                 traced.setStandardOutputFile(stdoutFile);
             traced.start(QStringLiteral("strace"),
                          QStringList {QStringLiteral("-f"), QStringLiteral("-qq"),
-                                      QStringLiteral("-o"), log, QStringLiteral("-e"),
-                                      QStringLiteral("trace=write"), QStringLiteral("--"),
-                                      QStringLiteral(GSTZ_PROGRAM)}
+                                      QStringLiteral("-y"), QStringLiteral("-o"), log,
+                                      QStringLiteral("-e"), QStringLiteral("trace=write"),
+                                      QStringLiteral("--"), QStringLiteral(GSTZ_PROGRAM)}
                                  + written);
             QCOMPARE(finish(traced).code, normalExit);
-            const int nth = firstDataWrite(log);
+            const int nth = firstDataWrite(log, in.dir.path());
             QVERIFY2(nth > 0, "the trace shows no write of the data");
             QFile::remove(log);
             write(target, oldContent);
             QProcess failing;
-            failing.setProcessEnvironment(environment());
+            failing.setProcessEnvironment(underTracer(environment()));
             if (!stdoutFile.isEmpty())
                 failing.setStandardOutputFile(stdoutFile);
             failing.start(QStringLiteral("strace"),
