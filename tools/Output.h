@@ -13,8 +13,10 @@ constexpr int NotDurable = 4;
 /// existing file is replaced only once all of @p data is written; on failure no file is left
 /// behind, and false is returned with a one-line message in @p error. A name of the process's
 /// own streams (/dev/stdout, /dev/fd/N, the file standard output is redirected to) is written
-/// as standard output is, never replaced. @p inPlace, when given, tells a failure after which
-/// the new content is in place all the same, only not known to be durable.
+/// as standard output is, never replaced; /dev/fd/N only for a descriptor the caller passed.
+/// Another user's file in a sticky folder anyone may write to is refused. @p inPlace, when given,
+/// tells a failure after which the new content is in place all the same, only not known to be
+/// durable.
 bool writeOutput(const QString &path, const QByteArray &data, QString *error,
                  bool *inPlace = nullptr);
 

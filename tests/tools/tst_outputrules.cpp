@@ -458,9 +458,11 @@ private slots:
                 environment({{"QUELVO_DISK_STALLS", marker},
                              {"QUELVO_DISK_STALLS_AT", QStringLiteral("fsync")},
                              {"QUELVO_DISK_NO_TMPFILE", QLatin1String(named ? "1" : "0")}}));
-        process.start(
-                QStringLiteral(GSTZ_PROGRAM),
-                {QStringLiteral("xml"), in.path("in.json"), QStringLiteral("-o"), in.target()});
+        // No core file of SIGQUIT's left anywhere: the shell sets the limit, then becomes gstz.
+        process.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), QStringLiteral("ulimit -c 0; exec \"$0\" \"$@\""),
+                       QStringLiteral(GSTZ_PROGRAM), QStringLiteral("xml"), in.path("in.json"),
+                       QStringLiteral("-o"), in.target()});
         QVERIFY(process.waitForStarted());
         QElapsedTimer waited;
         waited.start();
