@@ -216,6 +216,10 @@ private slots:
         const QList<Command> commands {
                 {"xml", {QStringLiteral("xml"), QStringLiteral("IN")}, 0, true},
                 {"json", {QStringLiteral("json"), QStringLiteral("IN")}, 0, true},
+                {"json --template",
+                 {QStringLiteral("json"), QStringLiteral("--template")},
+                 0,
+                 true},
                 {"summary", {QStringLiteral("summary"), QStringLiteral("IN")}, 0, true},
                 {"check",
                  {QStringLiteral("check"), QStringLiteral("--json"), QStringLiteral("IN")},
