@@ -1,10 +1,13 @@
 #include "CommandLine.h"
+#include "Output.h"
 #include "Terminal.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cstdio>
+#include <cwchar>
 
 namespace Quelvo::GSTZ::Tool {
 
@@ -159,7 +162,90 @@ QString filesError(const Command &command, const QStringList &files)
     return QString();
 }
 
+/// Writes @p text, made visible (the program's name in it is what the caller typed), to standard
+/// output: Ok, or Failed with a message when it cannot be written.
+int printed(const QString &text)
+{
+    QString error;
+    if (!writeOutput(QString(), visibleText(text).toUtf8(), &error))
+        return fail(error);
+    return Ok;
+}
+
+#ifdef Q_OS_UNIX
+/// @p raw as the locale decodes it, each byte that begins no character of it written \xHH.
+QString withBytesShown(const QByteArray &raw)
+{
+    QByteArray shown;
+    std::mbstate_t state {};
+    for (int i = 0; i < raw.size();) {
+        wchar_t c;
+        const size_t size = std::mbrtowc(&c, raw.constData() + i, size_t(raw.size() - i), &state);
+        if (size == size_t(-1) || size == size_t(-2) || size == 0) {
+            shown += "\\x"
+                    + QByteArray::number(uchar(raw.at(i)), 16).rightJustified(2, '0').toUpper();
+            state = std::mbstate_t {};
+            ++i;
+        } else {
+            shown += raw.mid(i, int(size));
+            i += int(size);
+        }
+    }
+    return QFile::decodeName(shown);
+}
+
+#endif
+
 } // namespace
+
+WarningKinds::WarningKinds(const Quelvo::GSTZ::WarningCollector &collector)
+    : m_collector(collector), m_next(Quelvo::threadWarningReceiver())
+{
+    Quelvo::threadWarningReceiver() = this;
+}
+
+WarningKinds::~WarningKinds()
+{
+    Quelvo::threadWarningReceiver() = m_next;
+}
+
+void WarningKinds::receive(int kind, const QString &where, const QString &message,
+                           const QString &detail)
+{
+    if (!m_next)
+        return;
+    const int kept = int(m_collector.findings().size());
+    const int messages = int(m_collector.messages().size());
+    m_next->receive(kind, where, message, detail);
+    if (int(m_collector.messages().size()) > messages)
+        m_kinds.append(kind);
+    if (int(m_collector.findings().size()) == kept) {
+        ++m_dropped;
+        ++m_droppedOf[kind];
+    }
+}
+
+int checkArgumentEncoding(int argc, char *argv[])
+{
+#ifdef Q_OS_UNIX
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray raw(argv[i]);
+        if (QFile::encodeName(QFile::decodeName(raw)) != raw)
+            return fail(QCoreApplication::translate(
+                                "gstz",
+                                "the argument \"%1\" is not valid in the locale's encoding: a "
+                                "file of that name can be neither read nor written; rename it "
+                                "or run under a locale that has it")
+                                .arg(withBytesShown(raw)),
+                        Usage);
+    }
+#else
+    // Qt takes the arguments as the system's UTF-16 there, not from these bytes.
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+#endif
+    return Ok;
+}
 
 int fail(const QString &message, int code)
 {
@@ -201,10 +287,12 @@ int runCommandLine(const CommandTable &table, const QStringList &arguments,
     if (!parser.parse(arguments))
         return fail(parser.errorText() + QCoreApplication::translate("gstz", "; see --help"),
                     Usage);
+    // Written as any output is: a full disk or a closed stream is a failure, not exit 0.
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
-        parser.showHelp(Ok);
+        return printed(parser.helpText());
     if (parser.isSet(version))
-        parser.showVersion();
+        return printed(QCoreApplication::applicationName() + QLatin1Char(' ')
+                       + QCoreApplication::applicationVersion() + QLatin1Char('\n'));
 
     const QStringList args = parser.positionalArguments();
     const QString name = args.value(0);
@@ -243,16 +331,23 @@ int runCommandLine(const CommandTable &table, const QStringList &arguments,
             : filesError(*command, files);
     if (!filesWrong.isEmpty())
         return fail(filesWrong, Usage);
-    const auto valueOf = [&](Option bit) {
+    const auto valuesOf = [&](Option bit) {
         for (int i = 0; i < options.size(); ++i) {
             if (optionSpecs().at(i).bit == bit)
-                return parser.value(options.at(i));
+                return parser.values(options.at(i));
         }
-        return QString();
+        return QStringList();
+    };
+    const auto valueOf = [&](Option bit) {
+        const QStringList values = valuesOf(bit);
+        return values.isEmpty() ? QString() : values.constLast();
     };
     call.files = files;
     call.warnings = &warnings;
     call.output = valueOf(OutputOption);
+    // The second would win silently over the first, which the caller meant as much.
+    if (valuesOf(OutputOption).size() > 1)
+        return fail(QCoreApplication::translate("gstz", "--output given more than once"), Usage);
     // An empty name would mean standard output.
     if (call.has(OutputOption) && call.output.isEmpty())
         return fail(QCoreApplication::translate("gstz", "--output needs a file name"), Usage);
@@ -261,6 +356,8 @@ int runCommandLine(const CommandTable &table, const QStringList &arguments,
     if (call.has(EncodingOption) && !parseCsvEncoding(valueOf(EncodingOption), &call.encoding))
         return fail(QCoreApplication::translate("gstz", "--encoding takes utf-8 or windows-1252"),
                     Usage);
+    const WarningKinds kinds(warnings);
+    call.kinds = &kinds;
     return command->run(call);
 }
 

@@ -7,6 +7,7 @@
 
 #include "gstz/WarningCollector.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -29,6 +30,35 @@ enum Option : unsigned {
     TotalsOption = 1u << 8,
 };
 
+/// Tells the library's warnings apart by their kind (a Quelvo::Finding::Kind), never by their
+/// text: while alive, it stands between the library and the collector that was the thread's
+/// receiver, which still gathers every warning.
+class WarningKinds : public Quelvo::WarningReceiver
+{
+public:
+    /// Starts noting the kinds of what @p collector, the thread's receiver, gathers.
+    explicit WarningKinds(const Quelvo::GSTZ::WarningCollector &collector);
+    /// The collector is the thread's receiver again.
+    ~WarningKinds() override;
+    WarningKinds(const WarningKinds &) = delete;
+    WarningKinds &operator=(const WarningKinds &) = delete;
+
+    /// The kind of each of the collector's messages(), in their order.
+    const QVector<int> &kinds() const { return m_kinds; }
+    /// How many warnings and notices of another kind than @p kind came beyond the ones kept.
+    int droppedBesides(int kind) const { return m_dropped - m_droppedOf.value(kind); }
+
+    void receive(int kind, const QString &where, const QString &message,
+                 const QString &detail) override;
+
+private:
+    const Quelvo::GSTZ::WarningCollector &m_collector;
+    Quelvo::WarningReceiver *m_next;
+    QVector<int> m_kinds;
+    QHash<int, int> m_droppedOf;
+    int m_dropped = 0;
+};
+
 /// What a command runs with: its files, and the options given.
 struct Invocation
 {
@@ -38,6 +68,7 @@ struct Invocation
     XmlSource input; ///< its form as --from asks
     CsvEncoding encoding = CsvEncoding::Utf8; ///< a CSV file's, as --encoding asks
     const Quelvo::GSTZ::WarningCollector *warnings = nullptr; ///< the library's warnings so far
+    const WarningKinds *kinds = nullptr; ///< their kinds
     bool has(Option option) const { return options & option; }
 };
 
@@ -74,5 +105,10 @@ int fail(const QString &message, int code = Failed);
 /// Usage for a wrong command line.
 int runCommandLine(const CommandTable &table, const QStringList &arguments,
                    const Quelvo::GSTZ::WarningCollector &warnings);
+
+/// Refuses (Usage, with a message naming it) an argument among the @p argc of @p argv that the
+/// locale's encoding cannot decode, such as a Latin-1 file name under UTF-8: Qt's text of it
+/// would name another file. Ok when every one reads back byte for byte.
+int checkArgumentEncoding(int argc, char *argv[]);
 
 } // namespace Quelvo::GSTZ::Tool

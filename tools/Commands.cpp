@@ -51,28 +51,25 @@ int failed(const QString &message, int code = Failed)
     return code;
 }
 
-/// True for the library's limit warning (its text is fixed), which says neither where nor how
-/// many: every command that reads a document reports the items dropped as its finding instead.
-bool isLimitWarning(const QString &message)
-{
-    return message.startsWith(QStringLiteral("\"Arraygrenze überschritten!"));
-}
-
 // The library's own warnings gathered, printed as "warning: <message>"; past the ones kept,
-// their number.
+// their number. A list's limit warning, which says neither where nor how many, is left out:
+// every command that reads a document reports the items dropped as its finding instead.
 void printWarnings(const Invocation &call)
 {
+    constexpr int limit = int(Quelvo::Finding::Kind::OverLimit);
     const Quelvo::GSTZ::WarningCollector &warnings = *call.warnings;
-    for (const QString &w : warnings.messages()) {
-        if (!isLimitWarning(w))
-            printLine(stderr, warningLine(w));
+    const QStringList &messages = warnings.messages();
+    for (int i = 0; i < messages.size(); ++i) {
+        if (!call.kinds || call.kinds->kinds().value(i) != limit)
+            printLine(stderr, warningLine(messages.at(i)));
     }
-    if (warnings.dropped() > 0)
+    const int dropped = call.kinds ? call.kinds->droppedBesides(limit) : warnings.dropped();
+    if (dropped > 0)
         printLine(stderr,
                   warningLine(QCoreApplication::translate("gstz",
                                                           "%1 more warnings of the library not "
                                                           "shown")
-                                      .arg(warnings.dropped())));
+                                      .arg(dropped)));
 }
 
 /// Writes @p data, the output of @p call, and returns @p code; a text for a person is shown

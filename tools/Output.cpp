@@ -4,6 +4,7 @@
 // qsavefile.h must come before any header that defines open.
 #include <QCoreApplication>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -199,6 +200,68 @@ enum class Outcome {
     NotDurable, ///< the new content is in place, but not known to be on the disk
 };
 
+/// Opens a file without a name in @p folder (O_TMPFILE), which no end of the process can leave
+/// behind, not even SIGKILL. -1 with errno set; EOPNOTSUPP where the file system, the system or
+/// a missing /proc (through which it is linked in) gives none.
+int openUnnamed(const QByteArray &folder)
+{
+#ifdef O_TMPFILE
+    if (retried([] { return ::access("/proc/self/fd", X_OK); }) != 0) {
+        if (errno == ENOENT)
+            errno = EOPNOTSUPP;
+        return -1;
+    }
+    const int fd = retried(
+            [&] { return ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600); });
+    // Old kernels answer EISDIR, some file systems EINVAL.
+    if (fd < 0 && (errno == EISDIR || errno == EINVAL))
+        errno = EOPNOTSUPP;
+    return fd;
+#else
+    Q_UNUSED(folder);
+    errno = EOPNOTSUPP;
+    return -1;
+#endif
+}
+
+/// Names the unnamed file @p fd: @p target itself when it is new (no rename needed), else a
+/// free name beside it that is renamed over the target after. @p linked tells the former.
+int nameUnnamed(int fd, const QByteArray &target, bool replacing, bool *linked)
+{
+    *linked = false;
+    if (!replacing) {
+        const int code = linkTemporary(fd, target);
+        if (code != EEXIST) {
+            *linked = code == 0;
+            return code;
+        }
+        // Made by someone else meanwhile: renamed over, as a file that was there is.
+    }
+    const QByteArray pattern = temporaryPattern(target);
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray name = pattern;
+        for (int i = name.size() - 6; i < name.size(); ++i)
+            name[i] = letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
+        const int code = linkTemporary(fd, name);
+        if (code != EEXIST)
+            return code;
+    }
+    return EEXIST;
+}
+
+/// The message for a failure with @p code after which the temporary file was to be removed:
+/// one that stays is named.
+QString failureRemoving(const QString &path, int code)
+{
+    QString message = failure(path, reasonOf(code));
+    const QString name = QFile::decodeName(temporaryName);
+    if (const int left = removeTemporary())
+        message += QCoreApplication::translate("gstz", "; the temporary file %1 is left: %2")
+                           .arg(name, reasonOf(left));
+    return message;
+}
+
 /// Replaces the regular file @p target (or creates it) by a new file holding @p data, made
 /// beside it and renamed over it once every byte is on the disk: a failure at any step before
 /// the rename leaves the old file as it was. A replaced file keeps its owner, group and mode,
@@ -215,7 +278,10 @@ Outcome replaceOnUnix(const QString &path, const QByteArray &target, const QByte
         return Outcome::Failed;
     }
 
-    const int fd = makeTemporary(target);
+    int fd = openUnnamed(folder);
+    const bool unnamed = fd >= 0;
+    if (fd < 0 && errno == EOPNOTSUPP)
+        fd = makeTemporary(target);
     if (fd < 0) {
         // The target was found writable (or, when new, its folder): what failed is the
         // temporary file beside it. A folder such as /proc takes none, even from root.
@@ -232,14 +298,17 @@ Outcome replaceOnUnix(const QString &path, const QByteArray &target, const QByte
     // only now, when the written pages are flushed; close() still reports what it knows.
     if (code == 0)
         code = flushed(fd);
+    bool linked = false;
+    if (code == 0 && unnamed)
+        code = nameUnnamed(fd, target, replacing, &linked);
     const int closed = closeChecked(fd);
     if (code == 0)
         code = closed;
-    if (code == 0 && retried([&] { return ::rename(temporaryName, target.constData()); }) != 0)
+    if (code == 0 && !linked
+        && retried([&] { return ::rename(temporaryName, target.constData()); }) != 0)
         code = errno;
     if (code != 0) {
-        removeTemporary();
-        *error = failure(path, reasonOf(code));
+        *error = failureRemoving(path, code);
         return Outcome::Failed;
     }
     temporaryMade = 0;
@@ -252,6 +321,18 @@ Outcome replaceOnUnix(const QString &path, const QByteArray &target, const QByte
         return Outcome::NotDurable;
     }
     return Outcome::Written;
+}
+
+/// EACCES when @p status is another user's file in @p folder, a sticky folder anyone may write
+/// to (as /tmp): whoever made the file there first would get the output, so the shell's ">"
+/// refuses it under fs.protected_regular, root included. 0 otherwise, or the error number.
+int foreignInSharedFolder(const QByteArray &folder, const struct stat &status)
+{
+    struct stat shared;
+    if (retried([&] { return ::stat(folder.constData(), &shared); }) != 0)
+        return errno;
+    const bool open = (shared.st_mode & S_ISVTX) && (shared.st_mode & S_IWOTH);
+    return open && status.st_uid != ::geteuid() && status.st_uid != shared.st_uid ? EACCES : 0;
 }
 
 /// Writes @p data to the file @p name (named @p path in messages), which exists with the
@@ -291,6 +372,20 @@ Outcome writeExisting(const QString &path, const QByteArray &name, const struct 
         *error = failure(path, reasonOf(errno));
         return Outcome::Failed;
     }
+    const int code = foreignInSharedFolder(folderOf(target), status);
+    if (code == EACCES) {
+        *error = failure(path,
+                         QCoreApplication::translate(
+                                 "gstz",
+                                 "%1: another user's file, in a sticky folder anyone may "
+                                 "write to")
+                                 .arg(reasonOf(code)));
+        return Outcome::Failed;
+    }
+    if (code != 0) {
+        *error = failure(path, reasonOf(code));
+        return Outcome::Failed;
+    }
     return replaceOnUnix(path, target, data, error);
 }
 
@@ -306,6 +401,18 @@ Outcome writeFile(const QString &path, const QByteArray &data, QString *error)
     const int own = ownDescriptor(name, exists ? &status : nullptr);
     if (own == -2) {
         *error = failure(path, reasonOf(errno));
+        return Outcome::Failed;
+    }
+    if (own > STDERR_FILENO && !callerDescriptor(own)) {
+        // One the converter opened itself (its input, a folder): nothing of the caller's.
+        *error = failure(path,
+                         ::fcntl(own, F_GETFD) == -1
+                                 ? reasonOf(EBADF)
+                                 : QCoreApplication::translate(
+                                           "gstz",
+                                           "descriptor %1 is the converter's own, not one the "
+                                           "caller passed")
+                                           .arg(own));
         return Outcome::Failed;
     }
     if (own >= 0) {

@@ -6,6 +6,7 @@
 #ifdef Q_OS_UNIX
 #include <cstring>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -27,49 +28,49 @@ namespace {
 
 bool brokenPipeEnds = true; // SIGPIPE was not ignored when the program started
 
+// Every signal whose default action ends the process and that a caller, a terminal or a limit
+// may send: SIGPIPE and SIGXFSZ are ignored during a write itself (its error is reported), but
+// may still come while a temporary file exists.
+constexpr int endingSignals[] = {SIGTERM, SIGINT,  SIGHUP,  SIGQUIT, SIGUSR1,
+                                 SIGUSR2, SIGALRM, SIGPIPE, SIGXFSZ};
+
+// The descriptors the caller passed (3 and above), noted before the program opens any.
+constexpr int noted = 1024;
+bool inherited[noted];
+
 extern "C" void removeTemporaryAndEnd(int signal)
 {
     const int saved = errno;
-    if (temporaryMade)
-        ::unlink(temporaryName);
+    if (temporaryMade) {
+        while (::unlink(temporaryName) != 0 && errno == EINTR) { }
+    }
     errno = saved;
     // The handler was reset to the default and the signal not blocked: this ends the process
     // with the status the signal gives.
     ::raise(signal);
 }
 
-/// The signals that end a run from outside, held off while a temporary file is made and
-/// named, so that the handler finds its name whole.
-class EndingSignalsHeld
-{
-public:
-    EndingSignalsHeld()
-    {
-        sigset_t held;
-        sigemptyset(&held);
-        for (const int signal : {SIGTERM, SIGINT, SIGHUP})
-            sigaddset(&held, signal);
-        ::sigprocmask(SIG_BLOCK, &held, &m_before);
-    }
-    ~EndingSignalsHeld() { ::sigprocmask(SIG_SETMASK, &m_before, nullptr); }
-    EndingSignalsHeld(const EndingSignalsHeld &) = delete;
-    EndingSignalsHeld &operator=(const EndingSignalsHeld &) = delete;
-
-private:
-    sigset_t m_before;
-};
-
 } // namespace
 
 namespace Detail {
 
+EndingSignalsHeld::EndingSignalsHeld()
+{
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal : endingSignals)
+        sigaddset(&held, signal);
+    ::sigprocmask(SIG_BLOCK, &held, &m_before);
+}
+
+EndingSignalsHeld::~EndingSignalsHeld()
+{
+    ::sigprocmask(SIG_SETMASK, &m_before, nullptr);
+}
+
 int makeTemporary(const QByteArray &target)
 {
-    constexpr int nameMax = 255;
-    const QByteArray suffix = QByteArrayLiteral(".XXXXXX");
-    const int slash = target.lastIndexOf('/');
-    const QByteArray name = target.mid(slash + 1);
-    const QByteArray pattern = target.left(slash + 1) + name.left(nameMax - suffix.size()) + suffix;
+    const QByteArray pattern = temporaryPattern(target);
     if (size_t(pattern.size()) >= sizeof temporaryName) {
         errno = ENAMETOOLONG;
         return -1;
@@ -85,10 +86,40 @@ int makeTemporary(const QByteArray &target)
     return fd;
 }
 
-void removeTemporary()
+QByteArray temporaryPattern(const QByteArray &target)
 {
-    ::unlink(temporaryName);
+    constexpr int nameMax = 255;
+    const QByteArray suffix = QByteArrayLiteral(".XXXXXX");
+    const int slash = target.lastIndexOf('/');
+    const QByteArray name = target.mid(slash + 1);
+    return target.left(slash + 1) + name.left(nameMax - suffix.size()) + suffix;
+}
+
+int linkTemporary(int fd, const QByteArray &name)
+{
+    const QByteArray proc = "/proc/self/fd/" + QByteArray::number(fd);
+    const EndingSignalsHeld held;
+    if (size_t(name.size()) >= sizeof temporaryName)
+        return ENAMETOOLONG;
+    std::memcpy(temporaryName, name.constData(), size_t(name.size()) + 1);
+    if (retried([&] {
+            return ::linkat(AT_FDCWD, proc.constData(), AT_FDCWD, temporaryName, AT_SYMLINK_FOLLOW);
+        })
+        != 0)
+        return errno;
+    temporaryMade = 1;
+    return 0;
+}
+
+int removeTemporary()
+{
+    const EndingSignalsHeld held;
+    if (!temporaryMade)
+        return 0;
+    const int code =
+            retried([] { return ::unlink(temporaryName); }) == 0 || errno == ENOENT ? 0 : errno;
     temporaryMade = 0;
+    return code;
 }
 
 void endOnBrokenPipe()
@@ -106,6 +137,12 @@ void endOnBrokenPipe()
     ::raise(SIGPIPE);
 }
 
+bool callerDescriptor(int fd)
+{
+    // The converter itself never opens that many: a number beyond them is the caller's.
+    return fd >= noted || (fd >= 0 && inherited[fd]);
+}
+
 } // namespace Detail
 
 #endif
@@ -120,11 +157,19 @@ void installSignalHandlers()
     ending.sa_handler = removeTemporaryAndEnd;
     ending.sa_flags = SA_RESETHAND | SA_NODEFER;
     sigemptyset(&ending.sa_mask);
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    for (const int signal : endingSignals) {
         // A signal the caller had ignored (nohup, a background job) stays ignored.
         if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler != SIG_IGN)
             ::sigaction(signal, &ending, nullptr);
     }
+#endif
+}
+
+void noteCallerDescriptors()
+{
+#ifdef Q_OS_UNIX
+    for (int fd = 0; fd < noted; ++fd)
+        inherited[fd] = ::fcntl(fd, F_GETFD) != -1;
 #endif
 }
 

@@ -55,13 +55,40 @@ int closeChecked(int fd);
 extern char temporaryName[4096];
 extern volatile std::sig_atomic_t temporaryMade;
 
-/// Creates the temporary file beside @p target: its name with ".XXXXXX" made unique, the name
-/// cut where it would pass the file system's limit of 255 bytes. Returns the descriptor, or
-/// -1 with errno set.
+/// While alive, holds off every signal that ends a run from outside, so that a temporary file
+/// is made, named or removed whole before the handler looks at it.
+class EndingSignalsHeld
+{
+public:
+    EndingSignalsHeld();
+    ~EndingSignalsHeld();
+    EndingSignalsHeld(const EndingSignalsHeld &) = delete;
+    EndingSignalsHeld &operator=(const EndingSignalsHeld &) = delete;
+
+private:
+    sigset_t m_before;
+};
+
+/// The name of a temporary file beside @p target: its name with ".XXXXXX", the name cut where
+/// it would pass the file system's limit of 255 bytes.
+QByteArray temporaryPattern(const QByteArray &target);
+
+/// Creates the named temporary file temporaryPattern(@p target), made unique. Returns the
+/// descriptor, or -1 with errno set.
 int makeTemporary(const QByteArray &target);
 
-/// Removes the temporary file, which was not renamed.
-void removeTemporary();
+/// Gives the unnamed file open on @p fd (O_TMPFILE) the name @p name, which must not exist,
+/// and notes it as the temporary file until the write is done, so that a failure or a signal
+/// after it still takes it away. Returns 0 or the error number (EEXIST: the name is taken).
+int linkTemporary(int fd, const QByteArray &name);
+
+/// Removes the temporary file, which was not renamed; an interrupted unlink is retried.
+/// Returns 0 or the error number of a file that stays.
+int removeTemporary();
+
+/// True when the descriptor @p fd (3 and above) was open when the program started: one the
+/// caller passed, not one the converter opened.
+bool callerDescriptor(int fd);
 
 /// Ends the process as SIGPIPE does, quietly, as a pipeline expects of a program whose reader
 /// went away (`gstz report big | head`); unless the caller had SIGPIPE ignored, which asks for

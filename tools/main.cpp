@@ -2,6 +2,7 @@
 // JSON, or to a summary or a page for a person to check; checks it, compares two; lists the
 // fields of the JSON form.
 
+#include "CommandLine.h"
 #include "Commands.h"
 #include "Findings.h"
 #include "Input.h"
@@ -48,6 +49,7 @@ void installTranslations()
 int main(int argc, char *argv[])
 {
     Tool::holdStandardStreams();
+    Tool::noteCallerDescriptors();
     Tool::installSignalHandlers();
     // The system's reasons (strerror) in the user's language, as other programs give them.
     // Nothing written depends on the C locale: numbers are Qt's, not printf's.
@@ -59,6 +61,8 @@ int main(int argc, char *argv[])
     // keeps a bounded number, so a flood of warnings costs no memory.
     Quelvo::GSTZ::WarningCollector warnings;
     installTranslations();
+    if (const int refused = Tool::checkArgumentEncoding(argc, argv))
+        return refused;
 
     using namespace Tool;
     // Each command: its name, its FILE arguments, its options, its lines in the help, its

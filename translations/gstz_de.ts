@@ -579,6 +579,24 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
     <message>
         <source>%1: %2: the same in %3 more rows: rows %4</source>
         <translation>%1: %2: dasselbe in %3 weiteren Zeilen: Zeilen %4</translation>
+        <source>the argument &quot;%1&quot; is not valid in the locale&apos;s encoding: a file of that name can be neither read nor written; rename it or run under a locale that has it</source>
+        <translation>das Argument „%1“ ist in der Zeichenkodierung der Locale nicht gültig: eine Datei dieses Namens kann weder gelesen noch geschrieben werden; benennen Sie sie um oder verwenden Sie eine Locale, die ihn darstellen kann</translation>
+    </message>
+    <message>
+        <source>--output given more than once</source>
+        <translation>--output mehr als einmal angegeben</translation>
+    </message>
+    <message>
+        <source>; the temporary file %1 is left: %2</source>
+        <translation>; die temporäre Datei %1 bleibt zurück: %2</translation>
+    </message>
+    <message>
+        <source>%1: another user&apos;s file, in a sticky folder anyone may write to</source>
+        <translation>%1: Datei eines anderen Benutzers in einem Sticky-Ordner, in den jeder schreiben darf</translation>
+    </message>
+    <message>
+        <source>descriptor %1 is the converter&apos;s own, not one the caller passed</source>
+        <translation>Deskriptor %1 gehört dem Konverter selbst, nicht dem Aufrufer</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,9 @@ const QStringList writing {
         QStringLiteral("fchown32"),
         QStringLiteral("readlinkat"),
         QStringLiteral("faccessat2"),
+        QStringLiteral("faccessat"),
+        QStringLiteral("access"),
+        QStringLiteral("linkat"),
         QStringLiteral("openat"),
         QStringLiteral("write"),
         QStringLiteral("fchown"),
@@ -128,6 +131,11 @@ void prepare(Run &run, QStringList args, bool toStdout, const QStringList &strac
     for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    // Without TZ the C library looks at /etc/localtime (a newfstatat) on every conversion to
+    // local time, a number of calls that Qt's caching and the clock decide: a fixed zone makes
+    // the calls before the target's first look the same in every run, so that the K-th call
+    // failed is the one traced.
+    env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
     // LeakSanitizer cannot run under a tracer.
     env.insert(QStringLiteral("ASAN_OPTIONS"),
                env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
@@ -219,23 +227,37 @@ private slots:
         const QByteArray fresh = toStdout ? oldContent + written : contents(traced.target());
         QVERIFY(!written.isEmpty() || !toStdout);
         const QStringList lines = QString::fromUtf8(contents(log)).split(QLatin1Char('\n'));
-        const QRegularExpression callLine(QStringLiteral("^\\d+\\s+(\\w+)\\((.*)$"));
+        const QRegularExpression callLine(QStringLiteral("^(\\d+)\\s+(\\w+)\\((.*)$"));
         // The first look at the target: newfstatat on x86-64, statx or fstatat64 in 32 bits.
         const QStringList markers = toStdout
                 ? QStringList {QStringLiteral("write(1, ")}
                 : QStringList {QStringLiteral("newfstatat(AT_FDCWD, \"%1\"").arg(traced.target()),
                                QStringLiteral("statx(AT_FDCWD, \"%1\"").arg(traced.target()),
                                QStringLiteral("fstatat64(AT_FDCWD, \"%1\"").arg(traced.target())};
+        // strace counts a call's occurrences for each thread on its own: only the calls of the
+        // thread that writes count, not those another thread (a sanitizer's) makes meanwhile.
+        QString writer;
+        for (const QString &line : lines) {
+            const QRegularExpressionMatch m = callLine.match(line);
+            const QString call = m.captured(2) + QLatin1Char('(') + m.captured(3);
+            if (m.hasMatch()
+                && std::any_of(markers.cbegin(), markers.cend(),
+                               [&](const QString &mk) { return call.startsWith(mk); })) {
+                writer = m.captured(1);
+                break;
+            }
+        }
+        QVERIFY2(!writer.isEmpty(), "the trace shows no look at the target");
         QMap<QString, int> before; // occurrences of each call before the marker
         QVector<QPair<QString, int>> path; // each call of the write path, its occurrence
         QStringList labels;
         bool inPath = false;
         for (const QString &line : lines) {
             const QRegularExpressionMatch m = callLine.match(line);
-            if (!m.hasMatch())
+            if (!m.hasMatch() || m.captured(1) != writer)
                 continue;
-            const QString name = m.captured(1);
-            const QString call = name + QLatin1Char('(') + m.captured(2);
+            const QString name = m.captured(2);
+            const QString call = name + QLatin1Char('(') + m.captured(3);
             const bool starts = std::any_of(markers.cbegin(), markers.cend(),
                                             [&](const QString &mk) { return call.startsWith(mk); });
             if (inPath && !starts && !writing.contains(name) && !notWriting.contains(name))
@@ -248,7 +270,7 @@ private slots:
                                                   [&](const auto &p) { return p.first == name; }))
                         + 1;
                 path.append({name, nth});
-                QString shown = name + QLatin1Char('(') + m.captured(2);
+                QString shown = call;
                 shown.replace(traced.dir->path(), QStringLiteral("DIR"));
                 labels.append(QStringLiteral("%1 #%2 %3").arg(name).arg(nth).arg(shown.left(28)));
             }
