@@ -520,6 +520,16 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
         <source>no scale</source>
         <translation>ohne Maßstab</translation>
     </message>
+    <message>
+        <source>Postcode</source>
+        <extracomment>Short column head of the summary for the postal code, where &quot;Postleitzahl&quot; is too wide (German: &quot;PLZ&quot;)</extracomment>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <extracomment>Short column head of the summary for the municipality key, beside the town&apos;s column (German: &quot;Schlüssel&quot;)</extracomment>
+        <translation>Schlüssel</translation>
+    </message>
 </context>
 <context>
     <name>gstz diff</name>
