@@ -177,7 +177,7 @@ int widestWord(const QString &text)
 struct Column
 {
     bool right = false; ///< aligned right (a figure)
-    int yields = 0; ///< 0: never wraps; else wraps, the columns of 1 before those of 2
+    int yields = 0; ///< 0: never wraps; else wraps, the columns of 1 before those of 2 and 3
 };
 
 /// Columns padded to their widest cell; the columns flagged in @p right align right. Rendered
@@ -319,14 +319,15 @@ private:
         for (int w : widths)
             excess += w;
         constexpr int narrowest = 4;
-        for (int pass = 0; pass < 3 && excess > 0; ++pass) {
-            // Pass 0 and 1: the columns of 1, then those of 1 and 2, down to their widest word;
-            // pass 2: all of them down to a few columns.
+        constexpr int levels = 3;
+        for (int pass = 0; pass <= levels && excess > 0; ++pass) {
+            // Pass N: the columns that yield at levels 1 to N + 1, down to their widest word;
+            // the last pass: all of them down to a few columns, words cut.
             const auto floorOf = [&](int c) {
                 const int yields = m_columns.at(c).yields;
-                if (yields == 0 || (pass == 0 && yields > 1))
+                if (yields == 0 || (pass < levels && yields > pass + 1))
                     return widths.at(c);
-                return pass < 2 ? qMin(widths.at(c), qMax(words.at(c), narrowest)) : narrowest;
+                return pass < levels ? qMin(widths.at(c), qMax(words.at(c), narrowest)) : narrowest;
             };
             while (excess > 0) {
                 int widest = -1;
@@ -519,9 +520,9 @@ QString parts(const Declaration &d, const FigureAnalysis &a, const Style &style)
                         style.column(u"E4101002"), style.column(u"E4101102"),
                         style.column(u"E4101103")};
     head += indices.values();
-    // The town and the street give way first, then the figures where a part holds many.
-    QVector<Column> columns = {{true, 0}, {false, 0}, {false, 1}, {false, 1}, {false, 0}};
-    columns.insert(columns.size(), indices.size(), Column {true, 2});
+    // The street gives way first, then the town, then the figures where a part holds many.
+    QVector<Column> columns = {{true, 0}, {false, 0}, {false, 2}, {false, 1}, {false, 0}};
+    columns.insert(columns.size(), indices.size(), Column {true, 3});
 
     Table table(columns);
     table.add(head);
