@@ -268,15 +268,20 @@ QJsonObject wideParts(int n, int scales, QVector<QVector<qint64>> *figures)
                                  QJsonDocument(settings).toJson(QJsonDocument::Compact))));
 }
 
-/// @p value as the page writes a figure: grouped by "." in German.
+/// The whole number @p decimal as the page writes a figure: grouped by "," in English, by "."
+/// in German.
+QString figureText(const QString &decimal, bool german = false)
+{
+    QString digits = decimal;
+    const int sign = digits.startsWith(QLatin1Char('-')) ? 1 : 0;
+    for (int at = int(digits.size()) - 3; at > sign; at -= 3)
+        digits.insert(at, german ? QLatin1Char('.') : QLatin1Char(','));
+    return digits;
+}
+
 QString figureText(qint64 value, bool german)
 {
-    QString digits = QString::number(value);
-    if (german) {
-        for (int at = digits.size() - 3; at > 0; at -= 3)
-            digits.insert(at, QLatin1Char('.'));
-    }
-    return digits;
+    return figureText(QString::number(value), german);
 }
 
 /// @p hundredths as a share with two decimals: "56.33", "56,33" in German.
@@ -321,7 +326,7 @@ private slots:
                 << QStringList {"1380000", "650000", "420000"} << "2500000"
                 << QStringList {"56.33", "26.53", "17.14"} << "2450000"
                 << "E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array[1]: Zerl1: the parts add up to "
-                   "2450000, the apportionment settings give 2500000 (difference -50000)";
+                   "2,450,000, the apportionment settings give 2,500,000 (difference -50,000)";
         QTest::newRow("nothing to share: no shares")
                 << QStringList {"", ""} << "1" << QStringList {"", ""} << "0"
                 << "E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array[1]: Zerl1: the parts add up to "
@@ -353,12 +358,13 @@ private slots:
         for (int i = 0; i < figures.size(); ++i) {
             const QStringList row =
                     cells(html, QStringLiteral("E21.GewSt1D_BS_Array-%1").arg(i + 1));
-            QCOMPARE(row.mid(row.size() - 2), QStringList({figures.at(i), shares.at(i)}));
+            QCOMPARE(row.mid(row.size() - 2),
+                     QStringList({figureText(figures.at(i)), shares.at(i)}));
         }
         static const QRegularExpression totals(
                 QStringLiteral("<tfoot><tr class=\"total\">(.*?)</tr>"));
         const QString foot = textOf(totals.match(html).captured(1));
-        QVERIFY2(foot.startsWith(QStringLiteral("Total")) && foot.contains(total),
+        QVERIFY2(foot.startsWith(QStringLiteral("Total")) && foot.contains(figureText(total)),
                  qPrintable(foot));
         static const QRegularExpression notes(QStringLiteral("<ul class=\"notes\">(.*?)</ul>"),
                                               QRegularExpression::DotMatchesEverythingOption);
@@ -378,9 +384,9 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(file.readAll());
         QCOMPARE(cells(html, QStringLiteral("E21.GewSt1D_BS_Array-1")).mid(6),
-                 QStringList({"1380000 + 1000", "56.34"}));
+                 QStringList({"1,380,000 + 1,000", "56.34"}));
         QCOMPARE(cells(html, QStringLiteral("E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array-1")).mid(3),
-                 QStringList({"2450000", "2451000", "+1000"}));
+                 QStringList({"2,450,000", "2,451,000", "+1,000"}));
         static const QRegularExpression notes(QStringLiteral("<ul class=\"notes\">(.*?)</ul>"),
                                               QRegularExpression::DotMatchesEverythingOption);
         QCOMPARE(textOf(notes.match(html).captured(1)).trimmed().split(QLatin1Char('\n')),
@@ -388,8 +394,8 @@ private slots:
                               "Zerl1 in this part: both figures are sent, the table shows and "
                               "counts both",
                               "E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array[1]: Zerl1: the parts add "
-                              "up to 2451000, the apportionment settings give 2450000 (difference "
-                              "+1000)"}));
+                              "up to 2,451,000, the apportionment settings give 2,450,000 "
+                              "(difference +1,000)"}));
     }
 
     void sameFromItsXml()
@@ -472,19 +478,20 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         // Number, postal code, town, street, municipality key, E4101301, figure, share.
         QTest::newRow("München") << "E21.GewSt1D_BS_Array-1"
-                                 << QStringList {"1",        "80802", "München", "Leopoldstraße 12",
-                                                 "09162000", "",      "1380000", "56.33"};
+                                 << QStringList {
+                                            "1",        "80802", "München",   "Leopoldstraße 12",
+                                            "09162000", "",      "1,380,000", "56.33"};
         QTest::newRow("Augsburg") << "E21.GewSt1D_BS_Array-2"
                                   << QStringList {
                                              "2",        "86150", "Augsburg", "Maximilianstraße 7",
-                                             "09761000", "",      "650000",   "26.53"};
+                                             "09761000", "",      "650,000",  "26.53"};
         QTest::newRow("Ingolstadt")
                 << "E21.GewSt1D_BS_Array-3"
                 << QStringList {"3",        "85049",  "Ingolstadt", "Ludwigstraße 20",
-                                "09161000", "1 = Ja", "420000",     "17.14"};
+                                "09161000", "1 = Ja", "420,000",    "17.14"};
         QTest::newRow("the settings' scale beside the parts' sum")
                 << "E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array-1"
-                << QStringList {"Zerl1", "Arbeitslöhne", "€ = Euro", "2450000", "2450000", "0"};
+                << QStringList {"Zerl1", "Arbeitslöhne", "€ = Euro", "2,450,000", "2,450,000", "0"};
     }
 
     void exampleTable()
@@ -866,7 +873,7 @@ private slots:
             QVERIFY2(QRegularExpression(QStringLiteral("Haus\\s+%1\\b").arg(two))
                                      .match(pageText.at(on))
                                      .hasMatch()
-                             && pageText.at(on).contains(QString::number(figures.at(i - 1))),
+                             && pageText.at(on).contains(figureText(figures.at(i - 1), false)),
                      qPrintable(QStringLiteral("the row of Stadt%1 is split").arg(two)));
             QVERIFY2(pageText.at(on).contains(QStringLiteral("E4101009")),
                      qPrintable(QStringLiteral("no table header on page %1").arg(on + 1)));

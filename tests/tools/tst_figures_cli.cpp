@@ -172,7 +172,8 @@ QMap<QString, QString> reportTotals(const QByteArray &page)
         QStringList values;
         const QString row = total.match(body).captured(1);
         for (auto c = cell.globalMatch(row); c.hasNext();)
-            values.append(QString(c.next().captured(1)).remove(tags).trimmed());
+            values.append(
+                    QString(c.next().captured(1)).remove(tags).remove(QLatin1Char(',')).trimmed());
         for (int i = 0; i < heads.size(); ++i) {
             if (heads.at(i).startsWith(QLatin1String("Zerl")))
                 totals.insert(heads.at(i), values.value(i));
