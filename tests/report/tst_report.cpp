@@ -284,6 +284,47 @@ QString figureText(qint64 value, bool german)
     return figureText(QString::number(value), german);
 }
 
+/// A word of a printed page and its box, in points from the page's top left corner.
+struct Word
+{
+    int page = 0; ///< from 1
+    double left = 0, top = 0, right = 0, bottom = 0;
+    QString text;
+};
+
+/// The words of @p pdf as pdftotext -bbox finds them, in reading order, and the width of its
+/// pages in points.
+QVector<Word> wordsOf(const QString &pdf, double *pageWidth)
+{
+    const Output out = run(program(QStringLiteral("pdftotext")),
+                           {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    QVector<Word> words;
+    if (out.code != 0)
+        return words;
+    static const QRegularExpression tag(
+            QStringLiteral("<page width=\"([0-9.]+)\"|<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                           "xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    int page = 0;
+    for (auto m = tag.globalMatch(QString::fromUtf8(out.out)); m.hasNext();) {
+        const auto t = m.next();
+        if (!t.captured(1).isEmpty()) {
+            *pageWidth = t.captured(1).toDouble();
+            ++page;
+            continue;
+        }
+        words.append({page, t.captured(2).toDouble(), t.captured(3).toDouble(),
+                      t.captured(4).toDouble(), t.captured(5).toDouble(), textOf(t.captured(6))});
+    }
+    return words;
+}
+
+/// The height of the page's heading, the first word of @p words in its <h1>: the browser
+/// shrinks a page that is wider than the paper, its heading with it.
+double headingHeight(const QVector<Word> &words)
+{
+    return words.isEmpty() ? 0 : words.first().bottom - words.first().top;
+}
+
 /// @p hundredths as a share with two decimals: "56.33", "56,33" in German.
 QString shareText(qint64 hundredths, bool german)
 {
@@ -817,6 +858,110 @@ private slots:
                                         .arg(it.key())
                                         .arg(words.value(it.key()))
                                         .arg(it.value())));
+    }
+
+    void printedWidest_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("German") << "de_DE.UTF-8";
+        QTest::newRow("English") << "C.UTF-8";
+    }
+
+    // The widest declaration printed: 150 parts in towns of 25 characters, 5 scales, 13-digit
+    // sums. The browser need not shrink the page, no word stands outside the text column (A4
+    // less 12 mm a side), no town breaks inside a word, and the figures are grouped in the
+    // page's language.
+    void printedWidest()
+    {
+        QFETCH(QString, lang);
+        REQUIRE_PROGRAMS("chromium", "pdftotext", "pdftoppm");
+        const bool german = lang.startsWith(QLatin1String("de"));
+        QVector<QVector<qint64>> figures;
+        const Page page(widest(150, 5, &figures), lang);
+        QCOMPARE(page.result.code, 0);
+        const Page plain(example(), lang);
+        QCOMPARE(plain.result.code, 0);
+        const QString pdf = page.file(QStringLiteral("report.pdf"));
+        const QString plainPdf = plain.file(QStringLiteral("report.pdf"));
+        for (const auto &[html, out] : {std::pair(page.path, pdf), std::pair(plain.path, plainPdf)})
+            QCOMPARE(chromium(html,
+                              {QStringLiteral("--no-pdf-header-footer"),
+                               QStringLiteral("--print-to-pdf=") + out})
+                             .code,
+                     0);
+        double width = 0;
+        const QVector<Word> words = wordsOf(pdf, &width);
+        QVERIFY(!words.isEmpty());
+        double plainWidth = 0;
+        const QVector<Word> plainWords = wordsOf(plainPdf, &plainWidth);
+        QVERIFY(!plainWords.isEmpty());
+        // The example fits: its heading is as high as a heading the browser did not shrink.
+        QVERIFY2(qAbs(headingHeight(words) - headingHeight(plainWords)) < 0.05,
+                 qPrintable(QStringLiteral("the page was shrunk to %1 of its size")
+                                    .arg(headingHeight(words) / headingHeight(plainWords))));
+        const double margin = 12 / 25.4 * 72;
+        for (const Word &w : words) {
+            QVERIFY2(w.left >= margin - 0.5 && w.right <= width - margin + 0.5,
+                     qPrintable(QStringLiteral("\"%1\" on page %2 stands at %3 to %4 pt")
+                                        .arg(w.text)
+                                        .arg(w.page)
+                                        .arg(w.left)
+                                        .arg(w.right)));
+        }
+
+        // Each town in each of the parts' three tables, whole or broken after a hyphen; the
+        // start or the end of a word alone is a break inside it.
+        QHash<QString, int> count;
+        for (const Word &w : words)
+            ++count[w.text];
+        QStringList pieces; // what a town's words may print as
+        for (const QString &town : widestTowns()) {
+            for (const QString &word : town.split(QLatin1Char(' '))) {
+                pieces << word;
+                if (word.contains(QLatin1Char('-')))
+                    pieces << word.section(QLatin1Char('-'), 0, 0) + QLatin1Char('-')
+                           << word.section(QLatin1Char('-'), 1);
+            }
+        }
+        for (int i = 0; i < words.size(); ++i) {
+            const QString &t = words.at(i).text;
+            if (t.size() < 3 || pieces.contains(t))
+                continue;
+            // A hyphen the browser adds: the word's first part and its rest.
+            const bool hyphenated = (t.endsWith(QLatin1Char('-')) && i + 1 < words.size()
+                                     && pieces.contains(t.chopped(1) + words.at(i + 1).text))
+                    || (i > 0 && words.at(i - 1).text.endsWith(QLatin1Char('-'))
+                        && pieces.contains(words.at(i - 1).text.chopped(1) + t));
+            for (const QString &piece : qAsConst(pieces))
+                QVERIFY2(hyphenated || !(piece.startsWith(t) || piece.endsWith(t)),
+                         qPrintable(QStringLiteral("\"%1\" is broken: \"%2\" on page %3")
+                                            .arg(piece, t)
+                                            .arg(words.at(i).page)));
+        }
+        for (const QString &town : widestTowns()) {
+            const QString word = town.section(QLatin1Char(' '), -1);
+            QVERIFY2(count.value(word) + count.value(word.section(QLatin1Char('-'), 1)) >= 150,
+                     qPrintable(QStringLiteral("%1: %2").arg(word).arg(count.value(word))));
+        }
+        // Every figure on a page, grouped as the page's readers group it.
+        for (int k = 0; k < 5; ++k) {
+            for (qint64 f : figures.at(k))
+                QVERIFY2(count.contains(figureText(f, german)), qPrintable(figureText(f, german)));
+        }
+        QVERIFY(count.contains(german ? QStringLiteral("99.999.999.999")
+                                      : QStringLiteral("99,999,999,999")));
+
+        // A page to look at: the first of the parts' table, in the build's folder.
+        const QString png =
+                QDir(QStringLiteral(QUELVO_BUILD_DIR))
+                        .filePath(QStringLiteral("report-widest-%1").arg(german ? "de" : "en"));
+        QCOMPARE(run(program(QStringLiteral("pdftoppm")),
+                     {QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-l"),
+                      QStringLiteral("3"), QStringLiteral("-r"), QStringLiteral("80"),
+                      QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, png})
+                         .code,
+                 0);
+        QVERIFY(QFileInfo(png + QStringLiteral(".png")).size() > 10000);
     }
 
     void printedOnA4()
