@@ -60,14 +60,14 @@ QVector<Table> tablesOf(const FigureAnalysis &a, const Optional &o)
     return tables;
 }
 
-/// A heading cell; @p width names its column's share of the table (the style sheet's), none for
-/// the columns that share the rest.
-void headCell(Page &page, const QString &text, const char *element, const char *width = nullptr)
+/// A heading cell; @p kind names its column's kind for the style sheet (a number, a code, a
+/// figure, ...), none for the street.
+void headCell(Page &page, const QString &text, const char *element, const char *kind = nullptr)
 {
     page.out += "<th";
-    if (width) {
+    if (kind) {
         page.out += " class=\"";
-        page.out += width;
+        page.out += kind;
         page.out += '"';
     }
     page.out += '>';
@@ -80,9 +80,9 @@ void headCell(Page &page, const QString &text, const char *element, const char *
     page.out += "</th>";
 }
 
-void fieldHeadCell(Page &page, const char *member, const char *width = nullptr)
+void fieldHeadCell(Page &page, const char *member, const char *kind = nullptr)
 {
-    headCell(page, fieldLabel(QString::fromLatin1(member)), member, width);
+    headCell(page, fieldLabel(QString::fromLatin1(member)), member, kind);
 }
 
 void tableHead(Page &page, const Table &t, const Optional &o)
