@@ -150,6 +150,10 @@ private slots:
             QVERIFY2(words.value(house) == 1, qPrintable(house));
         }
         QVERIFY(words.value(QStringLiteral("Industriestraße")) == 150);
+        // The German labels of the postal code and the key, twice as wide as their values, give
+        // way to short heads where the places do not fit beside them.
+        if (german)
+            QVERIFY2(text.contains(QStringLiteral("\n  Nr.  PLZ    Gemeinde ")), "no short heads");
     }
 
     void longTextsStayWhole_data()
