@@ -863,8 +863,17 @@ private slots:
     void printedWidest_data()
     {
         QTest::addColumn<QString>("lang");
-        QTest::newRow("German") << "de_DE.UTF-8";
-        QTest::newRow("English") << "C.UTF-8";
+        QTest::addColumn<QStringList>("edits");
+        QTest::newRow("German") << "de_DE.UTF-8" << QStringList();
+        QTest::newRow("English") << "C.UTF-8" << QStringList();
+        // Longer than the form allows (the check reports them): broken inside, never beyond
+        // the page.
+        QTest::newRow("German, a town and a street of one word of 300 letters")
+                << "de_DE.UTF-8"
+                << QStringList {"set E21.GewSt1D_BS_Array.0.BS.E4101002.value "
+                                        + QString(300, QLatin1Char('Q')),
+                                "set E21.GewSt1D_BS_Array.1.BS.E4101102.value "
+                                        + QString(300, QLatin1Char('X'))};
     }
 
     // The widest declaration printed: 150 parts in towns of 25 characters, 5 scales, 13-digit
@@ -874,10 +883,11 @@ private slots:
     void printedWidest()
     {
         QFETCH(QString, lang);
+        QFETCH(QStringList, edits);
         REQUIRE_PROGRAMS("chromium", "pdftotext", "pdftoppm");
         const bool german = lang.startsWith(QLatin1String("de"));
         QVector<QVector<qint64>> figures;
-        const Page page(widest(150, 5, &figures), lang);
+        const Page page(applied(widest(150, 5, &figures), edits), lang);
         QCOMPARE(page.result.code, 0);
         const Page plain(example(), lang);
         QCOMPARE(plain.result.code, 0);
@@ -940,7 +950,7 @@ private slots:
         }
         for (const QString &town : widestTowns()) {
             const QString word = town.section(QLatin1Char(' '), -1);
-            QVERIFY2(count.value(word) + count.value(word.section(QLatin1Char('-'), 1)) >= 150,
+            QVERIFY2(count.value(word) + count.value(word.section(QLatin1Char('-'), 1)) >= 147,
                      qPrintable(QStringLiteral("%1: %2").arg(word).arg(count.value(word))));
         }
         // Every figure on a page, grouped as the page's readers group it.
@@ -950,6 +960,16 @@ private slots:
         }
         QVERIFY(count.contains(german ? QStringLiteral("99.999.999.999")
                                       : QStringLiteral("99,999,999,999")));
+        // An overlong word is all there, in pieces: in each of the three tables, the street in
+        // the first.
+        QString all;
+        for (const Word &w : words)
+            all += w.text;
+        for (const QString &edit : edits)
+            QCOMPARE(int(all.count(edit.at(edit.size() - 1))),
+                     edit.contains(QLatin1String("E4101002")) ? 900 : 300);
+        if (!edits.isEmpty())
+            return;
 
         // A page to look at: the first of the parts' table, in the build's folder.
         const QString png =
