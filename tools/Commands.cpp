@@ -148,7 +148,8 @@ int summaryCommand(const Invocation &call)
 {
     return converted(call, FindingsAre::Counted,
                      [](const Declaration &d, const Invocation &c, const Quelvo::Findings &) {
-                         return c.has(JsonOption) ? summaryJSON(d) : summaryOf(d).toUtf8();
+                         return c.has(JsonOption) ? summaryJSON(d)
+                                                  : summaryOf(d, textColumns(c.output)).toUtf8();
                      });
 }
 

@@ -124,10 +124,13 @@ Numbers Numbers::ofPage()
 
 Numbers::Numbers(const QString &language)
 {
-    // English keeps the plain digits machines read back; other languages write numbers as their
-    // readers do.
-    if (language == QLatin1String("en"))
+    // Every language writes numbers as its readers do; English is spelled out, so that the page
+    // does not depend on the locale data of a Qt version. Machines read the figures from
+    // gstz summary --json.
+    if (language == QLatin1String("en")) {
+        m_group = QStringLiteral(",");
         return;
+    }
     const QLocale locale(language);
     m_group = QString(locale.groupSeparator());
     m_decimal = QString(locale.decimalPoint());

@@ -26,9 +26,9 @@ QByteArray idOf(const QString &path);
 /// @p path and each path above it, the longest first: E21.a[2].b, E21.a[2], E21.a, E21.
 QStringList pathAndParents(const QString &path);
 
-/// How the page writes its numbers: plain digits and a decimal point in English; in another
-/// language its own digit groups and decimal sign ("1.380.000", "56,33" in German). Taken from
-/// the page's language code alone, so that the bytes depend on the translation, not the locale.
+/// How the page writes its numbers: in the page's language, its digit groups and decimal sign
+/// ("1,380,000" and "56.33" in English, "1.380.000" and "56,33" in German). Taken from the
+/// page's language code alone, so that the bytes depend on the translation, not the locale.
 class Numbers
 {
 public:

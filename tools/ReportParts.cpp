@@ -60,14 +60,14 @@ QVector<Table> tablesOf(const FigureAnalysis &a, const Optional &o)
     return tables;
 }
 
-/// A heading cell; @p width names its column's share of the table (the style sheet's), none for
-/// the columns that share the rest.
-void headCell(Page &page, const QString &text, const char *element, const char *width = nullptr)
+/// A heading cell; @p kind names its column's kind for the style sheet (a number, a code, a
+/// figure, ...), none for the street.
+void headCell(Page &page, const QString &text, const char *element, const char *kind = nullptr)
 {
     page.out += "<th";
-    if (width) {
+    if (kind) {
         page.out += " class=\"";
-        page.out += width;
+        page.out += kind;
         page.out += '"';
     }
     page.out += '>';
@@ -80,9 +80,9 @@ void headCell(Page &page, const QString &text, const char *element, const char *
     page.out += "</th>";
 }
 
-void fieldHeadCell(Page &page, const char *member, const char *width = nullptr)
+void fieldHeadCell(Page &page, const char *member, const char *kind = nullptr)
 {
-    headCell(page, fieldLabel(QString::fromLatin1(member)), member, width);
+    headCell(page, fieldLabel(QString::fromLatin1(member)), member, kind);
 }
 
 void tableHead(Page &page, const Table &t, const Optional &o)
@@ -114,6 +114,22 @@ void tableHead(Page &page, const Table &t, const Optional &o)
 /// free to wrap.
 enum class Kind { Figure, Code, Text };
 
+/// The longest word a place's text may have, the street's length: the columns make room for it.
+constexpr int longestWord = 30;
+
+/// True when a word of @p text is longer than any the form allows: a text the check reports,
+/// which may break inside that word rather than widen its table beyond the page.
+bool overlong(const QString &text)
+{
+    int run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > longestWord)
+            return true;
+    }
+    return false;
+}
+
 /// Writes the cells of one row; the first carries the row's mark.
 class RowWriter
 {
@@ -126,7 +142,8 @@ public:
     {
         const QByteArray id = member.isEmpty() ? QByteArray() : idOf(m_at + member);
         m_page.open("td", m_page.wanted(id) ? id : QByteArray(),
-                    kind == Kind::Text           ? " class=\"text\""
+                    kind == Kind::Text
+                            ? overlong(value) ? " class=\"text long\"" : " class=\"text\""
                             : kind == Kind::Code ? " class=\"code\""
                                                  : "");
         if (m_first)

@@ -1,6 +1,14 @@
 #include "Terminal.h"
 #include "Output.h"
 
+#include <QtGlobal>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace Quelvo::GSTZ::Tool {
 
 namespace {
@@ -48,6 +56,21 @@ QByteArray visibleText(const QByteArray &utf8)
     }
     // Not fromUtf8(QByteArray), which stops at a NUL under Qt 5.
     return plain ? utf8 : visibleText(QString::fromUtf8(utf8.constData(), utf8.size())).toUtf8();
+}
+
+int textColumns(const QString &output)
+{
+    constexpr int standard = 80;
+    if (!output.isEmpty() && output != QLatin1String("-"))
+        return standard;
+#ifdef Q_OS_WIN
+    const bool terminal = _isatty(1);
+#else
+    const bool terminal = ::isatty(1);
+#endif
+    bool ok = false;
+    const int columns = qEnvironmentVariableIntValue("COLUMNS", &ok);
+    return terminal && ok && columns > standard ? columns : standard;
 }
 
 void printLine(std::FILE *stream, const QString &line)

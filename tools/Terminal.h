@@ -17,6 +17,11 @@ QString visibleText(const QString &text);
 /// The same for the UTF-8 text @p utf8; a sequence that is no UTF-8 is shown as U+FFFD.
 QByteArray visibleText(const QByteArray &utf8);
 
+/// The columns a text for a person may fill on standard output: 80; more where standard output
+/// is a terminal and COLUMNS asks for more. Written to the file @p output names, or to a pipe,
+/// it is 80, so that what is kept does not depend on the terminal it was made in.
+int textColumns(const QString &output);
+
 /// Writes @p line, made visible, and a line feed to @p stream (standard error or output),
 /// waiting for a stream that takes nothing now.
 void printLine(std::FILE *stream, const QString &line);

@@ -597,6 +597,14 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
     <message>
         <source>descriptor %1 is the converter&apos;s own, not one the caller passed</source>
         <translation>Deskriptor %1 gehört dem Konverter selbst, nicht dem Aufrufer</translation>
+        <source>Postcode</source>
+        <extracomment>Short column head of the summary for the postal code, where &quot;Postleitzahl&quot; is too wide (German: &quot;PLZ&quot;)</extracomment>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <extracomment>Short column head of the summary for the municipality key, beside the town&apos;s column (German: &quot;Schlüssel&quot;)</extracomment>
+        <translation>Schlüssel</translation>
     </message>
 </context>
 <context>

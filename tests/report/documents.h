@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
+#include <QVector>
 
 namespace ReportTest {
 
@@ -118,6 +119,80 @@ inline QJsonObject applied(QJsonObject document, const QStringList &edits)
     for (const QString &e : edits)
         document = apply(document, e);
     return document;
+}
+
+/// The town names of widest(): each of the 25 characters the field allows, one a single word.
+inline QStringList widestTowns()
+{
+    return {QStringLiteral("Mönchengladbach-Rheindahl"),
+            QStringLiteral("Schmedeswurtherwestermoor"),
+            QStringLiteral("Bad Neustadt an der Saale")};
+}
+
+/// The widest declaration a clerk sends: @p n parts in towns of 25 characters (widestTowns(),
+/// in turn) and streets of 30, each with the yes codes, the figure of partnerships and @p scales
+/// scales of 11-digit figures, whose sums have 13 digits; the company's name as long as the
+/// field allows; the settings give each scale, named in 25 characters, with its sum as the
+/// total, but for Zerl2, whose total is 7 more. @p figures gets, per scale, the parts' figures.
+inline QJsonObject widest(int n, int scales, QVector<QVector<qint64>> *figures)
+{
+    figures->fill(QVector<qint64>(), scales);
+    const QStringList towns = widestTowns();
+    QJsonArray parts;
+    for (int i = 1; i <= n; ++i) {
+        QJsonArray zerl;
+        for (int k = 1; k <= scales; ++k) {
+            const qint64 figure = 40000000000LL + 1234567LL * ((i * 37) % 61) + 1000 * i + k;
+            (*figures)[k - 1].append(figure);
+            zerl.append(
+                    QJsonObject {{"Zerlegungsmassstab",
+                                  QJsonObject {{"value", QStringLiteral("Zerl%1").arg(k)}}},
+                                 {"E4101003", QJsonObject {{"value", QString::number(figure)}}}});
+        }
+        const auto value = [](const QString &v) {
+            return QJsonObject {{"value", v}};
+        };
+        parts.append(QJsonObject {
+                {"Gemeinde", value(QString::number(i))},
+                {"BS",
+                 QJsonObject {{"E4101009", value(QString::number(10000 + i))},
+                              {"E4101002", value(towns.at((i - 1) % towns.size()))},
+                              {"E4101102",
+                               value(QStringLiteral("Industriestraße am Kanal %1")
+                                             .arg(i, 5, 10, QLatin1Char('0')))},
+                              {"E4101103",
+                               value(QStringLiteral("0916%1").arg(i, 4, 10, QLatin1Char('0')))},
+                              {"E4101301", value(QStringLiteral("1"))},
+                              {"E4101010", value(QStringLiteral("1"))},
+                              {"PersG_EU", QJsonObject {{"E4101008", value("99999999999")}}},
+                              {"Zerl_MS", QJsonObject {{"Zerl_Array", zerl}}}}}});
+    }
+    QJsonArray settings;
+    for (int k = 1; k <= scales; ++k) {
+        qint64 total = k == 2 ? 7 : 0;
+        for (qint64 f : figures->at(k - 1))
+            total += f;
+        settings.append(QJsonObject {
+                {"Zerlegungsmassstab", QJsonObject {{"value", QStringLiteral("Zerl%1").arg(k)}}},
+                {"E4101601", QJsonObject {{"value", "Arbeitslöhne und Gehälter"}}},
+                {"E4101602", QJsonObject {{"value", "kwh"}}},
+                {"E4100911", QJsonObject {{"value", QString::number(total)}}}});
+    }
+    const QString name = QStringLiteral("Muster Bau und Gebäudetechnik Gesellschaft mit "
+                                        "beschränkter Haftung und Compagnie "
+                                        "Kommanditgesellschaft Nordost")
+                                 .left(103);
+    QJsonObject document = apply(example(),
+                                 QStringLiteral("set E21.GewSt1D.Allg.Untern.E4100301."
+                                                "value %1")
+                                         .arg(name));
+    QJsonObject root = document.value("E21").toObject();
+    root.insert("GewSt1D_BS_Array", parts);
+    document.insert("E21", root);
+    return apply(document,
+                 QStringLiteral("set E21.GewSt1D.Ang_Zerl.Abweichung {\"Zerl_Array\":%1}")
+                         .arg(QString::fromUtf8(
+                                 QJsonDocument(settings).toJson(QJsonDocument::Compact))));
 }
 
 /// Writes @p document to @p path; false when it cannot.

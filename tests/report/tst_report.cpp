@@ -268,15 +268,61 @@ QJsonObject wideParts(int n, int scales, QVector<QVector<qint64>> *figures)
                                  QJsonDocument(settings).toJson(QJsonDocument::Compact))));
 }
 
-/// @p value as the page writes a figure: grouped by "." in German.
+/// The whole number @p decimal as the page writes a figure: grouped by "," in English, by "."
+/// in German.
+QString figureText(const QString &decimal, bool german = false)
+{
+    QString digits = decimal;
+    const int sign = digits.startsWith(QLatin1Char('-')) ? 1 : 0;
+    for (int at = int(digits.size()) - 3; at > sign; at -= 3)
+        digits.insert(at, german ? QLatin1Char('.') : QLatin1Char(','));
+    return digits;
+}
+
 QString figureText(qint64 value, bool german)
 {
-    QString digits = QString::number(value);
-    if (german) {
-        for (int at = digits.size() - 3; at > 0; at -= 3)
-            digits.insert(at, QLatin1Char('.'));
+    return figureText(QString::number(value), german);
+}
+
+/// A word of a printed page and its box, in points from the page's top left corner.
+struct Word
+{
+    int page = 0; ///< from 1
+    double left = 0, top = 0, right = 0, bottom = 0;
+    QString text;
+};
+
+/// The words of @p pdf as pdftotext -bbox finds them, in reading order, and the width of its
+/// pages in points.
+QVector<Word> wordsOf(const QString &pdf, double *pageWidth)
+{
+    const Output out = run(program(QStringLiteral("pdftotext")),
+                           {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    QVector<Word> words;
+    if (out.code != 0)
+        return words;
+    static const QRegularExpression tag(
+            QStringLiteral("<page width=\"([0-9.]+)\"|<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                           "xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    int page = 0;
+    for (auto m = tag.globalMatch(QString::fromUtf8(out.out)); m.hasNext();) {
+        const auto t = m.next();
+        if (!t.captured(1).isEmpty()) {
+            *pageWidth = t.captured(1).toDouble();
+            ++page;
+            continue;
+        }
+        words.append({page, t.captured(2).toDouble(), t.captured(3).toDouble(),
+                      t.captured(4).toDouble(), t.captured(5).toDouble(), textOf(t.captured(6))});
     }
-    return digits;
+    return words;
+}
+
+/// The height of the page's heading, the first word of @p words in its <h1>: the browser
+/// shrinks a page that is wider than the paper, its heading with it.
+double headingHeight(const QVector<Word> &words)
+{
+    return words.isEmpty() ? 0 : words.first().bottom - words.first().top;
 }
 
 /// @p hundredths as a share with two decimals: "56.33", "56,33" in German.
@@ -321,7 +367,7 @@ private slots:
                 << QStringList {"1380000", "650000", "420000"} << "2500000"
                 << QStringList {"56.33", "26.53", "17.14"} << "2450000"
                 << "E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array[1]: Zerl1: the parts add up to "
-                   "2450000, the apportionment settings give 2500000 (difference -50000)";
+                   "2,450,000, the apportionment settings give 2,500,000 (difference -50,000)";
         QTest::newRow("nothing to share: no shares")
                 << QStringList {"", ""} << "1" << QStringList {"", ""} << "0"
                 << "E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array[1]: Zerl1: the parts add up to "
@@ -353,12 +399,13 @@ private slots:
         for (int i = 0; i < figures.size(); ++i) {
             const QStringList row =
                     cells(html, QStringLiteral("E21.GewSt1D_BS_Array-%1").arg(i + 1));
-            QCOMPARE(row.mid(row.size() - 2), QStringList({figures.at(i), shares.at(i)}));
+            QCOMPARE(row.mid(row.size() - 2),
+                     QStringList({figureText(figures.at(i)), shares.at(i)}));
         }
         static const QRegularExpression totals(
                 QStringLiteral("<tfoot><tr class=\"total\">(.*?)</tr>"));
         const QString foot = textOf(totals.match(html).captured(1));
-        QVERIFY2(foot.startsWith(QStringLiteral("Total")) && foot.contains(total),
+        QVERIFY2(foot.startsWith(QStringLiteral("Total")) && foot.contains(figureText(total)),
                  qPrintable(foot));
         static const QRegularExpression notes(QStringLiteral("<ul class=\"notes\">(.*?)</ul>"),
                                               QRegularExpression::DotMatchesEverythingOption);
@@ -378,9 +425,9 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(file.readAll());
         QCOMPARE(cells(html, QStringLiteral("E21.GewSt1D_BS_Array-1")).mid(6),
-                 QStringList({"1380000 + 1000", "56.34"}));
+                 QStringList({"1,380,000 + 1,000", "56.34"}));
         QCOMPARE(cells(html, QStringLiteral("E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array-1")).mid(3),
-                 QStringList({"2450000", "2451000", "+1000"}));
+                 QStringList({"2,450,000", "2,451,000", "+1,000"}));
         static const QRegularExpression notes(QStringLiteral("<ul class=\"notes\">(.*?)</ul>"),
                                               QRegularExpression::DotMatchesEverythingOption);
         QCOMPARE(textOf(notes.match(html).captured(1)).trimmed().split(QLatin1Char('\n')),
@@ -388,8 +435,8 @@ private slots:
                               "Zerl1 in this part: both figures are sent, the table shows and "
                               "counts both",
                               "E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array[1]: Zerl1: the parts add "
-                              "up to 2451000, the apportionment settings give 2450000 (difference "
-                              "+1000)"}));
+                              "up to 2,451,000, the apportionment settings give 2,450,000 "
+                              "(difference +1,000)"}));
     }
 
     void sameFromItsXml()
@@ -472,19 +519,20 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         // Number, postal code, town, street, municipality key, E4101301, figure, share.
         QTest::newRow("München") << "E21.GewSt1D_BS_Array-1"
-                                 << QStringList {"1",        "80802", "München", "Leopoldstraße 12",
-                                                 "09162000", "",      "1380000", "56.33"};
+                                 << QStringList {
+                                            "1",        "80802", "München",   "Leopoldstraße 12",
+                                            "09162000", "",      "1,380,000", "56.33"};
         QTest::newRow("Augsburg") << "E21.GewSt1D_BS_Array-2"
                                   << QStringList {
                                              "2",        "86150", "Augsburg", "Maximilianstraße 7",
-                                             "09761000", "",      "650000",   "26.53"};
+                                             "09761000", "",      "650,000",  "26.53"};
         QTest::newRow("Ingolstadt")
                 << "E21.GewSt1D_BS_Array-3"
                 << QStringList {"3",        "85049",  "Ingolstadt", "Ludwigstraße 20",
-                                "09161000", "1 = Ja", "420000",     "17.14"};
+                                "09161000", "1 = Ja", "420,000",    "17.14"};
         QTest::newRow("the settings' scale beside the parts' sum")
                 << "E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array-1"
-                << QStringList {"Zerl1", "Arbeitslöhne", "€ = Euro", "2450000", "2450000", "0"};
+                << QStringList {"Zerl1", "Arbeitslöhne", "€ = Euro", "2,450,000", "2,450,000", "0"};
     }
 
     void exampleTable()
@@ -812,6 +860,130 @@ private slots:
                                         .arg(it.value())));
     }
 
+    void printedWidest_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("edits");
+        QTest::newRow("German") << "de_DE.UTF-8" << QStringList();
+        QTest::newRow("English") << "C.UTF-8" << QStringList();
+        // Longer than the form allows (the check reports them): broken inside, never beyond
+        // the page.
+        QTest::newRow("German, a town and a street of one word of 300 letters")
+                << "de_DE.UTF-8"
+                << QStringList {"set E21.GewSt1D_BS_Array.0.BS.E4101002.value "
+                                        + QString(300, QLatin1Char('Q')),
+                                "set E21.GewSt1D_BS_Array.1.BS.E4101102.value "
+                                        + QString(300, QLatin1Char('X'))};
+    }
+
+    // The widest declaration printed: 150 parts in towns of 25 characters, 5 scales, 13-digit
+    // sums. The browser need not shrink the page, no word stands outside the text column (A4
+    // less 12 mm a side), no town breaks inside a word, and the figures are grouped in the
+    // page's language.
+    void printedWidest()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QStringList, edits);
+        REQUIRE_PROGRAMS("chromium", "pdftotext", "pdftoppm");
+        const bool german = lang.startsWith(QLatin1String("de"));
+        QVector<QVector<qint64>> figures;
+        const Page page(applied(widest(150, 5, &figures), edits), lang);
+        QCOMPARE(page.result.code, 0);
+        const Page plain(example(), lang);
+        QCOMPARE(plain.result.code, 0);
+        const QString pdf = page.file(QStringLiteral("report.pdf"));
+        const QString plainPdf = plain.file(QStringLiteral("report.pdf"));
+        for (const auto &[html, out] : {std::pair(page.path, pdf), std::pair(plain.path, plainPdf)})
+            QCOMPARE(chromium(html,
+                              {QStringLiteral("--no-pdf-header-footer"),
+                               QStringLiteral("--print-to-pdf=") + out})
+                             .code,
+                     0);
+        double width = 0;
+        const QVector<Word> words = wordsOf(pdf, &width);
+        QVERIFY(!words.isEmpty());
+        double plainWidth = 0;
+        const QVector<Word> plainWords = wordsOf(plainPdf, &plainWidth);
+        QVERIFY(!plainWords.isEmpty());
+        // The example fits: its heading is as high as a heading the browser did not shrink.
+        QVERIFY2(qAbs(headingHeight(words) - headingHeight(plainWords)) < 0.05,
+                 qPrintable(QStringLiteral("the page was shrunk to %1 of its size")
+                                    .arg(headingHeight(words) / headingHeight(plainWords))));
+        const double margin = 12 / 25.4 * 72;
+        for (const Word &w : words) {
+            QVERIFY2(w.left >= margin - 0.5 && w.right <= width - margin + 0.5,
+                     qPrintable(QStringLiteral("\"%1\" on page %2 stands at %3 to %4 pt")
+                                        .arg(w.text)
+                                        .arg(w.page)
+                                        .arg(w.left)
+                                        .arg(w.right)));
+        }
+
+        // Each town in each of the parts' three tables, whole or broken after a hyphen; the
+        // start or the end of a word alone is a break inside it.
+        QHash<QString, int> count;
+        for (const Word &w : words)
+            ++count[w.text];
+        QStringList pieces; // what a town's words may print as
+        for (const QString &town : widestTowns()) {
+            for (const QString &word : town.split(QLatin1Char(' '))) {
+                pieces << word;
+                if (word.contains(QLatin1Char('-')))
+                    pieces << word.section(QLatin1Char('-'), 0, 0) + QLatin1Char('-')
+                           << word.section(QLatin1Char('-'), 1);
+            }
+        }
+        for (int i = 0; i < words.size(); ++i) {
+            const QString &t = words.at(i).text;
+            if (t.size() < 3 || pieces.contains(t))
+                continue;
+            // A hyphen the browser adds: the word's first part and its rest.
+            const bool hyphenated = (t.endsWith(QLatin1Char('-')) && i + 1 < words.size()
+                                     && pieces.contains(t.chopped(1) + words.at(i + 1).text))
+                    || (i > 0 && words.at(i - 1).text.endsWith(QLatin1Char('-'))
+                        && pieces.contains(words.at(i - 1).text.chopped(1) + t));
+            for (const QString &piece : qAsConst(pieces))
+                QVERIFY2(hyphenated || !(piece.startsWith(t) || piece.endsWith(t)),
+                         qPrintable(QStringLiteral("\"%1\" is broken: \"%2\" on page %3")
+                                            .arg(piece, t)
+                                            .arg(words.at(i).page)));
+        }
+        for (const QString &town : widestTowns()) {
+            const QString word = town.section(QLatin1Char(' '), -1);
+            QVERIFY2(count.value(word) + count.value(word.section(QLatin1Char('-'), 1)) >= 147,
+                     qPrintable(QStringLiteral("%1: %2").arg(word).arg(count.value(word))));
+        }
+        // Every figure on a page, grouped as the page's readers group it.
+        for (int k = 0; k < 5; ++k) {
+            for (qint64 f : figures.at(k))
+                QVERIFY2(count.contains(figureText(f, german)), qPrintable(figureText(f, german)));
+        }
+        QVERIFY(count.contains(german ? QStringLiteral("99.999.999.999")
+                                      : QStringLiteral("99,999,999,999")));
+        // An overlong word is all there, in pieces: in each of the three tables, the street in
+        // the first.
+        QString all;
+        for (const Word &w : words)
+            all += w.text;
+        for (const QString &edit : edits)
+            QCOMPARE(int(all.count(edit.at(edit.size() - 1))),
+                     edit.contains(QLatin1String("E4101002")) ? 900 : 300);
+        if (!edits.isEmpty())
+            return;
+
+        // A page to look at: the first of the parts' table, in the build's folder.
+        const QString png =
+                QDir(QStringLiteral(QUELVO_BUILD_DIR))
+                        .filePath(QStringLiteral("report-widest-%1").arg(german ? "de" : "en"));
+        QCOMPARE(run(program(QStringLiteral("pdftoppm")),
+                     {QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-l"),
+                      QStringLiteral("3"), QStringLiteral("-r"), QStringLiteral("80"),
+                      QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, png})
+                         .code,
+                 0);
+        QVERIFY(QFileInfo(png + QStringLiteral(".png")).size() > 10000);
+    }
+
     void printedOnA4()
     {
         REQUIRE_PROGRAMS("chromium", "pdftotext", "pdfinfo");
@@ -866,7 +1038,7 @@ private slots:
             QVERIFY2(QRegularExpression(QStringLiteral("Haus\\s+%1\\b").arg(two))
                                      .match(pageText.at(on))
                                      .hasMatch()
-                             && pageText.at(on).contains(QString::number(figures.at(i - 1))),
+                             && pageText.at(on).contains(figureText(figures.at(i - 1), false)),
                      qPrintable(QStringLiteral("the row of Stadt%1 is split").arg(two)));
             QVERIFY2(pageText.at(on).contains(QStringLiteral("E4101009")),
                      qPrintable(QStringLiteral("no table header on page %1").arg(on + 1)));

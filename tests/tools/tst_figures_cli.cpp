@@ -114,22 +114,29 @@ QMap<QString, QString> xmlSums(const QByteArray &xml)
     return sums;
 }
 
-/// The summary's "Total" row, by the column heads of the parts table.
+/// The summary's "Total" rows, by the column heads of the parts' tables, the figures without
+/// their group separators.
 QMap<QString, QString> summaryTotals(const QByteArray &summary)
 {
     QMap<QString, QString> totals;
     const QList<QByteArray> lines = summary.split('\n');
     QStringList heads;
+    static const QStringList places = {"Gemeinde", "E4101009", "E4101002", "E4101102", "E4101103"};
     for (const QByteArray &line : lines) {
         const QStringList cells =
                 QString::fromUtf8(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (cells.value(0) == QLatin1String("Gemeinde"))
-            heads = cells.mid(5);
+        if (cells.value(0) == QLatin1String("Gemeinde")) {
+            heads.clear();
+            for (const QString &c : cells) {
+                if (!places.contains(c))
+                    heads << c;
+            }
+        }
         if (cells.value(0) == QLatin1String("Total")) {
             const QStringList values = cells.mid(1);
             for (int i = 0; i < heads.size(); ++i) {
                 const QString head = heads.at(i) == QLatin1String("no") ? QString() : heads.at(i);
-                totals[head] = values.value(i);
+                totals[head] = QString(values.value(i)).remove(QLatin1Char(','));
             }
         }
     }
@@ -165,7 +172,8 @@ QMap<QString, QString> reportTotals(const QByteArray &page)
         QStringList values;
         const QString row = total.match(body).captured(1);
         for (auto c = cell.globalMatch(row); c.hasNext();)
-            values.append(QString(c.next().captured(1)).remove(tags).trimmed());
+            values.append(
+                    QString(c.next().captured(1)).remove(tags).remove(QLatin1Char(',')).trimmed());
         for (int i = 0; i < heads.size(); ++i) {
             if (heads.at(i).startsWith(QLatin1String("Zerl")))
                 totals.insert(heads.at(i), values.value(i));
@@ -352,7 +360,7 @@ void TestFiguresCli::germanFigures()
     const Run german = gstz({QStringLiteral("summary"), QStringLiteral("-")}, example(),
                             QStringLiteral("de_DE.UTF-8"));
     QCOMPARE(german.code, 0);
-    QVERIFY(english.out.contains(" 1380000\n"));
+    QVERIFY(english.out.contains(" 1,380,000\n"));
     QVERIFY(!english.out.contains("1.380.000"));
     for (const char *figure : {" 1.380.000\n", " 650.000\n", " 420.000\n", " 2.450.000\n"})
         QVERIFY2(german.out.contains(figure), figure);
@@ -364,7 +372,7 @@ void TestFiguresCli::germanFigures()
     // An enumeration reads as text beside its code, every column by its label; English keeps
     // the code and the enumerator, and the columns by element.
     for (const char *text : {"\n  Art         1 = § 29 Abs. 1 Nr. 1 GewStG (Regelfall)\n",
-                             "  € = Euro  ", "    Nr.  Postleitzahl  Gemeinde    Straße  "})
+                             "  € = Euro  ", "\n  Nr.  Postleitzahl  Gemeinde    Straße  "})
         QVERIFY2(german.out.contains(text), german.out.constData());
     QVERIFY(!german.out.contains("Par_29") && !german.out.contains("E4101009"));
     QVERIFY(english.out.contains("1 Par_29_Absatz_1_Nummer_1_GewStG_Regelfall\n"));

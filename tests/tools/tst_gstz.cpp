@@ -309,7 +309,7 @@ private slots:
               "Sender      Muster Bau GmbH, Leopoldstraße 12, 80802 München",
               "Name        Muster Bau GmbH",
               "Kind        1 Par_29_Absatz_1_Nummer_1_GewStG_Regelfall",
-              "Zerl1  Arbeitslöhne  €     2450000", "Municipality parts (GewSt1D_BS): 3"})
+              "Zerl1  Arbeitslöhne  €     2,450,000", "Municipality parts (GewSt1D_BS): 3"})
             QVERIFY2(lines.filter(QString::fromUtf8(text)).size() == 1, text);
 
         // The table: a header, one row per part, a total; columns start at one position.
@@ -327,8 +327,8 @@ private slots:
             QCOMPARE(rows.at(i).indexOf(QString::number(i + 1)),
                      header.indexOf(QLatin1String("Gemeinde")) + 7);
         }
-        QVERIFY(rows.at(1).endsWith(QLatin1String("  650000")));
-        QVERIFY(rows.at(3).contains(QRegularExpression(QStringLiteral("^ +Total +2450000$"))));
+        QVERIFY(rows.at(1).endsWith(QLatin1String("  650,000")));
+        QVERIFY(rows.at(3).contains(QRegularExpression(QStringLiteral("^ +Total +2,450,000$"))));
     }
 
     void badInput_data()
@@ -1602,17 +1602,17 @@ private slots:
         const QByteArray table = run.out.mid(run.out.indexOf("Municipality parts"));
         QCOMPARE(table,
                  QByteArray("Municipality parts (GewSt1D_BS): 2\n"
-                            "  Gemeinde  E4101009  E4101002  E4101102  E4101103           Zerl1  "
-                            "no scale\n"
-                            "         1  -         -         -         -                 600000    "
-                            "300000\n"
-                            "         2  -         -         -         -         3000000000 + 5    "
-                            "     -\n"
-                            "     Total                                              3000600005    "
-                            "300000\n"));
+                            "  Gemeinde  E4101009  E4101002  E4101102  E4101103              Zerl1"
+                            "  no scale\n"
+                            "         1  -         -         -         -                   600,000"
+                            "   300,000\n"
+                            "         2  -         -         -         -         3,000,000,000 + 5"
+                            "         -\n"
+                            "     Total                                              3,000,600,005"
+                            "   300,000\n"));
         const Run german = gstz({QStringLiteral("summary"), QStringLiteral("-")}, input, {},
                                 QStringLiteral(GSTZ_PROGRAM), QStringLiteral("de_DE.UTF-8"));
-        QVERIFY2(german.out.contains(" Zerl1  ohne Maßstab\n"), german.out.constData());
+        QVERIFY2(german.out.contains("  Nr.  Gemeinde  ohne Maßstab\n"), german.out.constData());
     }
 
     void figuresAndKeys()
