@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "ManPage.h"
 #include "Terminal.h"
 
 #include <QCommandLineParser>
@@ -161,6 +162,14 @@ QString filesError(const Command &command, const QStringList &files)
 
 } // namespace
 
+QVector<OptionInfo> commandLineOptions()
+{
+    QVector<OptionInfo> all;
+    for (const OptionSpec &spec : optionSpecs())
+        all.append({spec.bit, spec.names, spec.what, spec.valueName});
+    return all;
+}
+
 int fail(const QString &message, int code)
 {
     // A message may quote what was typed or read: shown as the other lines for a person are.
@@ -171,6 +180,8 @@ int fail(const QString &message, int code)
 int runCommandLine(const CommandTable &table, const QStringList &arguments,
                    const Quelvo::GSTZ::WarningCollector &warnings)
 {
+    if (const int generated = writeGenerated(table, arguments); generated >= 0)
+        return generated; // the build's man page and completion
     const QVector<Command> &commands = table.commands;
     QCommandLineParser parser;
     parser.setApplicationDescription(description(table));

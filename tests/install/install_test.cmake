@@ -62,6 +62,29 @@ string(SUBSTRING "${readme}" ${at} -1 readme)
 string(REGEX MATCH "```cmake\n(.*)" readme "${readme}")
 string(FIND "${CMAKE_MATCH_1}" "```" end)
 string(SUBSTRING "${CMAKE_MATCH_1}" 0 ${end} readme_host)
+# The README's first C++ block: its #include and using lines, and the statements after them.
+file(READ ${README} readme)
+string(REGEX MATCH "```cpp\n([^`]*)```" readme "${readme}")
+set(readme_includes "")
+set(readme_statements "")
+set(readme "${CMAKE_MATCH_1}")
+# Line by line without a list: the code's semicolons would split one.
+while(NOT readme STREQUAL "")
+    string(FIND "${readme}" "\n" end)
+    if(end LESS 0)
+        set(line "${readme}")
+        set(readme "")
+    else()
+        string(SUBSTRING "${readme}" 0 ${end} line)
+        math(EXPR end "${end} + 1")
+        string(SUBSTRING "${readme}" ${end} -1 readme)
+    endif()
+    if(line MATCHES "^(#include|using) ")
+        string(APPEND readme_includes "${line}\n")
+    else()
+        string(APPEND readme_statements "${line}\n")
+    endif()
+endwhile()
 
 # Builds and runs the host against the installed package of Qt major `major`; `tag` names its
 # build folders.
@@ -77,13 +100,45 @@ function(consume major)
         endif()
     endforeach()
 
-    # One source that includes every installed header, as a host would name it.
+    # One source per installed header, as a host would name it; the private folder's as a
+    # declaration library's sources name them.
     file(GLOB_RECURSE headers RELATIVE ${prefix}/${include} ${prefix}/${include}/*.h)
     set(all_headers "")
+    set(private_headers "")
     foreach(header ${headers})
-        string(APPEND all_headers "#include \"${header}\"\n")
+        string(MAKE_C_IDENTIFIER "${header}" stem)
+        set(source ${WORK_DIR}/headers_${tag}/${stem}.cpp)
+        if(header MATCHES "^private/(.*)$")
+            file(WRITE ${source} "#include \"${CMAKE_MATCH_1}\"\n")
+            list(APPEND private_headers ${source})
+        else()
+            file(WRITE ${source} "#include \"${header}\"\n")
+            list(APPEND all_headers ${source})
+        endif()
     endforeach()
-    file(WRITE ${WORK_DIR}/all_headers_${tag}.cpp "${all_headers}")
+    # What a host never includes is not beside what it does.
+    foreach(header common/ValueElement_impl.h common/LeafSupport_impl.h record/RecordEngine.h
+            record/XmlReader.h record/Check.h)
+        if(EXISTS ${prefix}/${include}/${header})
+            message(FATAL_ERROR "installed among the host's headers: ${header}")
+        endif()
+    endforeach()
+    # The README's code for a host, as its lines stand, in a function, under the strict string
+    # settings of KDE projects.
+    file(WRITE ${WORK_DIR}/readme_snippet_${tag}.cpp "${readme_includes}
+#include <QDate>
+#include <QXmlStreamWriter>
+void readmeSnippet()
+{
+${readme_statements}
+}
+")
+    list(APPEND all_headers ${WORK_DIR}/readme_snippet_${tag}.cpp)
+    # The lists go to the host's build in files: one source a line.
+    string(REPLACE ";" "\n" all_headers "${all_headers}")
+    string(REPLACE ";" "\n" private_headers "${private_headers}")
+    file(WRITE ${WORK_DIR}/headers_${tag}.txt "${all_headers}\n")
+    file(WRITE ${WORK_DIR}/private_headers_${tag}.txt "${private_headers}\n")
 
     # --- find_package ---
     set(configure_args -S ${HOST_SOURCE} -B ${WORK_DIR}/host_${tag} -G ${GENERATOR}
@@ -91,7 +146,8 @@ function(consume major)
         "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror ${CXX_FLAGS}"
         "-DCMAKE_EXE_LINKER_FLAGS=${CXX_FLAGS}"
         -DQUELVO_PACKAGE=${package} -DQUELVO_EXPECT_QT_MAJOR=${major}
-        -DQUELVO_ALL_HEADERS=${WORK_DIR}/all_headers_${tag}.cpp)
+        -DQUELVO_ALL_HEADERS=${WORK_DIR}/headers_${tag}.txt
+        -DQUELVO_PRIVATE_HEADERS=${WORK_DIR}/private_headers_${tag}.txt)
     if(BUILD_TYPE)
         list(APPEND configure_args -DCMAKE_BUILD_TYPE=${BUILD_TYPE})
     endif()
@@ -102,7 +158,8 @@ function(consume major)
             -D${package}_DIR=${prefix}/${LIBDIR}/cmake/${package})
     endif()
     run("configuring the Qt ${major} host" ${CMAKE_COMMAND} ${configure_args})
-    run("building the Qt ${major} host" ${CMAKE_COMMAND} --build ${WORK_DIR}/host_${tag})
+    run("building the Qt ${major} host" ${CMAKE_COMMAND} --build ${WORK_DIR}/host_${tag}
+        --parallel 4)
     run("running the Qt ${major} host" ${WORK_DIR}/host_${tag}/host)
     check_output("the Qt ${major} host built with find_package")
 
