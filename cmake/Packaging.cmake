@@ -47,6 +47,25 @@ endforeach()
 # Qt's own pkg-config module for the major built against: Qt5Core or Qt6Core.
 set(QUELVO_PC_NAME quelvo_gstz${QUELVO_QT_SUFFIX})
 set(QUELVO_PC_QT_CORE "Qt${QUELVO_QT_MAJOR}Core >= ${QUELVO_QT_MIN_VERSION}")
+# Qt 5 is built with -reduce-relocations, and its headers refuse code that is not position
+# independent or is built as -fPIE (the default of Debian's compiler): a Qt 5 host needs -fPIC,
+# which Qt5Core.pc does not give. Qt 6's headers accept -fPIE, and a .pc file has no business
+# setting code generation flags otherwise (lintian: pkg-config-bad-directive), so the Qt 6 file
+# has none; the Qt 5 package overrides that lintian tag, saying why.
+if(QUELVO_QT_MAJOR STREQUAL "5")
+    set(QUELVO_PC_PIC_NOTE "# -fPIC: Qt 5 is built with -reduce-relocations, and its headers refuse code built without it\n# (-fPIE included). Qt 6's .pc file of this library has no such flag.\n")
+    set(QUELVO_PC_PIC " -fPIC")
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/deb/lintian-overrides "# Qt 5's headers refuse code built without -fPIC (Qt 5 is built with -reduce-relocations)
+# and Qt5Core.pc does not give it: the flag is what a host needs to compile at all.
+pkg-config-bad-directive -fPIC *
+")
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/deb/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME libquelvo-gstz-dev COMPONENT development EXCLUDE_FROM_ALL)
+else()
+    set(QUELVO_PC_PIC_NOTE "")
+    set(QUELVO_PC_PIC "")
+endif()
 # Filled in now but for the prefix, which the install step writes in.
 set(QUELVO_PC_PREFIX "@QUELVO_PC_PREFIX@")
 set(pc_template ${CMAKE_CURRENT_BINARY_DIR}/${QUELVO_PC_NAME}.pc.in)
@@ -63,7 +82,7 @@ install(FILES ${pc_file} DESTINATION ${QUELVO_PC_INSTALL_DIR} COMPONENT developm
 # completion). The Qt 6 build's packages and files carry "-qt6", so that both majors install side
 # by side. `cpack --config CPackSourceConfig.cmake -G TXZ` makes the source tarball.
 # The licence is the owner's to choose: no copyright file is shipped yet (README).
-set(QUELVO_PACKAGE_MAINTAINER "quelvo_gstz maintainers <quelvo-gstz@localhost>" CACHE STRING
+set(QUELVO_PACKAGE_MAINTAINER "quelvo_gstz maintainers <maintainers@quelvo-gstz.example>" CACHE STRING
     "The Maintainer field of the Debian packages")
 string(REPLACE "_" "-" QUELVO_DEB_BASE "libquelvo-gstz${QUELVO_QT_SUFFIX}")
 # A library package is named after its SONAME: libquelvo-gstz2, libquelvo-gstz-qt6-2.
@@ -115,18 +134,28 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+# gstz links the libraries of the runtime package being made beside it: dpkg-shlibdeps finds them
+# in that package's staging folder; the dependency itself is the component's.
+set(CPACK_PACKAGE_FILE_NAME quelvo-gstz${QUELVO_QT_SUFFIX}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS
+    ${PROJECT_BINARY_DIR}/_CPack_Packages/${CMAKE_SYSTEM_NAME}/DEB/${CPACK_PACKAGE_FILE_NAME}/runtime/usr/${CMAKE_INSTALL_LIBDIR})
 set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS runtime)
 set(CPACK_COMPONENT_CONVERTER_DEPENDS runtime)
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${QUELVO_DEB_RUNTIME})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
+# CPack indents the lines after the first and makes an empty one the paragraph mark.
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "ELSTER GewSt 1 D declaration model for Qt ${QUELVO_QT_MAJOR} (2020)
- A typed in-memory model of one ELSTER trade-tax apportionment declaration
- (form GewSt 1 D, schema version 2020, root element E21) for tax software
- built with Qt ${QUELVO_QT_MAJOR}: every node writes ELSTER XML, writes and reads its JSON
- storage form and is checked with findings that name their place.
- .
- This package holds the shared libraries and their German translations.")
+A typed in-memory model of one ELSTER trade-tax apportionment declaration
+(form GewSt 1 D, schema version 2020, root element E21) for tax software
+built with Qt ${QUELVO_QT_MAJOR}: every node writes ELSTER XML, writes and reads its JSON
+storage form and is checked with findings that name their place.
+
+This package holds the shared libraries and their German translations.")
+# The libraries are in the linker's default path: the ldconfig trigger, not maintainer scripts
+# that run ldconfig (which CPack would write without these).
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/deb/triggers
+    ${CMAKE_CURRENT_LIST_DIR}/deb/postinst ${CMAKE_CURRENT_LIST_DIR}/deb/postrm)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME ${QUELVO_DEB_DEVELOPMENT})
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 if(QUELVO_QT_MAJOR STREQUAL "5")
@@ -135,18 +164,18 @@ else()
     set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "qt6-base-dev")
 endif()
 set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION "ELSTER GewSt 1 D declaration model for Qt ${QUELVO_QT_MAJOR}, development files
- A typed in-memory model of one ELSTER trade-tax apportionment declaration
- (form GewSt 1 D, schema version 2020, root element E21) for tax software
- built with Qt ${QUELVO_QT_MAJOR}.
- .
- This package holds the headers, the CMake package ${QUELVO_PACKAGE_NAME} and the
- pkg-config file ${QUELVO_PC_NAME}.")
+A typed in-memory model of one ELSTER trade-tax apportionment declaration
+(form GewSt 1 D, schema version 2020, root element E21) for tax software
+built with Qt ${QUELVO_QT_MAJOR}.
+
+This package holds the headers, the CMake package ${QUELVO_PACKAGE_NAME} and the
+pkg-config file ${QUELVO_PC_NAME}.")
 set(CPACK_DEBIAN_CONVERTER_PACKAGE_NAME ${QUELVO_DEB_CONVERTER})
 set(CPACK_DEBIAN_CONVERTER_PACKAGE_SECTION utils)
 set(CPACK_COMPONENT_CONVERTER_DESCRIPTION "converter of ELSTER GewSt 1 D declarations (Qt ${QUELVO_QT_MAJOR} build)
- ${QUELVO_DEB_CONVERTER} converts a GewSt 1 D declaration (E21, version 2020) between its
- JSON storage form and ELSTER XML, checks it, compares two, and writes a
- summary, an HTML page or its municipality parts as CSV.")
+${QUELVO_DEB_CONVERTER} converts a GewSt 1 D declaration (E21, version 2020) between its
+JSON storage form and ELSTER XML, checks it, compares two, and writes a
+summary, an HTML page or its municipality parts as CSV.")
 
 # The source tarball: what git tracks, without build folders and editor files.
 set(CPACK_SOURCE_PACKAGE_FILE_NAME quelvo-gstz-${PROJECT_VERSION})
@@ -155,3 +184,20 @@ set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/\\\\.git$" "/build[^/]*/" "/\\\\.ca
 set(CPACK_SOURCE_GENERATOR TXZ)
 set(CPACK_GENERATOR DEB)
 include(CPack)
+
+# --- The recorded binary interface (abi/, abigail-tools) ---
+# abi-record writes abi/qt<major>/*.abi from this build; abi-check fails on a removed or changed
+# symbol or type against them (CI: .ci/steps/50-abi.sh).
+foreach(mode record check)
+    add_custom_target(abi-${mode}
+        COMMAND ${CMAKE_COMMAND} -DMODE=${mode} -DBUILD_DIR=${PROJECT_BINARY_DIR}
+            -DABI_DIR=${PROJECT_SOURCE_DIR}/abi/qt${QUELVO_QT_MAJOR} -DSUFFIX=${QUELVO_QT_SUFFIX}
+            -P ${PROJECT_SOURCE_DIR}/cmake/abi.cmake
+        USES_TERMINAL
+        COMMENT "The ABI of this build against abi/qt${QUELVO_QT_MAJOR} (${mode})"
+        VERBATIM)
+    add_dependencies(abi-${mode} quelvo_core quelvo_common quelvo_gstz)
+    if(TARGET quelvo_changelog_runtime)
+        add_dependencies(abi-${mode} quelvo_changelog_runtime quelvo_changelog_development)
+    endif()
+endforeach()

@@ -20,7 +20,10 @@ function(quelvo_add_library name)
         OUTPUT_NAME ${name}${QUELVO_QT_SUFFIX})
     if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
         set(map ${PROJECT_SOURCE_DIR}/cmake/quelvo-exports.map)
-        target_link_options(${name} PRIVATE "LINKER:--version-script=${map}")
+        # --no-as-needed: a library that calls the C library only through Qt and libstdc++ still
+        # names it (Debian's compiler links --as-needed; lintian wants libc among the NEEDED).
+        target_link_options(${name} PRIVATE "LINKER:--version-script=${map}"
+                            "LINKER:--no-as-needed")
         set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${map})
     endif()
     # The versioned file is the runtime package's, the unversioned link a host links by is the

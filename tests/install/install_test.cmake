@@ -186,6 +186,10 @@ ${readme_statements}
     set(pc_env ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${prefix}/${LIBDIR}/pkgconfig ${PKG_CONFIG})
     run("pkg-config --cflags ${pc}" ${pc_env} --cflags ${pc})
     separate_arguments(cflags UNIX_COMMAND "${run_output}")
+    # Qt 6's headers take code built -fPIE; a .pc file that forces -fPIC is a lintian error.
+    if(major STREQUAL "6" AND cflags MATCHES "-fPIC")
+        message(FATAL_ERROR "${pc}.pc gives -fPIC: ${cflags}")
+    endif()
     run("pkg-config --libs ${pc}" ${pc_env} --libs ${pc})
     separate_arguments(libs UNIX_COMMAND "${run_output}")
     run("pkg-config --variable=libdir ${pc}" ${pc_env} --variable=libdir ${pc})
