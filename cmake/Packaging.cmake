@@ -33,6 +33,18 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${QUELVO_PACKAGE_NAME}Config.cmake
     DESTINATION ${QUELVO_CMAKE_INSTALL_DIR}
     COMPONENT development)
 
+# A host that asks for the other major's package name on a prefix holding only this one learns
+# the name to use (cmake/QuelvoGstzHint.cmake.in).
+set(hint_dir ${CMAKE_CURRENT_BINARY_DIR}/hint)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/QuelvoGstzHint.cmake.in
+    ${hint_dir}/${QUELVO_OTHER_PACKAGE_NAME}Config.cmake @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/QuelvoGstzHintVersion.cmake.in
+    ${hint_dir}/${QUELVO_OTHER_PACKAGE_NAME}ConfigVersion.cmake @ONLY)
+install(FILES ${hint_dir}/${QUELVO_OTHER_PACKAGE_NAME}Config.cmake
+    ${hint_dir}/${QUELVO_OTHER_PACKAGE_NAME}ConfigVersion.cmake
+    DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/${QUELVO_OTHER_PACKAGE_NAME}-hint
+    COMPONENT development)
+
 # The .pc file names the prefix it is installed into, known only at install time
 # (`cmake --install --prefix <dir>`): its libdir is then a plain path that a host can pass to
 # -Wl,-rpath as it stands.
@@ -123,7 +135,6 @@ set(CPACK_PACKAGE_VENDOR "quelvo_gstz")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
 set(CPACK_PACKAGE_CONTACT ${QUELVO_PACKAGE_MAINTAINER})
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_COMPONENTS_ALL runtime development converter)
 set(CPACK_DEB_COMPONENT_INSTALL ON)

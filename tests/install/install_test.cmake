@@ -19,7 +19,7 @@ function(run what)
     set(run_output "${out}" PARENT_SCOPE)
 endfunction()
 
-set(expected_xml "<?xml version=\"1.0\" encoding=\"UTF-8\"?><E21 version=\"2020\" xmlns=\"http://finkonsens.de/elster/elstererklaerung/gewstz/e21/v2020\"><GewSt1D><Allg><Untern><E4100301>Muster Bau GmbH</E4100301></Untern></Allg></GewSt1D><GewSt1D_BS><Gemeinde>1</Gemeinde><BS><E4101002>München</E4101002></BS></GewSt1D_BS><Vorsatz><Zeitraum>2020</Zeitraum></Vorsatz></E21>")
+set(expected_xml "<?xml version=\"1.0\" encoding=\"UTF-8\"?><E21 version=\"2020\" xmlns=\"http://finkonsens.de/elster/elstererklaerung/gewstz/e21/v2020\"><GewSt1D><Allg><Untern><E4100301>Muster Bau GmbH</E4100301></Untern></Allg><Ang_Zerl><Abweichung><Zerl><Zerlegungsmassstab>Zerl1</Zerlegungsmassstab><E4100911>1380000</E4100911></Zerl></Abweichung></Ang_Zerl></GewSt1D><GewSt1D_BS><Gemeinde>1</Gemeinde><BS><E4101002>München</E4101002><Zerl_MS><Zerl><Zerlegungsmassstab>Zerl1</Zerlegungsmassstab><E4101003>1380000</E4101003></Zerl></Zerl_MS></BS></GewSt1D_BS><Vorsatz><Zeitraum>2020</Zeitraum></Vorsatz></E21>")
 function(check_output what)
     string(STRIP "${run_output}" written)
     if(NOT written STREQUAL expected_xml)
@@ -226,6 +226,43 @@ find_package(${package} REQUIRED)
     endif()
 endfunction()
 
+# A host that asks for the other major's package on a prefix holding only this one is told the
+# name to use.
+function(hint package expected)
+    set(dir ${WORK_DIR}/hint_${package})
+    file(WRITE ${dir}/CMakeLists.txt "cmake_minimum_required(VERSION 3.16)
+project(other_name LANGUAGES CXX)
+find_package(${package} 2.0 REQUIRED)
+")
+    execute_process(COMMAND ${CMAKE_COMMAND} -S ${dir} -B ${dir}/build -G ${GENERATOR}
+        -DCMAKE_PREFIX_PATH=${prefix}
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    string(REGEX REPLACE "[ \t\n]+" " " said "${err}")
+    if(rc EQUAL 0 OR NOT said MATCHES "use find_package\\(${expected}\\)")
+        message(FATAL_ERROR "a host finding ${package} where only ${expected} is installed was "
+            "not told the name ${expected} (${rc}):\n${out}\n${err}")
+    endif()
+endfunction()
+
+# A host that finds the package before Qt and then the other major's Qt stops at that
+# find_package with the package's own message, not in Qt's files.
+function(found_first package qt)
+    set(dir ${WORK_DIR}/first_${package})
+    file(WRITE ${dir}/CMakeLists.txt "cmake_minimum_required(VERSION 3.16)
+project(package_first LANGUAGES CXX)
+find_package(${package} REQUIRED)
+find_package(Qt${qt} REQUIRED COMPONENTS Core)
+")
+    execute_process(COMMAND ${CMAKE_COMMAND} -S ${dir} -B ${dir}/build -G ${GENERATOR}
+        -DCMAKE_PREFIX_PATH=${prefix} -DQt${qt}_DIR=${qt_dir_${qt}}
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    string(REGEX REPLACE "[ \t\n]+" " " said "${err}")
+    if(rc EQUAL 0 OR NOT said MATCHES "was found before Qt" OR said MATCHES "Some \\(but not all\\)")
+        message(FATAL_ERROR "a host finding ${package} before Qt ${qt} did not get the package's "
+            "message (${rc}):\n${out}\n${err}")
+    endif()
+endfunction()
+
 set(majors ${QT_MAJOR})
 qt_dir_of(${BUILD_DIR} ${QT_MAJOR})
 set(qt_dir_${QT_MAJOR} ${qt_dir})
@@ -248,4 +285,10 @@ endforeach()
 if(BESIDE_DIR)
     refuse(QuelvoGstz 6 QuelvoGstzQt6)
     refuse(QuelvoGstzQt6 5 QuelvoGstz)
+    found_first(QuelvoGstz 6)
+    found_first(QuelvoGstzQt6 5)
+elseif(QT_MAJOR STREQUAL "5")
+    hint(QuelvoGstzQt6 QuelvoGstz)
+else()
+    hint(QuelvoGstz QuelvoGstzQt6)
 endif()
