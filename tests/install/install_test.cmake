@@ -62,29 +62,53 @@ string(SUBSTRING "${readme}" ${at} -1 readme)
 string(REGEX MATCH "```cmake\n(.*)" readme "${readme}")
 string(FIND "${CMAKE_MATCH_1}" "```" end)
 string(SUBSTRING "${CMAKE_MATCH_1}" 0 ${end} readme_host)
-# The README's first C++ block: its #include and using lines, and the statements after them.
-file(READ ${README} readme)
-string(REGEX MATCH "```cpp\n([^`]*)```" readme "${readme}")
-set(readme_includes "")
-set(readme_statements "")
-set(readme "${CMAKE_MATCH_1}")
-# Line by line without a list: the code's semicolons would split one.
-while(NOT readme STREQUAL "")
-    string(FIND "${readme}" "\n" end)
-    if(end LESS 0)
-        set(line "${readme}")
-        set(readme "")
-    else()
-        string(SUBSTRING "${readme}" 0 ${end} line)
-        math(EXPR end "${end} + 1")
-        string(SUBSTRING "${readme}" ${end} -1 readme)
-    endif()
-    if(line MATCHES "^(#include|using) ")
-        string(APPEND readme_includes "${line}\n")
-    else()
-        string(APPEND readme_statements "${line}\n")
-    endif()
-endwhile()
+# The C++ blocks of a Markdown page as code of one source: their #include and using lines at the
+# top (into <includes>), each block's other lines a block of statements (into <statements>).
+# With FIRST, the first block only.
+function(cpp_blocks page includes statements)
+    file(READ ${page} text)
+    set(top "")
+    set(usings "")
+    set(body "")
+    # Line by line without a list: the code's semicolons would split one.
+    set(in_block OFF)
+    while(NOT text STREQUAL "")
+        string(FIND "${text}" "\n" end)
+        if(end LESS 0)
+            set(line "${text}")
+            set(text "")
+        else()
+            string(SUBSTRING "${text}" 0 ${end} line)
+            math(EXPR end "${end} + 1")
+            string(SUBSTRING "${text}" ${end} -1 text)
+        endif()
+        if(NOT in_block)
+            if(line STREQUAL "```cpp")
+                set(in_block ON)
+                string(APPEND body "{\n")
+            endif()
+        elseif(line STREQUAL "```")
+            set(in_block OFF)
+            string(APPEND body "}\n")
+            if(ARGV3 STREQUAL "FIRST")
+                break()
+            endif()
+        elseif(line MATCHES "^#include ")
+            string(APPEND top "${line}\n")
+        elseif(line MATCHES "^using ")
+            string(APPEND usings "${line}\n")
+        else()
+            string(APPEND body "${line}\n")
+        endif()
+    endwhile()
+    set(${includes} "${top}${usings}" PARENT_SCOPE)
+    set(${statements} "${body}" PARENT_SCOPE)
+endfunction()
+# The README's first block, the host's code; every block of the guide for hosts, which go on
+# with the names the first ones declare (d, munich, a document).
+cpp_blocks(${README} readme_includes readme_statements FIRST)
+get_filename_component(library_md ${README} DIRECTORY)
+cpp_blocks(${library_md}/docs/library.md library_includes library_statements)
 
 # Builds and runs the host against the installed package of Qt major `major`; `tag` names its
 # build folders.
@@ -133,7 +157,23 @@ void readmeSnippet()
 ${readme_statements}
 }
 ")
-    list(APPEND all_headers ${WORK_DIR}/readme_snippet_${tag}.cpp)
+    file(WRITE ${WORK_DIR}/library_snippets_${tag}.cpp "${library_includes}
+#include \"gstz/WarningCollector.h\"
+#include <QCoreApplication>
+#include <QDate>
+#include <QDebug>
+#include <QJsonDocument>
+#include <QMap>
+#include <QXmlStreamWriter>
+void librarySnippets(int argc, char **argv, const QJsonObject &document)
+{
+    E21_CType d;
+    GewSt1D_BS_67939_CType munich;
+${library_statements}
+}
+")
+    list(APPEND all_headers ${WORK_DIR}/readme_snippet_${tag}.cpp
+        ${WORK_DIR}/library_snippets_${tag}.cpp)
     # The lists go to the host's build in files: one source a line.
     string(REPLACE ";" "\n" all_headers "${all_headers}")
     string(REPLACE ";" "\n" private_headers "${private_headers}")
