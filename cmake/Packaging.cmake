@@ -96,7 +96,8 @@ install(FILES ${pc_file} DESTINATION ${QUELVO_PC_INSTALL_DIR} COMPONENT developm
 # The licence is the owner's to choose: no copyright file is shipped yet (README).
 set(QUELVO_PACKAGE_MAINTAINER "quelvo_gstz maintainers <maintainers@quelvo-gstz.example>" CACHE STRING
     "The Maintainer field of the Debian packages")
-string(REPLACE "_" "-" QUELVO_DEB_BASE "libquelvo-gstz${QUELVO_QT_SUFFIX}")
+# Debian names have no underscores.
+set(QUELVO_DEB_BASE libquelvo-gstz${QUELVO_QT_SUFFIX})
 # A library package is named after its SONAME: libquelvo-gstz2, libquelvo-gstz-qt6-2.
 if(QUELVO_QT_SUFFIX)
     set(QUELVO_DEB_RUNTIME ${QUELVO_DEB_BASE}-${PROJECT_VERSION_MAJOR})
@@ -107,19 +108,21 @@ set(QUELVO_DEB_DEVELOPMENT ${QUELVO_DEB_BASE}-dev)
 set(QUELVO_DEB_CONVERTER gstz${QUELVO_QT_SUFFIX})
 
 # Each package's changelog, which Debian wants in its documentation folder, compressed as
-# dpkg-deb would: a native package's changelog.gz, one entry for this version.
+# dpkg-deb would: a native package's changelog.gz, one entry for this version, dated by
+# SOURCE_DATE_EPOCH where it is set. Written only when it changes, so a configure makes no new
+# packages' contents.
 find_program(QUELVO_GZIP gzip)
 string(TIMESTAMP QUELVO_CHANGELOG_DATE "%a, %d %b %Y 00:00:00 +0000" UTC)
 foreach(component runtime development converter)
     string(TOUPPER ${component} upper)
     set(package ${QUELVO_DEB_${upper}})
     set(changelog ${CMAKE_CURRENT_BINARY_DIR}/deb/${package}/changelog)
-    file(WRITE ${changelog} "${package} (${PROJECT_VERSION}) unstable; urgency=medium
+    file(CONFIGURE OUTPUT ${changelog} CONTENT "${package} (${PROJECT_VERSION}) unstable; urgency=medium
 
   * Release ${PROJECT_VERSION}: see NEWS in the sources.
 
  -- ${QUELVO_PACKAGE_MAINTAINER}  ${QUELVO_CHANGELOG_DATE}
-")
+" @ONLY)
     if(QUELVO_GZIP)
         add_custom_command(OUTPUT ${changelog}.gz
             COMMAND ${QUELVO_GZIP} -9 -n -k -f ${changelog}
