@@ -18,10 +18,21 @@ function(quelvo_add_library name)
     set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION}
         SOVERSION ${PROJECT_VERSION_MAJOR} EXPORT_NAME ${arg_EXPORT_NAME}
         OUTPUT_NAME ${name}${QUELVO_QT_SUFFIX})
+    if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+        set(map ${PROJECT_SOURCE_DIR}/cmake/quelvo-exports.map)
+        # --no-as-needed: a library that calls the C library only through Qt and libstdc++ still
+        # names it (Debian's compiler links --as-needed; lintian wants libc among the NEEDED).
+        target_link_options(${name} PRIVATE "LINKER:--version-script=${map}"
+                            "LINKER:--no-as-needed")
+        set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${map})
+    endif()
+    # The versioned file is the runtime package's, the unversioned link a host links by is the
+    # development package's (cmake/Packaging.cmake).
     install(TARGETS ${name} EXPORT QuelvoGstzTargets
-        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime
+            NAMELINK_COMPONENT development
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
     install(FILES ${arg_PUBLIC_HEADERS} ${export_header}
-        DESTINATION ${QUELVO_INSTALL_INCLUDEDIR}/${arg_FOLDER})
+        DESTINATION ${QUELVO_INSTALL_INCLUDEDIR}/${arg_FOLDER} COMPONENT development)
 endfunction()

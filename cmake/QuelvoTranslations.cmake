@@ -26,6 +26,13 @@ ${entries}    </qresource>
         qt6_add_resources(resources ${qrc})
     endif()
     target_sources(${target} PRIVATE ${resources})
+    # A library's catalogue goes with the library, the converter's with the converter.
+    get_target_property(type ${target} TYPE)
+    set(component runtime)
+    if(type STREQUAL "EXECUTABLE")
+        set(component converter)
+    endif()
     install(FILES ${qm_files}
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/quelvo${QUELVO_QT_SUFFIX}/translations)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/quelvo${QUELVO_QT_SUFFIX}/translations
+        COMPONENT ${component})
 endfunction()

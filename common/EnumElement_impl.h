@@ -1,9 +1,9 @@
 #pragma once
 // Definitions of EnumElement, for the sources of the enumeration classes.
 
-#include "EnumElement.h"
-#include "Finding.h"
-#include "LeafSupport_impl.h"
+#include "common/EnumElement.h"
+#include "common/Finding.h"
+#include "common/LeafSupport_impl.h"
 #include "core/Warnings.h"
 
 #include <QDebug>

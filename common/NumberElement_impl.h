@@ -1,10 +1,10 @@
 #pragma once
 // Definitions of NumberElement, for the sources that instantiate it.
 
-#include "DecimalText.h"
-#include "Finding.h"
-#include "LeafSupport_impl.h"
-#include "NumberElement.h"
+#include "common/DecimalText.h"
+#include "common/Finding.h"
+#include "common/LeafSupport_impl.h"
+#include "common/NumberElement.h"
 #include "core/Warnings.h"
 
 #include <QDebug>

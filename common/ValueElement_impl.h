@@ -1,9 +1,9 @@
 #pragma once
 // Definitions of ValueElement, for the sources that instantiate it.
 
-#include "Finding.h"
-#include "LeafSupport_impl.h"
-#include "ValueElement.h"
+#include "common/Finding.h"
+#include "common/LeafSupport_impl.h"
+#include "common/ValueElement.h"
 #include "core/Warnings.h"
 
 #include <QDate>

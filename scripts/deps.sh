@@ -9,9 +9,10 @@ set -euo pipefail
 # qttools5-dev and qttools5-dev-tools: Qt's LinguistTools (lrelease, lupdate) for the translations;
 # qttranslations5-l10n: Qt's own texts (the command line parser's) in German for gstz;
 # locales: the German locale, in which gstz gives the system's reasons as the C library words
-# them.
+# them; man-db and bsdextrautils (col): the converter's man pages read back by the test
+# converter_docs.
 packages=(cmake ninja-build g++ pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev
-          qttools5-dev-tools qttranslations5-l10n libxml2-utils locales)
+          qttools5-dev-tools qttranslations5-l10n libxml2-utils locales man-db bsdextrautils)
 if [ "${1:-}" = "--tests" ]; then
     packages+=(chromium poppler-utils fonts-dejavu-core fonts-liberation libgl1-mesa-dri strace
                libreoffice-calc-nogui)

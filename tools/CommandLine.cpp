@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "Output.h"
+#include "ManPage.h"
 #include "Terminal.h"
 
 #include <QCommandLineParser>
@@ -247,6 +248,14 @@ int checkArgumentEncoding(int argc, char *argv[])
     return Ok;
 }
 
+QVector<OptionInfo> commandLineOptions()
+{
+    QVector<OptionInfo> all;
+    for (const OptionSpec &spec : optionSpecs())
+        all.append({spec.bit, spec.names, spec.what, spec.valueName});
+    return all;
+}
+
 int fail(const QString &message, int code)
 {
     // A message may quote what was typed or read: shown as the other lines for a person are.
@@ -257,6 +266,8 @@ int fail(const QString &message, int code)
 int runCommandLine(const CommandTable &table, const QStringList &arguments,
                    const Quelvo::GSTZ::WarningCollector &warnings)
 {
+    if (const int generated = writeGenerated(table, arguments); generated >= 0)
+        return generated; // the build's man page and completion
     const QVector<Command> &commands = table.commands;
     QCommandLineParser parser;
     parser.setApplicationDescription(description(table));

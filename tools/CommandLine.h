@@ -97,6 +97,18 @@ struct CommandTable
     const char *notes;
 };
 
+/// One option of the command line as the help shows it.
+struct OptionInfo
+{
+    Option bit;
+    QStringList names; ///< without dashes: "o", "output"
+    const char *what; ///< untranslated, lower case
+    const char *valueName; ///< untranslated; nullptr: a switch
+};
+
+/// Every option of the command line, in the order of the help.
+QVector<OptionInfo> commandLineOptions();
+
 /// Prints "gstz: MESSAGE" on standard error and returns @p code.
 int fail(const QString &message, int code = Failed);
 

@@ -605,6 +605,28 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
         <source>Key</source>
         <extracomment>Short column head of the summary for the municipality key, beside the town&apos;s column (German: &quot;Schlüssel&quot;)</extracomment>
         <translation>Schlüssel</translation>
+        <source>NAME</source>
+        <translation>BEZEICHNUNG</translation>
+    </message>
+    <message>
+        <source>SYNOPSIS</source>
+        <translation>ÜBERSICHT</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>BESCHREIBUNG</translation>
+    </message>
+    <message>
+        <source>COMMANDS</source>
+        <translation>BEFEHLE</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <translation>OPTIONEN</translation>
+    </message>
+    <message>
+        <source>NOTES</source>
+        <translation>HINWEISE</translation>
     </message>
 </context>
 <context>

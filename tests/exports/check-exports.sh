@@ -12,6 +12,15 @@ for lib in "$@"; do
         head -n 20 <<<"$internal"
         status=1
     fi
+    # Instances of the standard library's templates, by their mangled names (std:: is "St"):
+    # compiler-dependent names that a host must not bind to (cmake/quelvo-exports.map).
+    std=$(nm -D --defined-only "$lib" | awk '{ print $NF }' | grep -E '^_Z(T[ISV])?(N|NK)?St' \
+          | c++filt || true)
+    if [ -n "$std" ]; then
+        echo "$lib exports std:: template instances:"
+        head -n 20 <<<"$std"
+        status=1
+    fi
     foreign=$(grep -E '^[TDBR] ' <<<"$symbols" \
               | grep -v -E '^. (Quelvo::|typeinfo|vtable|_init|_fini|__bss_start|_edata|_end|__odr_asan|__asan|__ubsan)' \
               || true)

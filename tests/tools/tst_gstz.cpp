@@ -226,7 +226,7 @@ private slots:
         const Run version = gstz({QStringLiteral("--version")});
         QCOMPARE(version.code, 0);
         QCOMPARE(version.out, QByteArray("gstz " QUELVO_GSTZ_VERSION_STRING "\n"));
-        QCOMPARE(QByteArray(Quelvo::GSTZ::libraryVersion()), QByteArray("2.1.0"));
+        QCOMPARE(QByteArray(Quelvo::GSTZ::libraryVersion()), QByteArray("2.2.0"));
 
         const Run help = gstz({QStringLiteral("--help")});
         QCOMPARE(help.code, 0);

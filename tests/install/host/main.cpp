@@ -2,6 +2,7 @@
 // writes its XML document to standard output.
 
 #include "gstz/Check.h"
+#include "gstz/Names.h"
 #include "gstz/Translation.h"
 #include "gstz/Version.h"
 #include "gstz/v2020/E21_CType.h"
@@ -38,12 +39,24 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    E21_CType declaration;
+    // The readable names (gstz/Names.h) for the scale's total and the part's figure of it.
+    Declaration declaration;
     declaration.GewSt1D.Allg.Untern.E4100301.setValue(QStringLiteral("Muster Bau GmbH"));
-    GewSt1D_BS_67939_CType part;
+    ScaleTotal wages;
+    wages.Zerlegungsmassstab.setValue(ScaleIndex::Type::Zerl1);
+    wages.E4100911.setValue(1380000);
+    ScaleTotals &totals = declaration.GewSt1D.Ang_Zerl.Abweichung.Zerl;
+    totals.append(wages);
+    MunicipalityPart part;
     part.Gemeinde.setValue(1);
     part.BS.E4101002.setValue(QStringLiteral("München"));
-    declaration.GewSt1D_BS.append(part);
+    PartScale figure;
+    figure.Zerlegungsmassstab.setValue(ScaleIndex::Type::Zerl1);
+    figure.E4101003.setValue(1380000);
+    PartScales &figures = part.BS.Zerl_MS.Zerl;
+    figures.append(figure);
+    MunicipalityParts &parts = declaration.GewSt1D_BS;
+    parts.append(part);
     declaration.Vorsatz.Zeitraum.setValue(2020);
 
     // The installed library brings its German translation: the host's one line.
