@@ -26,6 +26,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 #include <type_traits>
 
@@ -42,6 +43,10 @@ using XmlText = QStringRef;
 /// The deepest nesting of elements the reader follows, as Qt's JSON parser does; a deeper
 /// document is refused, so that memory stays bounded by the document's size and not its shape.
 inline constexpr int maxXmlDepth = 1024;
+
+/// The column in characters of a place that Qt's reader gives as a line and a column in UTF-16
+/// units; empty: Qt's column as it is.
+using XmlColumn = std::function<qint64(qint64 line, qint64 utf16Column)>;
 
 /// The root of a document: its element name, namespace and version attribute.
 struct XmlRoot
@@ -91,12 +96,14 @@ QString quoted(const Text &text)
 class XmlIn
 {
 public:
-    XmlIn(QXmlStreamReader &reader, const QString &namespaceUri)
-        : reader(reader), namespaceUri(namespaceUri)
+    XmlIn(QXmlStreamReader &reader, const QString &namespaceUri, const XmlColumn &column = {})
+        : reader(reader), namespaceUri(namespaceUri), column(column)
     { }
 
     QXmlStreamReader &reader;
     const QString &namespaceUri;
+    /// Turns Qt's column into characters, where the document's text is known.
+    const XmlColumn &column;
     Findings findings;
     /// Keeps a row of one problem repeated at one place bounded.
     Record::FindingBound bound;
@@ -140,10 +147,24 @@ public:
         bound.add(findings, this->path(), Finding {path, kind, message});
     }
 
-    /// Stops the read with the one finding that refuses the document.
+    /// The reader's line and column, the column in characters where column() knows them.
+    qint64 columnNumber() const
+    {
+        const qint64 qt = reader.columnNumber();
+        return column ? column(reader.lineNumber(), qt) : qt;
+    }
+    /// "line L, column C" of the reader's place, for a message.
+    QString place() const
+    {
+        return QCoreApplication::translate("Quelvo::XmlReader", "line %1, column %2")
+                .arg(reader.lineNumber())
+                .arg(columnNumber());
+    }
+
+    /// Stops the read with the one finding that refuses the document, at the reader's place.
     void refuse(Finding::Kind kind, const QString &path, const QString &message)
     {
-        findings = {Finding {path, kind, message}};
+        findings = {Finding {path, kind, place() + QStringLiteral(": ") + message}};
         bound.reset();
         stopped = refused = true;
     }
@@ -602,12 +623,14 @@ void readXMLMembers(R &r, XmlIn &in)
 /// the document is read; refused, @p root stays unchanged and the one finding says why.
 /// Reads up to the end of the document, so that anything after the root element is checked
 /// to be well-formed too.
+/// @p column, where given, counts Qt's columns in characters.
 template<class R>
-Findings readXMLDocument(QXmlStreamReader &reader, R &root, const XmlRoot &rootInfo)
+Findings readXMLDocument(QXmlStreamReader &reader, R &root, const XmlRoot &rootInfo,
+                         const XmlColumn &column = {})
 {
     static_assert(IsRecord<R>::value, "readXMLDocument: the root is described by QUELVO_RECORD");
     R read;
-    XmlIn in(reader, rootInfo.namespaceUri);
+    XmlIn in(reader, rootInfo.namespaceUri, column);
     const auto rootPath = [&] {
         return rootInfo.name();
     };
@@ -619,8 +642,7 @@ Findings readXMLDocument(QXmlStreamReader &reader, R &root, const XmlRoot &rootI
             // declaration has no need of any: refused before anything is expanded.
             in.refuse(Finding::Kind::DocumentType, rootPath(),
                       QCoreApplication::translate("Quelvo::XmlReader",
-                                                  "line %1: a document type declaration: not read")
-                              .arg(reader.lineNumber()));
+                                                  "a document type declaration: not read"));
             break;
         case QXmlStreamReader::StartElement: {
             if (reader.name() != rootInfo.name() || reader.namespaceUri() != in.namespaceUri) {
@@ -690,7 +712,7 @@ Findings readXMLDocument(QXmlStreamReader &reader, R &root, const XmlRoot &rootI
                 where, Finding::Kind::NotWellFormed,
                 QCoreApplication::translate("Quelvo::XmlReader", "not read: line %1, column %2: %3")
                         .arg(reader.lineNumber())
-                        .arg(reader.columnNumber())
+                        .arg(in.columnNumber())
                         .arg(why)}};
     }
     root = read;
