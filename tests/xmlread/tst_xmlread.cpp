@@ -183,6 +183,53 @@ private slots:
         }
     }
 
+    // What we write, we read back: white space holding a line break at a text's start or end
+    // goes out as data (CDATA, a return as "&#13;"), which no reader takes for indentation;
+    // every other text keeps its bytes.
+    void lineBreaksAtTheEndsRoundTrip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("element"); // as written, compact
+
+        QTest::newRow("line feed first") << "\nDresden" << QByteArray("<![CDATA[\n]]>Dresden");
+        QTest::newRow("line feed last") << "Dresden\n" << QByteArray("Dresden<![CDATA[\n]]>");
+        QTest::newRow("CRLF at both ends")
+                << "\r\nDresden\r\n"
+                << QByteArray("&#13;<![CDATA[\n]]>Dresden&#13;<![CDATA[\n]]>");
+        QTest::newRow("blanks around a line feed")
+                << " \t\n x \n\t " << QByteArray("<![CDATA[ \t\n ]]>x<![CDATA[ \n\t ]]>");
+        QTest::newRow("a line feed only") << "\n" << QByteArray("<![CDATA[\n]]>");
+        QTest::newRow("two returns only") << "\r\r" << QByteArray("&#13;&#13;");
+        QTest::newRow("a return last") << "Dresden\r" << QByteArray("Dresden&#13;");
+        // Bytes as ever: no line feed at the ends.
+        QTest::newRow("line feed inside") << "Dres\nden" << QByteArray("Dres\nden");
+        QTest::newRow("blanks at the ends") << " Dresden\t" << QByteArray(" Dresden\t");
+    }
+    void lineBreaksAtTheEndsRoundTrip()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, element);
+        E21_CType tree;
+        tree.GewSt1D.Allg.Untern.E4100301.setValue(text);
+        QVERIFY(xmlOf(tree).contains("<E4100301>" + element + "</E4100301>"));
+        for (const bool pretty : {false, true}) {
+            const QByteArray xml = xmlOf(tree, pretty);
+            E21_CType back;
+            const Findings findings = readXML(xml, back);
+            QVERIFY2(findings.isEmpty(), qPrintable(describe(findings)));
+            QCOMPARE(back.GewSt1D.Allg.Untern.E4100301.getValue(), text);
+            QCOMPARE(xmlOf(back, pretty), xml);
+            // Through a device too, where the reader sees no bytes of its own.
+            QBuffer device;
+            device.setData(xml);
+            QVERIFY(device.open(QIODevice::ReadOnly));
+            QXmlStreamReader reader(&device);
+            E21_CType fromDevice;
+            QVERIFY(readXML(reader, fromDevice).isEmpty());
+            QVERIFY(fromDevice == back);
+        }
+    }
+
     void exampleDeclarationRoundTrips()
     {
         const E21_CType declaration = Fixture::declaration();
@@ -206,6 +253,16 @@ private slots:
 
         const QByteArray untern = "<GewSt1D><Allg><Untern><E4100301>Muster &amp; Co</E4100301>"
                                   "<E4100013>X</E4100013></Untern></Allg></GewSt1D>";
+        // A CDATA section is data, never indentation; so is a carriage return, which reaches a
+        // text only as a reference.
+        QTest::newRow("line breaks at a text's ends in CDATA, a return as a reference")
+                << "<E21 version=\"2020\" xmlns=\"" + ns
+                        + "\"><GewSt1D><Allg><Untern><E4100301><![CDATA[\n]]>Muster &amp; Co"
+                          "</E4100301>\n<E4100013>X</E4100013>\n</Untern></Allg></GewSt1D>"
+                          "<Vorsatz><StNr>1&#13;</StNr></Vorsatz></E21>"
+                << canonical("<GewSt1D><Allg><Untern><E4100301><![CDATA[\n]]>Muster &amp; Co"
+                             "</E4100301><E4100013>X</E4100013></Untern></Allg></GewSt1D>"
+                             "<Vorsatz><StNr>1&#13;</StNr></Vorsatz>");
         QTest::newRow("indented, CRLF, tabs, no XML declaration")
                 << "<E21 version=\"2020\" xmlns=\"" + ns
                         + "\">\r\n\t<GewSt1D>\r\n\t\t<Allg>\r\n\t\t\t<Untern>\r\n"
