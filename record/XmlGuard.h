@@ -502,9 +502,11 @@ inline Findings guardXml(const QByteArray &document, const QString &rootPath)
                     ++i;
                 if (i >= n)
                     return {};
+                if (name == i)
+                    return {}; // no attribute where one must stand: the reader says where
                 {
                     const qsizetype bad = XmlGuardDetail::badNameAt(units, name, i);
-                    if (bad < i || name == i)
+                    if (bad < i)
                         return badName(bad, name, i);
                 }
                 if (++attributes > maxXmlAttributes)
