@@ -126,6 +126,8 @@ private slots:
         row("vertical tab and form feed", QStringLiteral("\v\f01\f\v"), 1);
         row("no-break space after", QStringLiteral("1\u00a0"), 0,
             QStringLiteral("'1\u00a0' is no value of the list: left out"));
+        row("the code and a no-break space", QStringLiteral("01\u00a0"), 0,
+            QStringLiteral("'01\u00a0' is no value of the list: left out"));
         row("em space before", QStringLiteral("\u20031"), 0,
             QStringLiteral("'\u20031' is no value of the list: left out"));
         row("line separator after", QStringLiteral("01\u2028"), 0,
