@@ -96,7 +96,7 @@ QString quoted(const Text &text)
 class XmlIn
 {
 public:
-    XmlIn(QXmlStreamReader &reader, const QString &namespaceUri, const XmlColumn &column = {})
+    XmlIn(QXmlStreamReader &reader, const QString &namespaceUri, const XmlColumn &column)
         : reader(reader), namespaceUri(namespaceUri), column(column)
     { }
 
