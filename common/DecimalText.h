@@ -12,16 +12,20 @@
 
 namespace Quelvo::EXML {
 
-/// The white space a number's text may carry before and after its digits: the four characters
-/// that XML and JSON both count as white space (space, tab, line feed, carriage return).
+/// The white space a number's text may carry before and after its digits: the ASCII blanks
+/// that QString::toInt() skips under Qt 5 and Qt 6 alike (space, tab, line feed, vertical tab,
+/// form feed, carriage return). Other Unicode spaces (U+00A0, U+2003, U+3000, ...) are no part of
+/// a number: Qt 5 skips them and Qt 6 does not, and a tree must not change with the major.
 constexpr bool isNumberSpace(char16_t c)
 {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
 }
 
-/// The whole number of type @p V that @p text gives in decimal: number white space around it,
-/// one optional sign ("-" only for a signed type), the digits 0 to 9. @p ok is false for any
-/// other text and for a number beyond @p V; the result is then 0.
+/// The whole number of type @p V that @p text gives in decimal, as QString::toInt() reads ASCII
+/// text: number white space around it, one optional sign ("-" only for a signed type) right
+/// before the digits 0 to 9. @p ok is false for any other text (a NUL, which Qt 6 takes at the
+/// end, included) and for a number beyond @p V; the result is then 0. The one rule for every
+/// number the library reads from text, enumerations' numbers included.
 template<class V>
 V parseDecimal(const QString &text, bool *ok)
 {

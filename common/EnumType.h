@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DecimalText.h"
+
 #include <QByteArray>
 #include <QMetaEnum>
 #include <QString>
@@ -42,7 +44,9 @@ public:
         const int byName = me.keyToValue(text.toLocal8Bit().constData(), &ok);
         if (ok)
             return EnumType(E(byName));
-        const int number = text.toInt(&ok, 10);
+        // The one number rule of the library: QString::toInt() would take Unicode spaces
+        // around the digits under Qt 5 and not under Qt 6.
+        const int number = EXML::parseDecimal<int>(text, &ok);
         if (ok && me.valueToKey(number))
             return EnumType(E(number));
         return EnumType();

@@ -71,9 +71,9 @@ inline void readAliasJSON(const QJsonObject &json, QVariant &alias)
         alias = QVariant(it.value().toString());
 }
 
-/// Writes element text exactly: QXmlStreamWriter passes a carriage return through raw, which
-/// every XML reader turns into a line feed, so it goes out as the reference "&#13;".
-inline void writeText(QXmlStreamWriter &writer, const QString &text)
+/// Writes element text with every carriage return as the reference "&#13;": QXmlStreamWriter
+/// passes it through raw, which every XML reader turns into a line feed.
+inline void writeTextWithReturns(QXmlStreamWriter &writer, const QString &text)
 {
     int from = 0;
     for (int cr = text.indexOf(QLatin1Char('\r')); cr >= 0;
@@ -83,6 +83,65 @@ inline void writeText(QXmlStreamWriter &writer, const QString &text)
         from = cr + 1;
     }
     writer.writeCharacters(from == 0 ? text : text.mid(from));
+}
+
+inline bool isXmlBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n')
+            || c == QLatin1Char('\r');
+}
+
+/// Writes the white space @p blanks at a text's start or end as data that no reader takes for
+/// indentation: in CDATA sections, a carriage return as "&#13;" (a CDATA section cannot keep
+/// it).
+inline void writeBlanksAsData(QXmlStreamWriter &writer, const QString &blanks)
+{
+    int from = 0;
+    for (int cr = blanks.indexOf(QLatin1Char('\r')); from < blanks.size();
+         cr = blanks.indexOf(QLatin1Char('\r'), from)) {
+        const int end = cr < 0 ? int(blanks.size()) : cr;
+        if (end > from)
+            writer.writeCDATA(blanks.mid(from, end - from));
+        if (cr < 0)
+            break;
+        writer.writeEntityReference(QStringLiteral("#13"));
+        from = cr + 1;
+    }
+}
+
+/// Writes element text exactly. Readers take white space holding a line break at a text's
+/// start or end for a pretty-printer's indentation, so such white space goes out as data
+/// (writeBlanksAsData); every other text is written as it is, a carriage return as "&#13;".
+inline void writeText(QXmlStreamWriter &writer, const QString &text)
+{
+    const int n = int(text.size());
+    int lead = 0;
+    while (lead < n && isXmlBlank(text.at(lead)))
+        ++lead;
+    int trail = n;
+    while (trail > lead && isXmlBlank(text.at(trail - 1)))
+        --trail;
+    const auto holdsLineFeed = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            if (text.at(i) == QLatin1Char('\n'))
+                return true;
+        }
+        return false;
+    };
+    const bool leadData = holdsLineFeed(0, lead);
+    const bool trailData = holdsLineFeed(trail, n);
+    if (!leadData && !trailData) {
+        writeTextWithReturns(writer, text);
+        return;
+    }
+    const int begin = leadData ? lead : 0;
+    const int end = trailData ? trail : n;
+    if (leadData)
+        writeBlanksAsData(writer, text.left(lead));
+    if (end > begin)
+        writeTextWithReturns(writer, text.mid(begin, end - begin));
+    if (trailData)
+        writeBlanksAsData(writer, text.mid(trail));
 }
 
 /// Writes the "alias" attribute when the alias is valid and its text not empty, without the

@@ -7,11 +7,20 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 
 using Detail::rootName;
 
-Quelvo::Findings readXML(QXmlStreamReader &reader, E21_CType &root)
+namespace {
+
+const Quelvo::Record::XmlRoot &rootInfo()
 {
     static const Quelvo::Record::XmlRoot info {&rootName, QLatin1String(E21_CType::Namespace),
                                                QString::number(E21_CType::Version)};
-    return Quelvo::Record::readXMLDocument(reader, root, info);
+    return info;
+}
+
+} // namespace
+
+Quelvo::Findings readXML(QXmlStreamReader &reader, E21_CType &root)
+{
+    return Quelvo::Record::readXMLDocument(reader, root, rootInfo());
 }
 
 Quelvo::Findings readXML(const QByteArray &document, E21_CType &root)
@@ -21,7 +30,12 @@ Quelvo::Findings readXML(const QByteArray &document, E21_CType &root)
     if (!refused.isEmpty())
         return refused;
     QXmlStreamReader reader(document);
-    return readXML(reader, root);
+    // Columns in characters, as the JSON reader counts them: Qt's count UTF-16 units.
+    Quelvo::Record::XmlGuardDetail::Units units(document);
+    units.setUtf8(Quelvo::Record::XmlGuardDetail::declaresUtf8(document));
+    return Quelvo::Record::readXMLDocument(
+            reader, root, rootInfo(),
+            [&units](qint64 line, qint64 column) { return units.characterColumn(line, column); });
 }
 
 bool isRefused(const Quelvo::Findings &findings)

@@ -20,17 +20,20 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 /// its first 100 findings and then one that counts the rest. An element "0" of a number leaf
 /// sets its print-zero flag.
 ///
-/// A document is refused, @p root left unchanged and the one finding saying why, when it is not
-/// well-formed XML (kind NotWellFormed, with line and column), holds a document type
+/// A document is refused, @p root left unchanged and the one finding saying why, with line and
+/// column, when it is not well-formed XML (kind NotWellFormed), holds a document type
 /// declaration (DocumentType: no entity is ever declared or fetched), nests deeper than 1024
-/// elements (TooDeep), or has another root element, namespace or version (WrongRoot).
+/// elements (TooDeep), or has another root element, namespace or version (WrongRoot). Columns
+/// are Qt's here, in UTF-16 units.
 QUELVO_GSTZ_EXPORT Quelvo::Findings readXML(QXmlStreamReader &reader, E21_CType &root);
 
-/// The same, for a document in memory (its encoding as its XML declaration says, else UTF-8).
-/// Before Qt's reader sees it, the document is refused, with line and column, when it holds a
-/// document type declaration (DocumentType), a start tag with more than 16 attributes or more
-/// than 32 namespace declarations in scope (TooManyAttributes): no element of the declaration
-/// carries as many, and Qt's reader would spend time growing with their square.
+/// The same, for a document in memory (its encoding as its XML declaration says, else UTF-8),
+/// with columns in characters. Before Qt's reader sees it, the document is refused, with line
+/// and column, when it holds a document type declaration (DocumentType), a start tag with more
+/// than 16 attributes or more than 32 namespace declarations in scope (TooManyAttributes): no
+/// element of the declaration carries as many, and Qt's reader would spend time growing with
+/// their square; or, where Qt's reader is lax, an XML declaration or an element or attribute
+/// name that XML's grammar does not allow (NotWellFormed).
 QUELVO_GSTZ_EXPORT Quelvo::Findings readXML(const QByteArray &document, E21_CType &root);
 
 /// True when @p findings say that readXML() refused the document and left the root unchanged.

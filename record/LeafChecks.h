@@ -219,7 +219,7 @@ void checkEnumText(const QString &text, Add &&add)
         return;
     // None is the empty value, by its name or its number.
     bool ok = false;
-    if (text == V().toString() || (text.toInt(&ok, 10) == 0 && ok))
+    if (text == V().toString() || (EXML::parseDecimal<int>(text, &ok) == 0 && ok))
         return;
     add(FindingKind::BadEnumeration,
         (enumNameCount<typename T::Type>() == 1

@@ -26,6 +26,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 #include <type_traits>
 
@@ -42,6 +43,10 @@ using XmlText = QStringRef;
 /// The deepest nesting of elements the reader follows, as Qt's JSON parser does; a deeper
 /// document is refused, so that memory stays bounded by the document's size and not its shape.
 inline constexpr int maxXmlDepth = 1024;
+
+/// The column in characters of a place that Qt's reader gives as a line and a column in UTF-16
+/// units; empty: Qt's column as it is.
+using XmlColumn = std::function<qint64(qint64 line, qint64 utf16Column)>;
 
 /// The root of a document: its element name, namespace and version attribute.
 struct XmlRoot
@@ -91,12 +96,14 @@ QString quoted(const Text &text)
 class XmlIn
 {
 public:
-    XmlIn(QXmlStreamReader &reader, const QString &namespaceUri)
-        : reader(reader), namespaceUri(namespaceUri)
+    XmlIn(QXmlStreamReader &reader, const QString &namespaceUri, const XmlColumn &column)
+        : reader(reader), namespaceUri(namespaceUri), column(column)
     { }
 
     QXmlStreamReader &reader;
     const QString &namespaceUri;
+    /// Turns Qt's column into characters, where the document's text is known.
+    const XmlColumn &column;
     Findings findings;
     /// Keeps a row of one problem repeated at one place bounded.
     Record::FindingBound bound;
@@ -140,10 +147,24 @@ public:
         bound.add(findings, this->path(), Finding {path, kind, message});
     }
 
-    /// Stops the read with the one finding that refuses the document.
+    /// The reader's line and column, the column in characters where column() knows them.
+    qint64 columnNumber() const
+    {
+        const qint64 qt = reader.columnNumber();
+        return column ? column(reader.lineNumber(), qt) : qt;
+    }
+    /// "line L, column C" of the reader's place, for a message.
+    QString place() const
+    {
+        return QCoreApplication::translate("Quelvo::XmlReader", "line %1, column %2")
+                .arg(reader.lineNumber())
+                .arg(columnNumber());
+    }
+
+    /// Stops the read with the one finding that refuses the document, at the reader's place.
     void refuse(Finding::Kind kind, const QString &path, const QString &message)
     {
-        findings = {Finding {path, kind, message}};
+        findings = {Finding {path, kind, place() + QStringLiteral(": ") + message}};
         bound.reset();
         stopped = refused = true;
     }
@@ -244,18 +265,31 @@ public:
 
     /// The text of the leaf element whose start was just read, up to its end: character data,
     /// CDATA sections and references joined, comments and processing instructions left out.
-    QString leafText()
+    /// @p cdataFrom and @p cdataTo, where given, are set to the first character that a CDATA
+    /// section holds and to the end of the last one (the text's size and 0 when there is none).
+    QString leafText(int *cdataFrom = nullptr, int *cdataTo = nullptr)
     {
         QString text;
+        int from = -1;
+        int to = -1;
         while (!stopped) {
             switch (reader.readNext()) {
             case QXmlStreamReader::Characters:
+                if (reader.isCDATA()) {
+                    if (from < 0)
+                        from = int(text.size());
+                    to = int(text.size() + reader.text().size());
+                }
                 if (text.isEmpty())
                     text = XmlDetail::exactCopy(reader.text());
                 else
                     text += reader.text();
                 break;
             case QXmlStreamReader::EndElement:
+                if (cdataFrom) {
+                    *cdataFrom = from < 0 ? int(text.size()) : from;
+                    *cdataTo = to < 0 ? 0 : to;
+                }
                 return text;
             case QXmlStreamReader::StartElement:
                 skipUnknown();
@@ -295,40 +329,42 @@ private:
 
 namespace XmlDetail {
 
-inline bool holdsLineBreak(const QString &text, int from, int to)
+inline bool holdsLineFeed(const QString &text, int from, int to)
 {
     for (int i = from; i < to; ++i) {
-        if (text.at(i) == QLatin1Char('\n') || text.at(i) == QLatin1Char('\r'))
+        if (text.at(i) == QLatin1Char('\n'))
             return true;
     }
     return false;
 }
 
-inline bool isXmlSpace(QChar c)
+// The white space of indentation. A carriage return is never part of it: XML reads every one in
+// the markup as a line feed, so one that reaches a text was written as "&#13;", as data.
+inline bool isIndentation(QChar c)
 {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n')
-            || c == QLatin1Char('\r');
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
 }
 
 } // namespace XmlDetail
 
 /// A leaf's text without the indentation a pretty-printer puts around it: white space holding
-/// a line break at its start or its end. No writer of the declaration puts it inside a leaf,
-/// and a text of the schema carries no line break there; the change is reported.
-/// xml:space="preserve" keeps the text as it stands.
-inline QString withoutIndentation(const QString &text, XmlIn &in)
+/// a line feed at its start or its end, outside CDATA sections (@p cdataFrom to @p cdataTo, as
+/// leafText() gives them). No writer of the declaration puts it inside a leaf: this library
+/// writes such white space in a text as CDATA; the change is reported. xml:space="preserve"
+/// keeps the text as it stands.
+inline QString withoutIndentation(const QString &text, XmlIn &in, int cdataFrom, int cdataTo)
 {
     if (in.preserve)
         return text;
     const int n = int(text.size());
     int begin = 0;
-    while (begin < n && XmlDetail::isXmlSpace(text.at(begin)))
+    while (begin < cdataFrom && XmlDetail::isIndentation(text.at(begin)))
         ++begin;
     int end = n;
-    while (end > begin && XmlDetail::isXmlSpace(text.at(end - 1)))
+    while (end > std::max(begin, cdataTo) && XmlDetail::isIndentation(text.at(end - 1)))
         --end;
-    const bool lead = XmlDetail::holdsLineBreak(text, 0, begin);
-    const bool trail = XmlDetail::holdsLineBreak(text, end, n);
+    const bool lead = XmlDetail::holdsLineFeed(text, 0, begin);
+    const bool trail = XmlDetail::holdsLineFeed(text, end, n);
     if (!lead && !trail)
         return text;
     const QString kept = text.mid(lead ? begin : 0, (trail ? end : n) - (lead ? begin : 0));
@@ -349,9 +385,13 @@ void readXMLLeaf(L &leaf, XmlIn &in)
     const QString alias = in.attributes(true);
     if (!alias.isEmpty())
         leaf.setAlias(QVariant(alias));
-    QString text = in.leafText();
-    if constexpr (!XmlDetail::NumberLeaf<L>::value)
-        text = withoutIndentation(text, in);
+    int cdataFrom = 0;
+    int cdataTo = 0;
+    QString text = in.leafText(&cdataFrom, &cdataTo);
+    if constexpr (!XmlDetail::NumberLeaf<L>::value) {
+        if (!in.stopped)
+            text = withoutIndentation(text, in, cdataFrom, cdataTo);
+    }
     in.preserve = preserve;
     if (in.stopped)
         return;
@@ -602,12 +642,14 @@ void readXMLMembers(R &r, XmlIn &in)
 /// the document is read; refused, @p root stays unchanged and the one finding says why.
 /// Reads up to the end of the document, so that anything after the root element is checked
 /// to be well-formed too.
+/// @p column, where given, counts Qt's columns in characters.
 template<class R>
-Findings readXMLDocument(QXmlStreamReader &reader, R &root, const XmlRoot &rootInfo)
+Findings readXMLDocument(QXmlStreamReader &reader, R &root, const XmlRoot &rootInfo,
+                         const XmlColumn &column = {})
 {
     static_assert(IsRecord<R>::value, "readXMLDocument: the root is described by QUELVO_RECORD");
     R read;
-    XmlIn in(reader, rootInfo.namespaceUri);
+    XmlIn in(reader, rootInfo.namespaceUri, column);
     const auto rootPath = [&] {
         return rootInfo.name();
     };
@@ -619,8 +661,7 @@ Findings readXMLDocument(QXmlStreamReader &reader, R &root, const XmlRoot &rootI
             // declaration has no need of any: refused before anything is expanded.
             in.refuse(Finding::Kind::DocumentType, rootPath(),
                       QCoreApplication::translate("Quelvo::XmlReader",
-                                                  "line %1: a document type declaration: not read")
-                              .arg(reader.lineNumber()));
+                                                  "a document type declaration: not read"));
             break;
         case QXmlStreamReader::StartElement: {
             if (reader.name() != rootInfo.name() || reader.namespaceUri() != in.namespaceUri) {
@@ -690,7 +731,7 @@ Findings readXMLDocument(QXmlStreamReader &reader, R &root, const XmlRoot &rootI
                 where, Finding::Kind::NotWellFormed,
                 QCoreApplication::translate("Quelvo::XmlReader", "not read: line %1, column %2: %3")
                         .arg(reader.lineNumber())
-                        .arg(reader.columnNumber())
+                        .arg(in.columnNumber())
                         .arg(why)}};
     }
     root = read;

@@ -451,10 +451,6 @@
         <translation>: Text, wo nur Elemente stehen dürfen, weggelassen</translation>
     </message>
     <message>
-        <source>line %1: a document type declaration: not read</source>
-        <translation>Zeile %1: eine Dokumenttyp-Deklaration: nicht gelesen</translation>
-    </message>
-    <message>
         <source>no version attribute (the version is %1): not read</source>
         <translation>kein Attribut &quot;version&quot; (die Version ist %1): nicht gelesen</translation>
     </message>
@@ -525,6 +521,26 @@
     <message>
         <source>%1 is not %2, the only code here: read as its code %3</source>
         <translation>%1 ist nicht %2, der einzige Code, der hier gilt: als der zugehörige Code %3 gelesen</translation>
+    </message>
+    <message>
+        <source>the XML declaration may hold version, encoding and standalone, in that order, and nothing else</source>
+        <translation>die XML-Deklaration darf version, encoding und standalone enthalten, in dieser Reihenfolge, und sonst nichts</translation>
+    </message>
+    <message>
+        <source>a value the XML declaration&apos;s %1 cannot have</source>
+        <translation>ein Wert, den %1 in der XML-Deklaration nicht haben kann</translation>
+    </message>
+    <message>
+        <source>an XML declaration without its version</source>
+        <translation>eine XML-Deklaration ohne ihre Version</translation>
+    </message>
+    <message>
+        <source>a tag without a name</source>
+        <translation>ein Tag ohne Namen</translation>
+    </message>
+    <message>
+        <source>%1 in the name %2: no XML name</source>
+        <translation>%1 im Namen %2: kein XML-Name</translation>
     </message>
 </context>
 </TS>

@@ -144,12 +144,13 @@ private slots:
         QTest::newRow("spaces") << " 17 " << 17 << QString();
         QTest::newRow("tab and line breaks") << "\t17\r\n" << 17 << QString();
         QTest::newRow("sign and zeros") << "+0017" << 17 << QString();
+        // The ASCII blanks QString::toInt() skips under both majors.
+        QTest::newRow("vertical tab and form feed") << "\v17\f" << 17 << QString();
         const QList<QPair<const char *, char16_t>> foreign = {
                 {"no-break space", 0x00A0},  {"figure space", 0x2007},
                 {"narrow no-break", 0x202F}, {"ideographic space", 0x3000},
                 {"em space", 0x2003},        {"next line", 0x0085},
-                {"line separator", 0x2028},  {"vertical tab", 0x000B},
-                {"form feed", 0x000C},       {"Arabic-Indic digit", 0x0661}};
+                {"line separator", 0x2028},  {"Arabic-Indic digit", 0x0661}};
         for (const auto &f : foreign) {
             const QString c = QString(QChar(f.second));
             const QString code = QStringLiteral("U+%1 at character 1")

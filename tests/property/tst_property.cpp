@@ -9,6 +9,7 @@
 #include "common/DatumTTpMMpJJJJBekanntBaseCType.h"
 #include "common/IDNrBaseCType.h"
 #include "gstz/Fields.h"
+#include "gstz/XmlReader.h"
 
 #include <QDate>
 #include <QJsonDocument>
@@ -196,6 +197,25 @@ struct ExpectedXml
         }
     }
 };
+
+// @p lines without the leaves that hold no text, and the records left empty by them: the XML
+// writes such a leaf (an alias alone, a text XML cannot carry) as an empty element, which reads
+// back as no value and is not written again.
+QStringList withoutEmptyLeaves(const QStringList &lines)
+{
+    QStringList out;
+    for (const QString &line : lines) {
+        if (line.endsWith(QLatin1Char('='))) // no text (no piece of a random text is "=")
+            continue;
+        if (line == QLatin1String("-") && !out.isEmpty() && out.last().startsWith(QLatin1Char('+'))
+            && !out.last().contains(QLatin1Char(' '))) {
+            out.removeLast();
+            continue;
+        }
+        out << line;
+    }
+    return out;
+}
 
 // The same lines read back from the XML; an element without child elements is a leaf.
 QStringList linesOf(const QByteArray &xml, QString *error)
@@ -407,6 +427,26 @@ private slots:
                                                 "elster/elstererklaerung/gewstz/e21/v2020 "
                                                 "(1 attribute)")}
                     + expected.lines + QStringList {QStringLiteral("-")};
+            // What we write, we read back: our own reader finds nothing to report, and the
+            // tree it reads writes the same bytes, line breaks at a text's ends included.
+            Quelvo::EXML::GSTZ::V2020::E21_CType back;
+            const Quelvo::Findings findings = Quelvo::EXML::GSTZ::V2020::readXML(xml, back);
+            QVERIFY2(findings.isEmpty(),
+                     qPrintable(QStringLiteral("tree %1: %2: %3")
+                                        .arg(n)
+                                        .arg(findings.value(0).path, findings.value(0).message)));
+            const QByteArray again = documentOf(back, false, &error);
+            QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("tree %1: %2").arg(n).arg(error)));
+            const QStringList readBack = withoutEmptyLeaves(linesOf(again, &error));
+            const QStringList want = withoutEmptyLeaves(exact);
+            for (int i = 0; i < qMin(readBack.size(), want.size()); ++i) {
+                QVERIFY2(readBack.at(i) == want.at(i),
+                         qPrintable(QStringLiteral("tree %1 read back, line %2: got %3, want %4")
+                                            .arg(n)
+                                            .arg(i)
+                                            .arg(visible(readBack.at(i)), visible(want.at(i)))));
+            }
+            QCOMPARE(readBack.size(), want.size());
             if (actual == exact)
                 continue;
             for (int i = 0; i < qMin(actual.size(), exact.size()); ++i) {

@@ -3,7 +3,10 @@
 
 #include "testutil.h"
 
+#include "common/NumberTypes.h"
 #include "common/TextTypes.h"
+#include "gstz/Check.h"
+#include "gstz/XmlReader.h"
 #include "gstz/v2020/E21_CType.h"
 
 #include <QDate>
@@ -99,6 +102,106 @@ private slots:
         QCOMPARE(
                 warnings.list(),
                 QStringList {QStringLiteral("\"QString::toInt() failed with\" \"%1\"").arg(named)});
+    }
+
+    // One number rule for every text read as a number: QString::toInt() on ASCII text, where
+    // both majors agree. Qt 5 also skips Unicode spaces around the digits and Qt 6 does not;
+    // Qt 6 takes a NUL at the end and Qt 5 does not: both refused, under either major.
+    void numberText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("number"); // 0: refused
+        QTest::addColumn<QString>("message"); // of the XML reader, for a refused text
+        QTest::addColumn<QString>("warned"); // the text as the number leaf's warning names it
+
+        const auto row = [](const char *name, const QString &text, int number,
+                            const QString &message = QString(), const char *warned = nullptr) {
+            QTest::newRow(name) << text << number << message
+                                << (warned ? QString::fromUtf8(warned) : text);
+        };
+        row("digits", QStringLiteral("1"), 1);
+        row("leading zero", QStringLiteral("04"), 4);
+        row("plus sign", QStringLiteral("+4"), 4);
+        row("ASCII blanks around", QStringLiteral(" \t\n\r1 \t\n\r"), 1);
+        row("vertical tab and form feed", QStringLiteral("\v\f01\f\v"), 1);
+        row("no-break space after", QStringLiteral("1\u00a0"), 0,
+            QStringLiteral("'1\u00a0' is no value of the list: left out"));
+        row("the code and a no-break space", QStringLiteral("01\u00a0"), 0,
+            QStringLiteral("'01\u00a0' is no value of the list: left out"));
+        row("em space before", QStringLiteral("\u20031"), 0,
+            QStringLiteral("'\u20031' is no value of the list: left out"));
+        row("line separator after", QStringLiteral("01\u2028"), 0,
+            QStringLiteral("'01\u2028' is no value of the list: left out"));
+        row("ideographic space after", QStringLiteral("1\u3000"), 0,
+            QStringLiteral("'1\u3000' is no value of the list: left out"));
+        row("next line after", QStringLiteral("1\u0085"), 0,
+            QStringLiteral("'1\u0085' is no value of the list: left out"), "1\\u0085");
+        row("NUL after", QString(QStringLiteral("1")) + QChar(0), 0, QString(), "1\\u0000");
+        row("blank between sign and digits", QStringLiteral("+ 1"), 0,
+            QStringLiteral("'+ 1' is no value of the list: left out"));
+        row("fullwidth digit", QStringLiteral("\uff11"), 0,
+            QStringLiteral("'\uff11' is no value of the list: left out"));
+    }
+    void numberText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, number);
+        QFETCH(QString, message);
+        QFETCH(QString, warned);
+        using Vorgang = Enum_Vorsatz_Vorgang_CType;
+        const Vorgang::Type expected = Vorgang::Type(number);
+
+        // An enumeration by its number, through its setter and its XML text.
+        Vorgang e;
+        e.setValue(text);
+        QCOMPARE(e.getValue().value(), expected);
+        e.fromXMLString(text);
+        QCOMPARE(e.getValue().value(), expected);
+
+        // A number leaf, with the same warning bytes.
+        GanzzahlNichtNegOhneFuehrNull_MaxVK11_CType n;
+        TestUtil::Warnings warnings;
+        n.fromString(text);
+        QCOMPARE(n.getValue(), qint64(number));
+        QCOMPARE(warnings.take(),
+                 number != 0
+                         ? QStringList()
+                         : QStringList {QStringLiteral("\"QString::toInt() failed with\" \"%1\"")
+                                                .arg(warned)});
+
+        // The JSON check: a text no number names is reported, one that does is not.
+        QJsonObject value {{QStringLiteral("value"), text}};
+        const QJsonObject json {{QStringLiteral("E21"),
+                                 QJsonObject {{QStringLiteral("Version"), 2020},
+                                              {QStringLiteral("Vorsatz"),
+                                               QJsonObject {{QStringLiteral("Vorgang"), value}}}}}};
+        int bad = 0;
+        for (const Quelvo::Finding &f : checkJSON(json))
+            bad += f.kind == Quelvo::Finding::Kind::BadEnumeration;
+        QCOMPARE(bad, number != 0 ? 0 : 1);
+
+        // The XML reader, where XML can carry the text: Unicode spaces as character references.
+        if (text.contains(QChar(0)) || text.contains(QLatin1Char('\v')))
+            return;
+        QByteArray escaped;
+        for (const QChar c : text)
+            escaped += c.unicode() < 0x80 ? QByteArray(1, char(c.unicode()))
+                                          : "&#x" + QByteArray::number(c.unicode(), 16) + ';';
+        E21_CType d;
+        const Quelvo::Findings read =
+                readXML("<E21 version=\"2020\" "
+                        "xmlns=\"http://finkonsens.de/elster/elstererklaerung/gewstz/e21/v2020\">"
+                        "<Vorsatz xml:space=\"preserve\"><Vorgang>"
+                                + escaped + "</Vorgang></Vorsatz></E21>",
+                        d);
+        QCOMPARE(d.Vorsatz.Vorgang.getValue().value(), expected);
+        if (number != 0) {
+            QVERIFY(read.isEmpty() || read.first().kind == Quelvo::Finding::Kind::BadEnumeration);
+        } else {
+            QCOMPARE(read.size(), 1);
+            QCOMPARE(read.first().kind, Quelvo::Finding::Kind::BadEnumeration);
+            QCOMPARE(read.first().message, message);
+        }
     }
 };
 

@@ -64,6 +64,19 @@ private slots:
         QCOMPARE(summary.out, gstz({QStringLiteral("summary"), example}).out);
     }
 
+    // A text with line breaks at its ends passes through gstz xml and gstz json unchanged.
+    void lineBreaksAtTheEndsComeBack()
+    {
+        const QByteArray json =
+                "{\"E21\": {\"Version\": 2020, \"GewSt1D\": {\"Allg\": {\"Untern\": "
+                "{\"E4100301\": {\"value\": \"\\nMuster\\r\\n\"}}}}}}";
+        const Run xml = gstz({QStringLiteral("xml"), QStringLiteral("-")}, json);
+        QCOMPARE(xml.code, 0);
+        const Run back = gstz({QStringLiteral("json"), QStringLiteral("-")}, xml.out);
+        QVERIFY2(back.code == 0, back.err.constData());
+        QVERIFY2(back.out.contains("\"value\": \"\\nMuster\\r\\n\""), back.out.constData());
+    }
+
     void formsAndFindings_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -124,6 +124,18 @@ E21_CType carried(E21_CType root)
 
 using Build = std::function<void(E21_CType &written, E21_CType &readBack)>;
 
+// @p utf8 in UTF-16, little-endian, with its byte order mark.
+QByteArray utf16(const QByteArray &utf8)
+{
+    const QString text = QString::fromUtf8(utf8);
+    QByteArray out("\xff\xfe", 2);
+    for (const QChar c : text) {
+        out += char(c.unicode() & 0xff);
+        out += char(c.unicode() >> 8);
+    }
+    return out;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Build)
@@ -171,6 +183,53 @@ private slots:
         }
     }
 
+    // What we write, we read back: white space holding a line break at a text's start or end
+    // goes out as data (CDATA, a return as "&#13;"), which no reader takes for indentation;
+    // every other text keeps its bytes.
+    void lineBreaksAtTheEndsRoundTrip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("element"); // as written, compact
+
+        QTest::newRow("line feed first") << "\nDresden" << QByteArray("<![CDATA[\n]]>Dresden");
+        QTest::newRow("line feed last") << "Dresden\n" << QByteArray("Dresden<![CDATA[\n]]>");
+        QTest::newRow("CRLF at both ends")
+                << "\r\nDresden\r\n"
+                << QByteArray("&#13;<![CDATA[\n]]>Dresden&#13;<![CDATA[\n]]>");
+        QTest::newRow("blanks around a line feed")
+                << " \t\n x \n\t " << QByteArray("<![CDATA[ \t\n ]]>x<![CDATA[ \n\t ]]>");
+        QTest::newRow("a line feed only") << "\n" << QByteArray("<![CDATA[\n]]>");
+        QTest::newRow("two returns only") << "\r\r" << QByteArray("&#13;&#13;");
+        QTest::newRow("a return last") << "Dresden\r" << QByteArray("Dresden&#13;");
+        // Bytes as ever: no line feed at the ends.
+        QTest::newRow("line feed inside") << "Dres\nden" << QByteArray("Dres\nden");
+        QTest::newRow("blanks at the ends") << " Dresden\t" << QByteArray(" Dresden\t");
+    }
+    void lineBreaksAtTheEndsRoundTrip()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, element);
+        E21_CType tree;
+        tree.GewSt1D.Allg.Untern.E4100301.setValue(text);
+        QVERIFY(xmlOf(tree).contains("<E4100301>" + element + "</E4100301>"));
+        for (const bool pretty : {false, true}) {
+            const QByteArray xml = xmlOf(tree, pretty);
+            E21_CType back;
+            const Findings findings = readXML(xml, back);
+            QVERIFY2(findings.isEmpty(), qPrintable(describe(findings)));
+            QCOMPARE(back.GewSt1D.Allg.Untern.E4100301.getValue(), text);
+            QCOMPARE(xmlOf(back, pretty), xml);
+            // Through a device too, where the reader sees no bytes of its own.
+            QBuffer device;
+            device.setData(xml);
+            QVERIFY(device.open(QIODevice::ReadOnly));
+            QXmlStreamReader reader(&device);
+            E21_CType fromDevice;
+            QVERIFY(readXML(reader, fromDevice).isEmpty());
+            QVERIFY(fromDevice == back);
+        }
+    }
+
     void exampleDeclarationRoundTrips()
     {
         const E21_CType declaration = Fixture::declaration();
@@ -194,6 +253,16 @@ private slots:
 
         const QByteArray untern = "<GewSt1D><Allg><Untern><E4100301>Muster &amp; Co</E4100301>"
                                   "<E4100013>X</E4100013></Untern></Allg></GewSt1D>";
+        // A CDATA section is data, never indentation; so is a carriage return, which reaches a
+        // text only as a reference.
+        QTest::newRow("line breaks at a text's ends in CDATA, a return as a reference")
+                << "<E21 version=\"2020\" xmlns=\"" + ns
+                        + "\"><GewSt1D><Allg><Untern><E4100301><![CDATA[\n]]>Muster &amp; Co"
+                          "</E4100301>\n<E4100013>X</E4100013>\n</Untern></Allg></GewSt1D>"
+                          "<Vorsatz><StNr>1&#13;</StNr></Vorsatz></E21>"
+                << canonical("<GewSt1D><Allg><Untern><E4100301><![CDATA[\n]]>Muster &amp; Co"
+                             "</E4100301><E4100013>X</E4100013></Untern></Allg></GewSt1D>"
+                             "<Vorsatz><StNr>1&#13;</StNr></Vorsatz>");
         QTest::newRow("indented, CRLF, tabs, no XML declaration")
                 << "<E21 version=\"2020\" xmlns=\"" + ns
                         + "\">\r\n\t<GewSt1D>\r\n\t\t<Allg>\r\n\t\t\t<Untern>\r\n"
@@ -378,6 +447,12 @@ private slots:
                 << QStringList {"WrongNamespace E21.Erweiterung", "WrongNamespace E21.GewSt1D",
                                 "WrongNamespace E21.Vorsatz.StNr"}
                 << canonical("<Vorsatz><StNr>2</StNr></Vorsatz>") << 0;
+        QTest::newRow("names beyond ASCII, an XML declaration with all it may hold")
+                << "<?xml version='1.0' encoding='UTF-8' standalone='yes' ?>"
+                        + doc("<Vorsatz><Gr\xc3\xb6\xc3\x9f\x65 \xc3\xa4=\"1\"/><StNr>1</StNr>"
+                              "</Vorsatz>")
+                << QStringList {"UnknownKey E21.Vorsatz.Gr\u00f6\u00dfe"}
+                << canonical("<Vorsatz><StNr>1</StNr></Vorsatz>") << 0;
         QTest::newRow("text where only elements may stand")
                 << doc("Hallo<GewSt1D><Allg> <![CDATA[ ]]> x<Untern><E4100301>A</E4100301>"
                        "</Untern></Allg></GewSt1D>")
@@ -476,9 +551,57 @@ private slots:
                                         << "line 1";
         QByteArray deep = QByteArray("<a>").repeated(2000) + QByteArray("</a>").repeated(2000);
         QTest::newRow("nesting beyond 1024 levels")
-                << open + "<GewSt1D>" + deep + "</GewSt1D></E21>"
+                << open + "<GewSt1D>\n" + deep + "</GewSt1D></E21>"
                 << "TooDeep E21.GewSt1D"
-                << "1024";
+                << "line 2, column 3069: elements nested deeper than 1024";
+        QTest::newRow("another root element, at its place")
+                << "<?xml version=\"1.0\"?>\n<E22 version=\"2020\" xmlns=\"" + ns + "\"/>"
+                << "WrongRoot E21"
+                << "line 2, column ";
+
+        // XML's grammar where Qt's reader is lax: the XML declaration, names.
+        const QByteArray body = open + "</E21>";
+        QTest::newRow("namespace in the XML declaration")
+                << "<?xml version=\"1.0\" xmlns=\"urn:x\"?>" + body << "NotWellFormed E21"
+                << "line 1, column 21: the XML declaration may hold version, encoding and "
+                   "standalone, in that order";
+        QTest::newRow("encoding before version")
+                << "<?xml encoding=\"UTF-8\" version=\"1.0\"?>" + body << "NotWellFormed E21"
+                << "line 1, column 7: the XML declaration";
+        QTest::newRow("standalone twice")
+                << "<?xml version=\"1.0\" standalone=\"no\" standalone=\"no\"?>" + body
+                << "NotWellFormed E21"
+                << "line 1, column 37: the XML declaration";
+        QTest::newRow("standalone neither yes nor no")
+                << "<?xml version='1.0' standalone='maybe'?>" + body << "NotWellFormed E21"
+                << "line 1, column 33: a value the XML declaration's standalone cannot have";
+        QTest::newRow("version no number")
+                << "<?xml version=\"one\"?>" + body << "NotWellFormed E21"
+                << "line 1, column 16: a value the XML declaration's version cannot have";
+        QTest::newRow("backtick in an attribute name")
+                << open + "\n<Vorsatz a`b=\"1\"/></E21>"
+                << "NotWellFormed E21"
+                << "line 2, column 11: U+0060 in the name 'a`b': no XML name";
+        QTest::newRow("element named by a full stop")
+                << open + "\n<.></.></E21>"
+                << "NotWellFormed E21"
+                << "line 2, column 2: U+002E in the name '.': no XML name";
+        QTest::newRow("name starting with a digit") << open + "<Vorsatz></1Vorsatz></E21>"
+                                                    << "NotWellFormed E21"
+                                                    << "column 102: U+0031 in the name '1Vorsatz'";
+        QTest::newRow("a tag without a name") << open + "< Vorsatz/></E21>"
+                                              << "NotWellFormed E21"
+                                              << "column 92: a tag without a name";
+        // Columns in characters, as the JSON reader counts them: an emoji is one.
+        QTest::newRow("column after an emoji")
+                << open + "\n<Vorsatz><StNr>\xf0\x9f\x98\x80</StNr></Vorsat></E21>"
+                << "NotWellFormed E21.Vorsatz"
+                << "line 2, column 32: ";
+        QTest::newRow("column after an emoji, UTF-16")
+                << utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + open
+                         + "\n<Vorsatz><StNr>\xf0\x9f\x98\x80</StNr></Vorsat></E21>")
+                << "NotWellFormed E21.Vorsatz"
+                << "line 2, column 32: ";
     }
     void refusedDocuments()
     {
