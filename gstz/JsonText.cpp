@@ -175,7 +175,8 @@ private:
     {
         while (m_i < m_n) {
             const char c = m_s[m_i];
-            if (c == '\n') {
+            // A line ends at LF, CR LF or CR alone.
+            if (c == '\n' || (c == '\r' && (m_i + 1 >= m_n || m_s[m_i + 1] != '\n'))) {
                 ++m_line;
                 m_lineStart = m_i + 1;
                 m_lineContinuations = m_continuations;
@@ -603,7 +604,7 @@ private:
             // The key decoded by the parser the document is read with: the same text it sees.
             // The escapes are sound by now, so Qt 5 and Qt 6 decode them alike.
             const QByteArray wrapped = '[' + m_text.mid(from - 1, to - from + 2) + ']';
-            *out = QJsonDocument::fromJson(wrapped).array().at(0).toString().toUtf8();
+            *out = parseJSON(wrapped).array().at(0).toString().toUtf8();
         }
         return true;
     }
@@ -788,6 +789,28 @@ JSONRefusal checkJSONGrammar(const QByteArray &text, Quelvo::Findings *findings)
             : QCoreApplication::translate("Quelvo::Check",
                                           "the document is a JSON number, not an object");
     return refusal;
+}
+
+QJsonDocument parseJSON(const QByteArray &text, QJsonParseError *error)
+{
+    // A U+FEFF past a leading byte order mark can stand only inside a text (anywhere else the
+    // grammar refuses it); written as its escape, Qt's parsers keep it. In UTF-8 its three bytes
+    // are always that character, never part of another.
+    static const QByteArray mark("\xEF\xBB\xBF");
+    const int from = text.startsWith(mark) ? 3 : 0;
+    int at = text.indexOf(mark, from);
+    if (at < 0)
+        return QJsonDocument::fromJson(text, error);
+    QByteArray kept;
+    kept.reserve(text.size() + 16);
+    int done = 0;
+    for (; at >= 0; at = text.indexOf(mark, done)) {
+        kept.append(text.constData() + done, at - done);
+        kept.append("\\ufeff", 6);
+        done = at + 3;
+    }
+    kept.append(text.constData() + done, text.size() - done);
+    return QJsonDocument::fromJson(kept, error);
 }
 
 Quelvo::Findings checkJSONText(const QByteArray &text)

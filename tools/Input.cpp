@@ -244,13 +244,20 @@ bool readAll(const QString &path, QByteArray *data, QString *error, Refusal *ref
 #endif
 }
 
-/// Line and column (from 1, in characters) of the byte @p offset of @p data.
+/// Line and column (from 1, in characters) of the byte @p offset of @p data; a line ends at
+/// LF, CR LF or CR.
 QString position(const QByteArray &data, int offset)
 {
-    const QByteArray before = data.left(offset);
-    const int lineStart = before.lastIndexOf('\n') + 1;
-    const int line = before.count('\n') + 1;
-    const int column = QString::fromUtf8(before.mid(lineStart)).size() + 1;
+    int line = 1;
+    int lineStart = 0;
+    for (int i = 0; i < offset; ++i) {
+        if (data[i] == '\n' || (data[i] == '\r' && (i + 1 >= data.size() || data[i + 1] != '\n'))) {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    const int column =
+            QString::fromUtf8(data.constData() + lineStart, offset - lineStart).size() + 1;
     return QStringLiteral("%1:%2").arg(line).arg(column);
 }
 
@@ -264,7 +271,140 @@ QString jsonText(const QJsonValue &value)
                     + QCoreApplication::translate("gstz", "… (%1 characters)").arg(text.size());
 }
 
+/// The character @p c, for a message: "U+D800".
+QString codePoint(char32_t c)
+{
+    return QStringLiteral("U+")
+            + QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+}
+
 } // namespace
+
+Decoded decodeUnicode(const QByteArray &data, QString *text, UnicodeFault *fault, qsizetype limit)
+{
+    const auto starts = [&](const char *mark, int size) {
+        return data.size() >= size && std::equal(mark, mark + size, data.constData());
+    };
+    int width = 0;
+    bool little = false;
+    if (starts("\x00\x00\xfe\xff", 4))
+        width = 4, fault->encoding = QStringLiteral("UTF-32BE");
+    else if (starts("\xff\xfe\x00\x00", 4))
+        width = 4, little = true, fault->encoding = QStringLiteral("UTF-32LE");
+    else if (starts("\xfe\xff", 2))
+        width = 2, fault->encoding = QStringLiteral("UTF-16BE");
+    else if (starts("\xff\xfe", 2))
+        width = 2, little = true, fault->encoding = QStringLiteral("UTF-16LE");
+    else
+        return fault->encoding.clear(), Decoded::Unmarked;
+    const bool whole = limit < 0 || limit >= data.size();
+    const qsizetype size = whole ? data.size() : limit;
+    const auto *p = reinterpret_cast<const unsigned char *>(data.constData());
+    const auto unitAt = [&](qsizetype i) {
+        char32_t unit = 0;
+        for (int b = 0; b < width; ++b)
+            unit = (unit << 8) | p[little ? i + width - 1 - b : i + b];
+        return unit;
+    };
+    // The place of each character, counted as it is decoded, for a fault's line and column.
+    int line = 1;
+    int column = 1;
+    bool afterCr = false;
+    const auto refuse = [&](qsizetype at, const QString &reason) {
+        fault->offset = at;
+        fault->line = line;
+        fault->column = column;
+        fault->reason = reason;
+        return Decoded::Refused;
+    };
+    text->clear();
+    text->reserve(int((size - width) / width));
+    qsizetype i = width;
+    for (; i + width <= size; i += width) {
+        char32_t c = unitAt(i);
+        if (width == 2 && c >= 0xd800 && c <= 0xdbff) {
+            if (i + 2 * width > size) {
+                if (!whole)
+                    break; // its second half may follow the part looked at
+                return refuse(i,
+                              QCoreApplication::translate(
+                                      "gstz",
+                                      "%1 at byte %2 is the first half of a character (a high "
+                                      "surrogate) without its second: no character")
+                                      .arg(codePoint(c))
+                                      .arg(i + 1));
+            }
+            const char32_t low = unitAt(i + width);
+            if (low < 0xdc00 || low > 0xdfff)
+                return refuse(i,
+                              QCoreApplication::translate(
+                                      "gstz",
+                                      "%1 at byte %2 is the first half of a character (a high "
+                                      "surrogate) without its second: no character")
+                                      .arg(codePoint(c))
+                                      .arg(i + 1));
+            text->append(QChar(char16_t(c)));
+            text->append(QChar(char16_t(low)));
+            i += width;
+            c = QChar::surrogateToUcs4(char16_t(c), char16_t(low));
+        } else if (width == 2 && c >= 0xdc00 && c <= 0xdfff) {
+            return refuse(i,
+                          QCoreApplication::translate(
+                                  "gstz",
+                                  "%1 at byte %2 is the second half of a character (a low "
+                                  "surrogate) without its first: no character")
+                                  .arg(codePoint(c))
+                                  .arg(i + 1));
+        } else if (c > 0x10ffff) {
+            return refuse(
+                    i,
+                    QCoreApplication::translate(
+                            "gstz", "the unit 0x%1 at byte %2 is beyond U+10FFFF: no character")
+                            .arg(uint(c), 8, 16, QLatin1Char('0'))
+                            .arg(i + 1));
+        } else if (c >= 0xd800 && c <= 0xdfff) {
+            return refuse(i,
+                          QCoreApplication::translate(
+                                  "gstz",
+                                  "%1 at byte %2 is half of a character (a surrogate), which "
+                                  "UTF-32 does not write: no character")
+                                  .arg(codePoint(c))
+                                  .arg(i + 1));
+        } else if (QChar::requiresSurrogates(c)) {
+            text->append(QChar(QChar::highSurrogate(c)));
+            text->append(QChar(QChar::lowSurrogate(c)));
+        } else {
+            text->append(QChar(char16_t(c)));
+        }
+        if (c == '\n' && afterCr) {
+            afterCr = false;
+        } else if (c == '\n' || c == '\r') {
+            ++line;
+            column = 1;
+            afterCr = c == '\r';
+        } else {
+            ++column;
+            afterCr = false;
+        }
+    }
+    if (whole && i < size)
+        return refuse(i,
+                      QCoreApplication::translate("gstz",
+                                                  "the last unit has %1 of its %2 bytes: the "
+                                                  "input ends inside a character")
+                              .arg(size - i)
+                              .arg(width));
+    return Decoded::Text;
+}
+
+QString unicodeFaultLine(const QString &name, const UnicodeFault &fault)
+{
+    return QCoreApplication::translate("gstz", "%1:%2:%3: not %4: %5")
+            .arg(name)
+            .arg(fault.line)
+            .arg(fault.column)
+            .arg(fault.encoding, fault.reason);
+}
 
 bool readDocument(const QString &path, QJsonDocument *document, QString *error, XmlSource *xml,
                   bool *unreadable)
@@ -278,19 +418,22 @@ bool readDocument(const QString &path, QJsonDocument *document, QString *error, 
             *unreadable = refusal == Refusal::Unreadable || refusal == Refusal::TooLarge;
         return false;
     }
+    // A file saved as UTF-16 or UTF-32 with its byte order mark is read as the same text; a
+    // unit that is no character is refused where it stands, for XML as for JSON.
+    QString text;
+    UnicodeFault fault;
+    const Decoded decoded = decodeUnicode(data, &text, &fault);
+    if (decoded == Decoded::Refused) {
+        *error = unicodeFaultLine(displayName(path), fault);
+        return false;
+    }
     if (xml && (xml->isXml = isXmlInput(data, xml->form))) {
         *xml = {xml->form, true, data, displayName(path), {}};
         return true;
     }
-    // JSON is UTF-8; a file saved as UTF-16 or UTF-32 with its byte order mark is read as the
-    // same text.
-    QString text, encoding;
-    if (decodeUnicode(data, &text, &encoding)) {
+    if (decoded == Decoded::Text) {
         data = text.toUtf8();
-    } else if (!encoding.isEmpty()) {
-        *error = QCoreApplication::translate("gstz", "%1: not %2: %3 holds no character")
-                         .arg(displayName(path), encoding, text);
-        return false;
+        text = QString();
     }
     if (xml)
         xml->data = data; // for the checks of the text itself (keys given twice)
@@ -308,10 +451,14 @@ bool readDocument(const QString &path, QJsonDocument *document, QString *error, 
     if (grammar.reason == JSONRefusal::Reason::NotObject) {
         *error = QCoreApplication::translate("gstz", "%1: not a declaration: %2")
                          .arg(displayName(path), grammar.message);
+        // For check --json: the kind the library's text check gives it.
+        if (xml)
+            xml->findings = {Quelvo::Finding {QStringLiteral("E21"),
+                                              Quelvo::Finding::Kind::WrongRoot, *error}};
         return false;
     }
     QJsonParseError parseError;
-    *document = QJsonDocument::fromJson(data, &parseError);
+    *document = Schema::parseJSON(data, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         // Text the grammar admits and Qt's parser still refuses (none is known): said without
         // the parser's own words.

@@ -163,16 +163,8 @@
         <translation>… (%1 Zeichen)</translation>
     </message>
     <message>
-        <source>%1: not %2: %3 holds no character</source>
-        <translation>%1: kein gültiges %2: %3 ergibt kein Zeichen</translation>
-    </message>
-    <message>
         <source>%1: &quot;Version&quot; is the text %2; it must be the number %3</source>
         <translation>%1: &quot;Version&quot; ist der Text %2; erwartet wird die Zahl %3</translation>
-    </message>
-    <message>
-        <source>byte %1</source>
-        <translation>Byte %1</translation>
     </message>
     <message>
         <source>%1 has 1 finding, which the summary does not show; see it with: gstz check %2</source>
@@ -519,6 +511,38 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
     <message>
         <source>no scale</source>
         <translation>ohne Maßstab</translation>
+    </message>
+    <message>
+        <source>out of memory: this machine cannot hold the input</source>
+        <translation>Speicher erschöpft: dieser Rechner fasst die Eingabe nicht</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2 is the first half of a character (a high surrogate) without its second: no character</source>
+        <translation>%1 bei Byte %2 ist die erste Hälfte eines Zeichens (ein hohes Surrogat) ohne die zweite: kein Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2 is the second half of a character (a low surrogate) without its first: no character</source>
+        <translation>%1 bei Byte %2 ist die zweite Hälfte eines Zeichens (ein niedriges Surrogat) ohne die erste: kein Zeichen</translation>
+    </message>
+    <message>
+        <source>the unit 0x%1 at byte %2 is beyond U+10FFFF: no character</source>
+        <translation>die Einheit 0x%1 bei Byte %2 liegt jenseits von U+10FFFF: kein Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2 is half of a character (a surrogate), which UTF-32 does not write: no character</source>
+        <translation>%1 bei Byte %2 ist die Hälfte eines Zeichens (ein Surrogat), die UTF-32 nicht schreibt: kein Zeichen</translation>
+    </message>
+    <message>
+        <source>the last unit has %1 of its %2 bytes: the input ends inside a character</source>
+        <translation>die letzte Einheit hat %1 ihrer %2 Bytes: die Eingabe endet mitten in einem Zeichen</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3: not %4: %5</source>
+        <translation>%1:%2:%3: kein gültiges %4: %5</translation>
+    </message>
+    <message>
+        <source>byte %1 (line %2, column %3)</source>
+        <translation>Byte %1 (Zeile %2, Spalte %3)</translation>
     </message>
 </context>
 <context>
