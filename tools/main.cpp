@@ -158,11 +158,10 @@ int main(int argc, char *argv[])
     } catch (const std::bad_alloc &) {
         // The input bound keeps a declaration within a machine's memory; on a machine that
         // holds less, the end is still a message and an exit code, never an abort.
-        Tool::printLine(
-                stderr,
-                QStringLiteral("gstz: ")
-                        + QCoreApplication::translate(
-                                "gstz", "out of memory: this machine cannot hold the input"));
+        Tool::printLine(stderr,
+                        QStringLiteral("gstz: ")
+                                + QCoreApplication::translate(
+                                        "gstz", "not enough memory to read the input"));
         return 1;
     }
 }

@@ -513,8 +513,8 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
         <translation>ohne Maßstab</translation>
     </message>
     <message>
-        <source>out of memory: this machine cannot hold the input</source>
-        <translation>Speicher erschöpft: dieser Rechner fasst die Eingabe nicht</translation>
+        <source>not enough memory to read the input</source>
+        <translation>nicht genug Speicher, um die Eingabe zu lesen</translation>
     </message>
     <message>
         <source>%1 at byte %2 is the first half of a character (a high surrogate) without its second: no character</source>

@@ -287,7 +287,7 @@ private slots:
                  in},
                 {}, QStringLiteral("C.UTF-8"));
         QCOMPARE(run.code, 1);
-        QVERIFY2(run.err.endsWith("gstz: out of memory: this machine cannot hold the input\n"),
+        QVERIFY2(run.err.endsWith("gstz: not enough memory to read the input\n"),
                  run.err.constData());
     }
 
