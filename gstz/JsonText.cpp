@@ -11,6 +11,7 @@
 
 #include "record/Check.h"
 #include "record/FindingBound.h"
+#include "record/Utf8.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -218,38 +219,7 @@ private:
     /// The length of the UTF-8 sequence at @p i, or 0 where the bytes there are none.
     int utf8At(int i) const
     {
-        const auto b = [&](int k) {
-            return static_cast<unsigned char>(m_s[k]);
-        };
-        const unsigned char c = b(i);
-        if (c < 0x80)
-            return 1;
-        int length = 0;
-        unsigned char low = 0x80, high = 0xBF; // the range of the second byte
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            if (c == 0xE0)
-                low = 0xA0; // no overlong form
-            else if (c == 0xED)
-                high = 0x9F; // no surrogate
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            if (c == 0xF0)
-                low = 0x90;
-            else if (c == 0xF4)
-                high = 0x8F; // nothing beyond U+10FFFF
-        } else {
-            return 0;
-        }
-        if (i + length > m_n || b(i + 1) < low || b(i + 1) > high)
-            return 0;
-        for (int k = 2; k < length; ++k) {
-            if ((b(i + k) & 0xC0) != 0x80)
-                return 0;
-        }
-        return length;
+        return Record::utf8Length(reinterpret_cast<const unsigned char *>(m_s), i, m_n);
     }
 
     bool notUtf8(int i)

@@ -38,6 +38,36 @@ QString displayName(const QString &path)
     return path == QLatin1String("-") ? QStringLiteral("<stdin>") : path;
 }
 
+/// The byte order mark that opens an input: its length and the width and order of the units
+/// it announces (width 1 for UTF-8 and for no mark at all).
+struct Mark
+{
+    int length = 0;
+    int width = 1;
+    bool little = false;
+    const char *name = nullptr; ///< "UTF-16LE", ...; null for UTF-8 and for none
+};
+
+/// The one reader of byte order marks: UTF-32 first, whose little-endian mark begins as
+/// UTF-16's does.
+Mark markOf(const unsigned char *p, qsizetype size)
+{
+    const auto starts = [&](std::initializer_list<unsigned char> bytes) {
+        return size >= qsizetype(bytes.size()) && std::equal(bytes.begin(), bytes.end(), p);
+    };
+    if (starts({0x00, 0x00, 0xfe, 0xff}))
+        return {4, 4, false, "UTF-32BE"};
+    if (starts({0xff, 0xfe, 0x00, 0x00}))
+        return {4, 4, true, "UTF-32LE"};
+    if (starts({0xfe, 0xff}))
+        return {2, 2, false, "UTF-16BE"};
+    if (starts({0xff, 0xfe}))
+        return {2, 2, true, "UTF-16LE"};
+    if (starts({0xef, 0xbb, 0xbf}))
+        return {3, 1, false, nullptr};
+    return {};
+}
+
 /// How the start of an input reads so far.
 enum class Start { Open, Declaration, Refused };
 
@@ -54,22 +84,10 @@ Start startOf(const QByteArray &data, qsizetype *position, bool complete = false
     if (!complete && size < 4 && size > 0
         && (p[0] == 0x00 || p[0] == 0xfe || p[0] == 0xff || p[0] == 0xef))
         return Start::Open;
-    const auto starts = [&](std::initializer_list<unsigned char> mark) {
-        return size >= qsizetype(mark.size()) && std::equal(mark.begin(), mark.end(), p);
-    };
-    int width = 1;
-    bool little = false;
-    qsizetype i = 0;
-    if (starts({0x00, 0x00, 0xfe, 0xff}))
-        width = 4, i = 4;
-    else if (starts({0xff, 0xfe, 0x00, 0x00}))
-        width = 4, little = true, i = 4;
-    else if (starts({0xfe, 0xff}))
-        width = 2, i = 2;
-    else if (starts({0xff, 0xfe}))
-        width = 2, little = true, i = 2;
-    else if (starts({0xef, 0xbb, 0xbf}))
-        i = 3;
+    const Mark mark = markOf(p, size);
+    const int width = mark.width;
+    const bool little = mark.little;
+    qsizetype i = mark.length;
     for (i = std::max(i, *position); i + width <= size; i += width) {
         char32_t unit = 0;
         for (int b = 0; b < width; ++b)
@@ -282,24 +300,15 @@ QString codePoint(char32_t c)
 
 Decoded decodeUnicode(const QByteArray &data, QString *text, UnicodeFault *fault, qsizetype limit)
 {
-    const auto starts = [&](const char *mark, int size) {
-        return data.size() >= size && std::equal(mark, mark + size, data.constData());
-    };
-    int width = 0;
-    bool little = false;
-    if (starts("\x00\x00\xfe\xff", 4))
-        width = 4, fault->encoding = QStringLiteral("UTF-32BE");
-    else if (starts("\xff\xfe\x00\x00", 4))
-        width = 4, little = true, fault->encoding = QStringLiteral("UTF-32LE");
-    else if (starts("\xfe\xff", 2))
-        width = 2, fault->encoding = QStringLiteral("UTF-16BE");
-    else if (starts("\xff\xfe", 2))
-        width = 2, little = true, fault->encoding = QStringLiteral("UTF-16LE");
-    else
+    const auto *p = reinterpret_cast<const unsigned char *>(data.constData());
+    const Mark mark = markOf(p, data.size());
+    if (!mark.name)
         return fault->encoding.clear(), Decoded::Unmarked;
+    fault->encoding = QLatin1String(mark.name);
+    const int width = mark.width;
+    const bool little = mark.little;
     const bool whole = limit < 0 || limit >= data.size();
     const qsizetype size = whole ? data.size() : limit;
-    const auto *p = reinterpret_cast<const unsigned char *>(data.constData());
     const auto unitAt = [&](qsizetype i) {
         char32_t unit = 0;
         for (int b = 0; b < width; ++b)
