@@ -53,7 +53,7 @@ enum class Decoded {
 /// with the byte order mark of either, decodes what follows the mark, of at most @p limit bytes
 /// of @p data (-1: all, and then a last unit cut short is refused), into @p text: a lone
 /// surrogate, a unit beyond U+10FFFF or a UTF-32 surrogate is refused at its place in @p fault,
-/// never replaced.
+/// never replaced. Whenever there is a mark, @p fault names its encoding.
 Decoded decodeUnicode(const QByteArray &data, QString *text, UnicodeFault *fault,
                       qsizetype limit = -1);
 
