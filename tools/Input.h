@@ -12,7 +12,7 @@ namespace Quelvo::GSTZ::Tool {
 /// The largest input read, in bytes: 400 MB. The largest lawful declaration (99 999
 /// municipality parts with five scales each, five scales in the settings, every text at its
 /// longest) is 280 MB as gstz json writes it and 108 MB as indented XML; the limit leaves room
-/// for wider indentation and escaped characters. Reading costs up to 11 times the input, and
+/// for wider indentation and escaped characters. Reading costs up to 12 times the input, and
 /// diff reads two: at this limit two commands at once still fit a machine of 24 GB
 /// (docs/performance.md). Builds that cost more per byte (the sanitizers) or hold less (32
 /// bits) read less; QUELVO_GSTZ_INPUT_LIMIT_MB sets it for a build.

@@ -273,22 +273,31 @@ private slots:
         QFETCH(QString, command);
         QTemporaryDir dir;
         const QString in = dir.filePath(QStringLiteral("zeros.json"));
-        // 10 million numbers in 20 MB: a QJsonDocument of some hundred MB.
+        // 20 million numbers in 40 MB: a QJsonDocument of some hundred MB.
         QByteArray zeros = "{\"E21\": {\"Version\": 2020}, \"x\": [";
-        zeros += QByteArray("0,").repeated(10 * 1000 * 1000);
+        zeros += QByteArray("0,").repeated(20 * 1000 * 1000);
         zeros += "0]}";
         QVERIFY(write(in, zeros));
-        const QString args = command == QLatin1String("diff") ? QStringLiteral("diff \"$1\" \"$1\"")
-                                                              : command + QStringLiteral(" \"$1\"");
-        const ProgramRun run = runProgram(
-                QStringLiteral("/bin/sh"),
-                {QStringLiteral("-c"),
-                 QStringLiteral("ulimit -v 250000 && exec \"$0\" %1 >/dev/null").arg(args), program,
-                 in},
-                {}, QStringLiteral("C.UTF-8"));
-        QCOMPARE(run.code, 1);
-        QVERIFY2(run.err.endsWith("gstz: not enough memory to read the input\n"),
-                 run.err.constData());
+        const QString example = QStringLiteral(QUELVO_SOURCE_DIR "/examples/declaration.json");
+        // The example first: within the same limit the program runs and reads.
+        for (const QString &file : {example, in}) {
+            const QString args = command == QLatin1String("diff")
+                    ? QStringLiteral("diff \"$1\" \"$1\"")
+                    : command + QStringLiteral(" \"$1\"");
+            const ProgramRun run = runProgram(
+                    QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("ulimit -v 200000 && exec \"$0\" %1 >/dev/null").arg(args),
+                     program, file},
+                    {}, QStringLiteral("C.UTF-8"));
+            if (file == example) {
+                QVERIFY2(run.code == 0, run.err.constData());
+                continue;
+            }
+            QCOMPARE(run.code, 1);
+            QVERIFY2(run.err.endsWith("gstz: not enough memory to read the input\n"),
+                     run.err.constData());
+        }
     }
 
     // Valid JSON that is no object is no declaration; check --json names it WrongRoot, as the
