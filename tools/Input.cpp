@@ -49,8 +49,9 @@ struct Mark
 };
 
 /// The one reader of byte order marks: UTF-32 first, whose little-endian mark begins as
-/// UTF-16's does.
-Mark markOf(const unsigned char *p, qsizetype size)
+/// UTF-16's does. With @p xml, a document without a mark is known by how its first "<?" (or
+/// "<") is written, as XML documents of UTF-16 and UTF-32 may be.
+Mark markOf(const unsigned char *p, qsizetype size, bool xml = false)
 {
     const auto starts = [&](std::initializer_list<unsigned char> bytes) {
         return size >= qsizetype(bytes.size()) && std::equal(bytes.begin(), bytes.end(), p);
@@ -65,6 +66,14 @@ Mark markOf(const unsigned char *p, qsizetype size)
         return {2, 2, true, "UTF-16LE"};
     if (starts({0xef, 0xbb, 0xbf}))
         return {3, 1, false, nullptr};
+    if (xml && starts({0x00, 0x00, 0x00, '<'}))
+        return {0, 4, false, "UTF-32BE"};
+    if (xml && starts({'<', 0x00, 0x00, 0x00}))
+        return {0, 4, true, "UTF-32LE"};
+    if (xml && starts({0x00, '<', 0x00, '?'}))
+        return {0, 2, false, "UTF-16BE"};
+    if (xml && starts({'<', 0x00, '?', 0x00}))
+        return {0, 2, true, "UTF-16LE"};
     return {};
 }
 
@@ -298,10 +307,11 @@ QString codePoint(char32_t c)
 
 } // namespace
 
-Decoded decodeUnicode(const QByteArray &data, QString *text, UnicodeFault *fault, qsizetype limit)
+Decoded decodeUnicode(const QByteArray &data, QString *text, UnicodeFault *fault, qsizetype limit,
+                      bool xml)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(data.constData());
-    const Mark mark = markOf(p, data.size());
+    const Mark mark = markOf(p, data.size(), xml);
     if (!mark.name)
         return fault->encoding.clear(), Decoded::Unmarked;
     fault->encoding = QLatin1String(mark.name);
@@ -327,8 +337,8 @@ Decoded decodeUnicode(const QByteArray &data, QString *text, UnicodeFault *fault
         return Decoded::Refused;
     };
     text->clear();
-    text->reserve(int((size - width) / width));
-    qsizetype i = width;
+    text->reserve(int((size - mark.length) / width));
+    qsizetype i = mark.length;
     for (; i + width <= size; i += width) {
         char32_t c = unitAt(i);
         if (width == 2 && c >= 0xd800 && c <= 0xdbff) {
@@ -437,6 +447,12 @@ bool readDocument(const QString &path, QJsonDocument *document, QString *error, 
         return false;
     }
     if (xml && (xml->isXml = isXmlInput(data, xml->form))) {
+        // XML of UTF-16 or UTF-32 may come without a mark, known by how its "<?" is written.
+        if (decoded == Decoded::Unmarked
+            && decodeUnicode(data, &text, &fault, -1, true) == Decoded::Refused) {
+            *error = unicodeFaultLine(displayName(path), fault);
+            return false;
+        }
         *xml = {xml->form, true, data, displayName(path), {}};
         return true;
     }

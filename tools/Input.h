@@ -53,9 +53,10 @@ enum class Decoded {
 /// with the byte order mark of either, decodes what follows the mark, of at most @p limit bytes
 /// of @p data (-1: all, and then a last unit cut short is refused), into @p text: a lone
 /// surrogate, a unit beyond U+10FFFF or a UTF-32 surrogate is refused at its place in @p fault,
-/// never replaced. Whenever there is a mark, @p fault names its encoding.
+/// never replaced. Whenever there is a mark, @p fault names its encoding. With @p xml, an XML
+/// document without a mark whose "<?" (or "<") is written in UTF-16 or UTF-32 is decoded so too.
 Decoded decodeUnicode(const QByteArray &data, QString *text, UnicodeFault *fault,
-                      qsizetype limit = -1);
+                      qsizetype limit = -1, bool xml = false);
 
 /// One line for a fault of decodeUnicode(): "NAME:LINE:COLUMN: not ENCODING: REASON".
 QString unicodeFaultLine(const QString &name, const UnicodeFault &fault);

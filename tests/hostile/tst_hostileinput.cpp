@@ -138,6 +138,15 @@ private slots:
         QTest::newRow("XML, UTF-16BE, an odd last byte")
                 << QStringLiteral("xml") << encoded(xmlWith(QStringLiteral("x")), 2, false) + 'x'
                 << QStringLiteral(":4:1: not UTF-16BE: ") + cut.arg(1).arg(2);
+        // XML may come without a mark, known by how its "<?" is written.
+        QTest::newRow("XML, UTF-16LE without a mark, a low surrogate alone")
+                << QStringLiteral("xml")
+                << encoded(xmlWith(low + QStringLiteral("x")), 2, true).mid(2)
+                << QStringLiteral(":3:19: not UTF-16LE: ") + lowAlone.arg(299);
+        QTest::newRow("XML, UTF-16LE without a mark, an odd last byte")
+                << QStringLiteral("xml")
+                << encoded(xmlWith(QStringLiteral("x")), 2, true).mid(2) + 'x'
+                << QStringLiteral(":4:1: not UTF-16LE: ") + cut.arg(1).arg(2);
         QTest::newRow("CSV, UTF-16LE, a high surrogate alone")
                 << QStringLiteral("csv")
                 << encoded(QStringLiteral("Nummer;Gemeinde\n1;a") + high + QStringLiteral("b\n"), 2,
