@@ -54,7 +54,7 @@ bool isDeclaration(const QByteArray &bytes)
     if (Schema::checkJSONGrammar(bytes).refused())
         return false;
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    const QJsonDocument document = Schema::parseJSON(bytes, &error);
     const QJsonValue root = document.object().value(QStringLiteral("E21"));
     return error.error == QJsonParseError::NoError && document.isObject() && root.isObject()
             && root.toObject().value(QStringLiteral("Version")) == QJsonValue(2020);
@@ -69,7 +69,7 @@ QString checkReading(const Reading &r, const QByteArray &bytes, const QString &n
                         : QStringLiteral("refused a declaration of version 2020: ") + r.error);
     if (r.ok) {
         Declaration expected = before();
-        expected.readJSON(QJsonDocument::fromJson(bytes).object());
+        expected.readJSON(Schema::parseJSON(bytes).object());
         if (!(r.declaration == expected))
             return where + QStringLiteral("read otherwise than the library reads the object");
         if (!r.error.isEmpty())

@@ -8,7 +8,9 @@
 #include "record/Finding.h"
 
 #include <QByteArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -56,6 +58,13 @@ struct JSONRefusal
 /// in the text, whatever its nesting.
 QUELVO_GSTZ_EXPORT JSONRefusal checkJSONGrammar(const QByteArray &text,
                                                 Quelvo::Findings *findings = nullptr);
+
+/// Parses @p text as QJsonDocument::fromJson() does, but keeping every character: Qt's parsers
+/// drop a U+FEFF that opens a text ("\uFEFF" written as the character itself), which here is
+/// kept as any other character; only a byte order mark before the value is read over. For text
+/// that checkJSONGrammar() admits, the document then holds exactly what the text says.
+QUELVO_GSTZ_EXPORT QJsonDocument parseJSON(const QByteArray &text,
+                                           QJsonParseError *error = nullptr);
 
 /// Checks the text of a JSON document for what its QJsonObject cannot show, beside checkJSON():
 /// text that breaks the JSON grammar, as checkJSONGrammar() reads it (one NotWellFormed at

@@ -11,6 +11,7 @@
 
 #include "record/Check.h"
 #include "record/FindingBound.h"
+#include "record/Utf8.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -175,7 +176,8 @@ private:
     {
         while (m_i < m_n) {
             const char c = m_s[m_i];
-            if (c == '\n') {
+            // A line ends at LF, CR LF or CR alone.
+            if (c == '\n' || (c == '\r' && (m_i + 1 >= m_n || m_s[m_i + 1] != '\n'))) {
                 ++m_line;
                 m_lineStart = m_i + 1;
                 m_lineContinuations = m_continuations;
@@ -217,38 +219,7 @@ private:
     /// The length of the UTF-8 sequence at @p i, or 0 where the bytes there are none.
     int utf8At(int i) const
     {
-        const auto b = [&](int k) {
-            return static_cast<unsigned char>(m_s[k]);
-        };
-        const unsigned char c = b(i);
-        if (c < 0x80)
-            return 1;
-        int length = 0;
-        unsigned char low = 0x80, high = 0xBF; // the range of the second byte
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            if (c == 0xE0)
-                low = 0xA0; // no overlong form
-            else if (c == 0xED)
-                high = 0x9F; // no surrogate
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            if (c == 0xF0)
-                low = 0x90;
-            else if (c == 0xF4)
-                high = 0x8F; // nothing beyond U+10FFFF
-        } else {
-            return 0;
-        }
-        if (i + length > m_n || b(i + 1) < low || b(i + 1) > high)
-            return 0;
-        for (int k = 2; k < length; ++k) {
-            if ((b(i + k) & 0xC0) != 0x80)
-                return 0;
-        }
-        return length;
+        return Record::utf8Length(reinterpret_cast<const unsigned char *>(m_s), i, m_n);
     }
 
     bool notUtf8(int i)
@@ -603,7 +574,7 @@ private:
             // The key decoded by the parser the document is read with: the same text it sees.
             // The escapes are sound by now, so Qt 5 and Qt 6 decode them alike.
             const QByteArray wrapped = '[' + m_text.mid(from - 1, to - from + 2) + ']';
-            *out = QJsonDocument::fromJson(wrapped).array().at(0).toString().toUtf8();
+            *out = parseJSON(wrapped).array().at(0).toString().toUtf8();
         }
         return true;
     }
@@ -788,6 +759,28 @@ JSONRefusal checkJSONGrammar(const QByteArray &text, Quelvo::Findings *findings)
             : QCoreApplication::translate("Quelvo::Check",
                                           "the document is a JSON number, not an object");
     return refusal;
+}
+
+QJsonDocument parseJSON(const QByteArray &text, QJsonParseError *error)
+{
+    // A U+FEFF past a leading byte order mark can stand only inside a text (anywhere else the
+    // grammar refuses it); written as its escape, Qt's parsers keep it. In UTF-8 its three bytes
+    // are always that character, never part of another.
+    static const QByteArray mark("\xEF\xBB\xBF");
+    const int from = text.startsWith(mark) ? 3 : 0;
+    int at = text.indexOf(mark, from);
+    if (at < 0)
+        return QJsonDocument::fromJson(text, error);
+    QByteArray kept;
+    kept.reserve(text.size() + 16);
+    int done = 0;
+    for (; at >= 0; at = text.indexOf(mark, done)) {
+        kept.append(text.constData() + done, at - done);
+        kept.append("\\ufeff", 6);
+        done = at + 3;
+    }
+    kept.append(text.constData() + done, text.size() - done);
+    return QJsonDocument::fromJson(kept, error);
 }
 
 Quelvo::Findings checkJSONText(const QByteArray &text)

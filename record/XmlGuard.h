@@ -7,6 +7,7 @@
 
 #include "record/Finding.h"
 #include "record/LeafFamily.h"
+#include "record/Utf8.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -347,29 +348,9 @@ inline qsizetype firstBadUtf8(const QByteArray &data)
     const auto *p = reinterpret_cast<const unsigned char *>(data.constData());
     const qsizetype n = data.size();
     for (qsizetype i = 0; i < n;) {
-        const unsigned char b = p[i];
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        // The length of the sequence and the range of its second byte, which excludes overlong
-        // forms, surrogates and code points beyond U+10FFFF.
-        int length = 0;
-        unsigned char low = 0x80, high = 0xbf;
-        if (b >= 0xc2 && b <= 0xdf)
-            length = 2;
-        else if (b >= 0xe0 && b <= 0xef)
-            length = 3, low = b == 0xe0 ? 0xa0 : 0x80, high = b == 0xed ? 0x9f : 0xbf;
-        else if (b >= 0xf0 && b <= 0xf4)
-            length = 4, low = b == 0xf0 ? 0x90 : 0x80, high = b == 0xf4 ? 0x8f : 0xbf;
-        else
+        const int length = utf8Length(p, i, n);
+        if (length == 0)
             return i;
-        if (i + 1 >= n || p[i + 1] < low || p[i + 1] > high)
-            return i;
-        for (int k = 2; k < length; ++k) {
-            if (i + k >= n || (p[i + k] & 0xc0) != 0x80)
-                return i;
-        }
         i += length;
     }
     return -1;

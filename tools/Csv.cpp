@@ -3,20 +3,11 @@
 #include "Input.h"
 #include "XmlInput.h"
 
+#include "record/Utf8.h"
+
 #include <QCoreApplication>
-#include <QFile>
 
 #include <algorithm>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <cstring>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace Quelvo::GSTZ::Tool {
 
@@ -43,31 +34,6 @@ bool isLineBreak(QChar c)
 bool isSeparator(QChar c)
 {
     return c == QLatin1Char(';') || c == QLatin1Char(',') || c == QLatin1Char('\t');
-}
-
-// The length of the UTF-8 character that starts at p[i] and is complete and shortest; 0 if none.
-int utf8Length(const unsigned char *p, qsizetype i, qsizetype size)
-{
-    const unsigned char b = p[i];
-    if (b < 0x80)
-        return 1;
-    int length = b >= 0xc2 && b <= 0xdf ? 2
-            : b >= 0xe0 && b <= 0xef    ? 3
-            : b >= 0xf0 && b <= 0xf4    ? 4
-                                        : 0;
-    if (length == 0 || i + length > size)
-        return 0;
-    // The second byte's range excludes overlong forms, surrogates and values past U+10FFFF.
-    const unsigned char second = p[i + 1];
-    const unsigned char low = b == 0xe0 ? 0xa0 : b == 0xf0 ? 0x90 : 0x80;
-    const unsigned char high = b == 0xed ? 0x9f : b == 0xf4 ? 0x8f : 0xbf;
-    if (second < low || second > high)
-        return 0;
-    for (int k = 2; k < length; ++k) {
-        if ((p[i + k] & 0xc0) != 0x80)
-            return 0;
-    }
-    return length;
 }
 
 } // namespace
@@ -100,7 +66,7 @@ qsizetype firstNonUtf8(const QByteArray &data)
     const auto *p = reinterpret_cast<const unsigned char *>(data.constData());
     const qsizetype size = data.size();
     for (qsizetype i = 0; i < size;) {
-        const int length = utf8Length(p, i, size);
+        const int length = Quelvo::Record::utf8Length(p, i, size);
         if (length == 0)
             return i;
         i += length;
@@ -108,111 +74,11 @@ qsizetype firstNonUtf8(const QByteArray &data)
     return -1;
 }
 
-#ifdef Q_OS_UNIX
-
-namespace {
-
-template<class Call>
-auto retried(Call call)
-{
-    for (;;) {
-        const auto result = call();
-        if (result != -1 || errno != EINTR)
-            return result;
-    }
-}
-
-// All of @p fd, bounded as a declaration is; 0 or the error number, @p tooLarge past the bound.
-int readBounded(int fd, QByteArray *data, bool *tooLarge)
-{
-    struct stat status;
-    if (retried([&] { return ::fstat(fd, &status); }) == 0 && S_ISREG(status.st_mode)) {
-        if (status.st_size > inputLimit) {
-            *tooLarge = true;
-            return 0;
-        }
-        data->reserve(int(status.st_size));
-    }
-    char buffer[65536];
-    for (;;) {
-        const ssize_t size = ::read(fd, buffer, sizeof buffer);
-        if (size == 0)
-            return 0;
-        if (size < 0) {
-            if (errno == EINTR)
-                continue;
-            if (errno != EAGAIN && errno != EWOULDBLOCK)
-                return errno;
-            pollfd watched = {fd, POLLIN, 0};
-            if (retried([&] { return ::poll(&watched, 1, -1); }) < 0)
-                return errno;
-            continue;
-        }
-        if (data->size() + size > inputLimit) {
-            *tooLarge = true;
-            return 0;
-        }
-        data->append(buffer, int(size));
-    }
-}
-
-} // namespace
-
-#endif
-
-// Bounded and retried as a declaration is read; the declaration's reader also refuses a first
-// character that begins no declaration, which a CSV's never does.
+// The CSV comes in as every input does: bounded, retried, the system's reason in the user's
+// language; only the first character is not asked to begin a declaration.
 bool readCsvFile(const QString &path, QByteArray *data, QString *error)
 {
-    const bool input = path == QLatin1String("-");
-    const QString name = input ? QStringLiteral("<stdin>") : path;
-    bool tooLarge = false;
-    QString reason;
-#ifdef Q_OS_UNIX
-    int code = 0;
-    int fd = STDIN_FILENO;
-    if (input) {
-        code = standardStreamClosed(STDIN_FILENO) ? EBADF : 0;
-    } else {
-        fd = retried([&] {
-            return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
-        });
-        if (fd < 0)
-            code = errno;
-    }
-    if (code == 0) {
-        code = readBounded(fd, data, &tooLarge);
-        if (fd != STDIN_FILENO)
-            ::close(fd);
-    }
-    // The system's reason as the C library words it, in the user's language.
-    if (code != 0)
-        reason = QString::fromLocal8Bit(std::strerror(code));
-#else
-    QFile file;
-    const bool opened = input ? file.open(stdin, QIODevice::ReadOnly)
-                              : (file.setFileName(path), file.open(QIODevice::ReadOnly));
-    if (opened)
-        *data = file.read(inputLimit + 1);
-    tooLarge = data->size() > inputLimit;
-    if (!opened || file.error() != QFileDevice::NoError)
-        reason = file.errorString();
-#endif
-    if (!reason.isEmpty()) {
-        *error = QCoreApplication::translate("gstz", "cannot read %1: %2").arg(name, reason);
-        data->clear();
-        return false;
-    }
-    if (tooLarge) {
-        *error = QCoreApplication::translate("gstz",
-                                             "%1: input larger than %2 MB; no declaration is that "
-                                             "large")
-                         .arg(name)
-                         .arg(inputLimit / 1000000);
-        data->clear();
-        return false;
-    }
-    return true;
+    return readInput(path, data, error);
 }
 
 bool decodeCsv(const QByteArray &data, const QString &name, CsvEncoding encoding, QString *text,
@@ -228,13 +94,15 @@ bool decodeCsv(const QByteArray &data, const QString &name, CsvEncoding encoding
                          .arg(name, zip ? QStringLiteral(".xlsx, .ods") : QStringLiteral(".xls"));
         return false;
     }
-    QString unicode;
-    if (decodeUnicode(data, text, &unicode))
+    UnicodeFault fault;
+    switch (decodeUnicode(data, text, &fault)) {
+    case Decoded::Text:
         return true;
-    if (!unicode.isEmpty()) {
-        *error = QCoreApplication::translate("gstz", "%1: %2 that is no %3 character")
-                         .arg(name, *text, unicode);
+    case Decoded::Refused:
+        *error = unicodeFaultLine(name, fault);
         return false;
+    case Decoded::Unmarked:
+        break;
     }
     const bool marked = data.startsWith(utf8Mark);
     if (encoding == CsvEncoding::Windows1252) {
@@ -253,8 +121,9 @@ bool decodeCsv(const QByteArray &data, const QString &name, CsvEncoding encoding
         if (high < data.size() && firstNonUtf8(data) < 0) {
             const QByteArray character =
                     data.mid(high,
-                             utf8Length(reinterpret_cast<const unsigned char *>(data.constData()),
-                                        high, data.size()));
+                             Quelvo::Record::utf8Length(
+                                     reinterpret_cast<const unsigned char *>(data.constData()),
+                                     high, data.size()));
             *error = QCoreApplication::translate(
                              "gstz",
                              "%1:%2: the text is UTF-8 (\"%3\"), not Windows-1252; read it "

@@ -63,7 +63,7 @@ QByteArray findingsJSON(const Quelvo::Findings &findings)
 
 QByteArray failureJSON(const QString &error, bool unreadable, const XmlSource &xml)
 {
-    if (xml.isXml && xml.findings.size() == 1)
+    if (xml.findings.size() == 1)
         return findingsJSON(xml.findings);
     QJsonObject finding {{QStringLiteral("path"), QString()},
                          {QStringLiteral("kind"),

@@ -38,6 +38,45 @@ QString displayName(const QString &path)
     return path == QLatin1String("-") ? QStringLiteral("<stdin>") : path;
 }
 
+/// The byte order mark that opens an input: its length and the width and order of the units
+/// it announces (width 1 for UTF-8 and for no mark at all).
+struct Mark
+{
+    int length = 0;
+    int width = 1;
+    bool little = false;
+    const char *name = nullptr; ///< "UTF-16LE", ...; null for UTF-8 and for none
+};
+
+/// The one reader of byte order marks: UTF-32 first, whose little-endian mark begins as
+/// UTF-16's does. With @p xml, a document without a mark is known by how its first "<?" (or
+/// "<") is written, as XML documents of UTF-16 and UTF-32 may be.
+Mark markOf(const unsigned char *p, qsizetype size, bool xml = false)
+{
+    const auto starts = [&](std::initializer_list<unsigned char> bytes) {
+        return size >= qsizetype(bytes.size()) && std::equal(bytes.begin(), bytes.end(), p);
+    };
+    if (starts({0x00, 0x00, 0xfe, 0xff}))
+        return {4, 4, false, "UTF-32BE"};
+    if (starts({0xff, 0xfe, 0x00, 0x00}))
+        return {4, 4, true, "UTF-32LE"};
+    if (starts({0xfe, 0xff}))
+        return {2, 2, false, "UTF-16BE"};
+    if (starts({0xff, 0xfe}))
+        return {2, 2, true, "UTF-16LE"};
+    if (starts({0xef, 0xbb, 0xbf}))
+        return {3, 1, false, nullptr};
+    if (xml && starts({0x00, 0x00, 0x00, '<'}))
+        return {0, 4, false, "UTF-32BE"};
+    if (xml && starts({'<', 0x00, 0x00, 0x00}))
+        return {0, 4, true, "UTF-32LE"};
+    if (xml && starts({0x00, '<', 0x00, '?'}))
+        return {0, 2, false, "UTF-16BE"};
+    if (xml && starts({'<', 0x00, '?', 0x00}))
+        return {0, 2, true, "UTF-16LE"};
+    return {};
+}
+
 /// How the start of an input reads so far.
 enum class Start { Open, Declaration, Refused };
 
@@ -54,22 +93,10 @@ Start startOf(const QByteArray &data, qsizetype *position, bool complete = false
     if (!complete && size < 4 && size > 0
         && (p[0] == 0x00 || p[0] == 0xfe || p[0] == 0xff || p[0] == 0xef))
         return Start::Open;
-    const auto starts = [&](std::initializer_list<unsigned char> mark) {
-        return size >= qsizetype(mark.size()) && std::equal(mark.begin(), mark.end(), p);
-    };
-    int width = 1;
-    bool little = false;
-    qsizetype i = 0;
-    if (starts({0x00, 0x00, 0xfe, 0xff}))
-        width = 4, i = 4;
-    else if (starts({0xff, 0xfe, 0x00, 0x00}))
-        width = 4, little = true, i = 4;
-    else if (starts({0xfe, 0xff}))
-        width = 2, i = 2;
-    else if (starts({0xff, 0xfe}))
-        width = 2, little = true, i = 2;
-    else if (starts({0xef, 0xbb, 0xbf}))
-        i = 3;
+    const Mark mark = markOf(p, size);
+    const int width = mark.width;
+    const bool little = mark.little;
+    qsizetype i = mark.length;
     for (i = std::max(i, *position); i + width <= size; i += width) {
         char32_t unit = 0;
         for (int b = 0; b < width; ++b)
@@ -126,7 +153,7 @@ auto retried(Call call)
 /// Reads all of @p fd into @p data, stopping as soon as the input cannot be a declaration:
 /// beyond the limit, or at a first character that begins none. Returns 0 or the error number;
 /// what was refused in @p refusal.
-int readDescriptor(int fd, QByteArray *data, Refusal *refusal, qsizetype *offset)
+int readDescriptor(int fd, QByteArray *data, Refusal *refusal, qsizetype *offset, bool declaration)
 {
     struct stat status;
     if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
@@ -158,6 +185,8 @@ int readDescriptor(int fd, QByteArray *data, Refusal *refusal, qsizetype *offset
             return 0;
         }
         data->append(buffer, int(size));
+        if (!declaration)
+            continue;
         if (start == Start::Open)
             start = startOf(*data, offset);
         if (start == Start::Refused) {
@@ -165,6 +194,8 @@ int readDescriptor(int fd, QByteArray *data, Refusal *refusal, qsizetype *offset
             return 0;
         }
     }
+    if (!declaration)
+        return 0;
     if (start == Start::Open)
         start = startOf(*data, offset, true);
     if (start != Start::Declaration)
@@ -174,7 +205,8 @@ int readDescriptor(int fd, QByteArray *data, Refusal *refusal, qsizetype *offset
 
 #endif
 
-bool readAll(const QString &path, QByteArray *data, QString *error, Refusal *refusal)
+bool readAll(const QString &path, QByteArray *data, QString *error, Refusal *refusal,
+             bool declaration = true)
 {
 #ifdef Q_OS_UNIX
     // Read by the system's calls, so that a failure gives the system's reason in the user's
@@ -192,7 +224,7 @@ bool readAll(const QString &path, QByteArray *data, QString *error, Refusal *ref
     }
     qsizetype offset = 0;
     if (code == 0) {
-        code = readDescriptor(fd, data, refusal, &offset);
+        code = readDescriptor(fd, data, refusal, &offset, declaration);
         if (fd != STDIN_FILENO)
             ::close(fd);
     }
@@ -231,7 +263,7 @@ bool readAll(const QString &path, QByteArray *data, QString *error, Refusal *ref
         return false;
     }
     qsizetype offset = 0;
-    const Start start = startOf(*data, &offset, true);
+    const Start start = declaration ? startOf(*data, &offset, true) : Start::Declaration;
     if (data->size() > inputLimit)
         *refusal = Refusal::TooLarge;
     else if (start != Start::Declaration)
@@ -244,13 +276,20 @@ bool readAll(const QString &path, QByteArray *data, QString *error, Refusal *ref
 #endif
 }
 
-/// Line and column (from 1, in characters) of the byte @p offset of @p data.
+/// Line and column (from 1, in characters) of the byte @p offset of @p data; a line ends at
+/// LF, CR LF or CR.
 QString position(const QByteArray &data, int offset)
 {
-    const QByteArray before = data.left(offset);
-    const int lineStart = before.lastIndexOf('\n') + 1;
-    const int line = before.count('\n') + 1;
-    const int column = QString::fromUtf8(before.mid(lineStart)).size() + 1;
+    int line = 1;
+    int lineStart = 0;
+    for (int i = 0; i < offset; ++i) {
+        if (data[i] == '\n' || (data[i] == '\r' && (i + 1 >= data.size() || data[i + 1] != '\n'))) {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    const int column =
+            QString::fromUtf8(data.constData() + lineStart, offset - lineStart).size() + 1;
     return QStringLiteral("%1:%2").arg(line).arg(column);
 }
 
@@ -264,7 +303,138 @@ QString jsonText(const QJsonValue &value)
                     + QCoreApplication::translate("gstz", "… (%1 characters)").arg(text.size());
 }
 
+/// The character @p c, for a message: "U+D800".
+QString codePoint(char32_t c)
+{
+    return QStringLiteral("U+")
+            + QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+}
+
 } // namespace
+
+Decoded decodeUnicode(const QByteArray &data, QString *text, UnicodeFault *fault, qsizetype limit,
+                      bool xml)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(data.constData());
+    const Mark mark = markOf(p, data.size(), xml);
+    if (!mark.name)
+        return fault->encoding.clear(), Decoded::Unmarked;
+    fault->encoding = QLatin1String(mark.name);
+    const int width = mark.width;
+    const bool little = mark.little;
+    const bool whole = limit < 0 || limit >= data.size();
+    const qsizetype size = whole ? data.size() : limit;
+    const auto unitAt = [&](qsizetype i) {
+        char32_t unit = 0;
+        for (int b = 0; b < width; ++b)
+            unit = (unit << 8) | p[little ? i + width - 1 - b : i + b];
+        return unit;
+    };
+    // The place of each character, counted as it is decoded, for a fault's line and column.
+    int line = 1;
+    int column = 1;
+    bool afterCr = false;
+    const auto refuse = [&](qsizetype at, const QString &reason) {
+        fault->offset = at;
+        fault->line = line;
+        fault->column = column;
+        fault->reason = reason;
+        return Decoded::Refused;
+    };
+    text->clear();
+    text->reserve(int((size - mark.length) / width));
+    qsizetype i = mark.length;
+    for (; i + width <= size; i += width) {
+        char32_t c = unitAt(i);
+        if (width == 2 && c >= 0xd800 && c <= 0xdbff) {
+            if (i + 2 * width > size) {
+                if (!whole)
+                    break; // its second half may follow the part looked at
+                return refuse(i,
+                              QCoreApplication::translate(
+                                      "gstz",
+                                      "%1 at byte %2 is the first half of a character (a high "
+                                      "surrogate) without its second: no character")
+                                      .arg(codePoint(c))
+                                      .arg(i + 1));
+            }
+            const char32_t low = unitAt(i + width);
+            if (low < 0xdc00 || low > 0xdfff)
+                return refuse(i,
+                              QCoreApplication::translate(
+                                      "gstz",
+                                      "%1 at byte %2 is the first half of a character (a high "
+                                      "surrogate) without its second: no character")
+                                      .arg(codePoint(c))
+                                      .arg(i + 1));
+            text->append(QChar(char16_t(c)));
+            text->append(QChar(char16_t(low)));
+            i += width;
+            c = QChar::surrogateToUcs4(char16_t(c), char16_t(low));
+        } else if (width == 2 && c >= 0xdc00 && c <= 0xdfff) {
+            return refuse(i,
+                          QCoreApplication::translate(
+                                  "gstz",
+                                  "%1 at byte %2 is the second half of a character (a low "
+                                  "surrogate) without its first: no character")
+                                  .arg(codePoint(c))
+                                  .arg(i + 1));
+        } else if (c > 0x10ffff) {
+            return refuse(
+                    i,
+                    QCoreApplication::translate(
+                            "gstz", "the unit 0x%1 at byte %2 is beyond U+10FFFF: no character")
+                            .arg(uint(c), 8, 16, QLatin1Char('0'))
+                            .arg(i + 1));
+        } else if (c >= 0xd800 && c <= 0xdfff) {
+            return refuse(i,
+                          QCoreApplication::translate(
+                                  "gstz",
+                                  "%1 at byte %2 is half of a character (a surrogate), which "
+                                  "UTF-32 does not write: no character")
+                                  .arg(codePoint(c))
+                                  .arg(i + 1));
+        } else if (QChar::requiresSurrogates(c)) {
+            text->append(QChar(QChar::highSurrogate(c)));
+            text->append(QChar(QChar::lowSurrogate(c)));
+        } else {
+            text->append(QChar(char16_t(c)));
+        }
+        if (c == '\n' && afterCr) {
+            afterCr = false;
+        } else if (c == '\n' || c == '\r') {
+            ++line;
+            column = 1;
+            afterCr = c == '\r';
+        } else {
+            ++column;
+            afterCr = false;
+        }
+    }
+    if (whole && i < size)
+        return refuse(i,
+                      QCoreApplication::translate("gstz",
+                                                  "the last unit has %1 of its %2 bytes: the "
+                                                  "input ends inside a character")
+                              .arg(size - i)
+                              .arg(width));
+    return Decoded::Text;
+}
+
+bool readInput(const QString &path, QByteArray *data, QString *error)
+{
+    Refusal refusal = Refusal::None;
+    return readAll(path, data, error, &refusal, false);
+}
+
+QString unicodeFaultLine(const QString &name, const UnicodeFault &fault)
+{
+    return QCoreApplication::translate("gstz", "%1:%2:%3: not %4: %5")
+            .arg(name)
+            .arg(fault.line)
+            .arg(fault.column)
+            .arg(fault.encoding, fault.reason);
+}
 
 bool readDocument(const QString &path, QJsonDocument *document, QString *error, XmlSource *xml,
                   bool *unreadable)
@@ -278,19 +448,28 @@ bool readDocument(const QString &path, QJsonDocument *document, QString *error, 
             *unreadable = refusal == Refusal::Unreadable || refusal == Refusal::TooLarge;
         return false;
     }
+    // A file saved as UTF-16 or UTF-32 with its byte order mark is read as the same text; a
+    // unit that is no character is refused where it stands, for XML as for JSON.
+    QString text;
+    UnicodeFault fault;
+    const Decoded decoded = decodeUnicode(data, &text, &fault);
+    if (decoded == Decoded::Refused) {
+        *error = unicodeFaultLine(displayName(path), fault);
+        return false;
+    }
     if (xml && (xml->isXml = isXmlInput(data, xml->form))) {
+        // XML of UTF-16 or UTF-32 may come without a mark, known by how its "<?" is written.
+        if (decoded == Decoded::Unmarked
+            && decodeUnicode(data, &text, &fault, -1, true) == Decoded::Refused) {
+            *error = unicodeFaultLine(displayName(path), fault);
+            return false;
+        }
         *xml = {xml->form, true, data, displayName(path), {}};
         return true;
     }
-    // JSON is UTF-8; a file saved as UTF-16 or UTF-32 with its byte order mark is read as the
-    // same text.
-    QString text, encoding;
-    if (decodeUnicode(data, &text, &encoding)) {
+    if (decoded == Decoded::Text) {
         data = text.toUtf8();
-    } else if (!encoding.isEmpty()) {
-        *error = QCoreApplication::translate("gstz", "%1: not %2: %3 holds no character")
-                         .arg(displayName(path), encoding, text);
-        return false;
+        text = QString();
     }
     if (xml)
         xml->data = data; // for the checks of the text itself (keys given twice)
@@ -308,10 +487,14 @@ bool readDocument(const QString &path, QJsonDocument *document, QString *error, 
     if (grammar.reason == JSONRefusal::Reason::NotObject) {
         *error = QCoreApplication::translate("gstz", "%1: not a declaration: %2")
                          .arg(displayName(path), grammar.message);
+        // For check --json: the kind the library's text check gives it.
+        if (xml)
+            xml->findings = {Quelvo::Finding {QStringLiteral("E21"),
+                                              Quelvo::Finding::Kind::WrongRoot, *error}};
         return false;
     }
     QJsonParseError parseError;
-    *document = QJsonDocument::fromJson(data, &parseError);
+    *document = Schema::parseJSON(data, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         // Text the grammar admits and Qt's parser still refuses (none is known): said without
         // the parser's own words.

@@ -1,4 +1,5 @@
 #include "XmlInput.h"
+#include "Input.h"
 #include "Schema.h"
 
 #include "gstz/Check.h"
@@ -23,42 +24,15 @@ bool parseInputForm(const QString &name, InputForm *form)
 
 bool decodeUnicode(const QByteArray &data, QString *text, QString *encoding, int limit)
 {
-    const auto starts = [&](const char *mark, int size) {
-        return data.size() >= size && std::equal(mark, mark + size, data.constData());
-    };
-    int width = 0;
-    bool little = false;
-    if (starts("\x00\x00\xfe\xff", 4))
-        width = 4, *encoding = QStringLiteral("UTF-32BE");
-    else if (starts("\xff\xfe\x00\x00", 4))
-        width = 4, little = true, *encoding = QStringLiteral("UTF-32LE");
-    else if (starts("\xfe\xff", 2))
-        width = 2, *encoding = QStringLiteral("UTF-16BE");
-    else if (starts("\xff\xfe", 2))
-        width = 2, little = true, *encoding = QStringLiteral("UTF-16LE");
-    else
-        return encoding->clear(), false;
-    const qsizetype size = limit < 0 ? data.size() : std::min<qsizetype>(data.size(), limit);
-    const auto *p = reinterpret_cast<const unsigned char *>(data.constData());
-    text->clear();
-    text->reserve((size - width) / width);
-    for (qsizetype i = width; i + width <= size; i += width) {
-        char32_t unit = 0;
-        for (int b = 0; b < width; ++b)
-            unit = (unit << 8) | p[little ? i + width - 1 - b : i + b];
-        if (width == 2) {
-            text->append(QChar(char16_t(unit)));
-        } else if (unit > 0x10ffff || (unit >= 0xd800 && unit <= 0xdfff)) {
-            *text = QCoreApplication::translate("gstz", "byte %1").arg(i);
-            return false;
-        } else if (QChar::requiresSurrogates(unit)) {
-            text->append(QChar(QChar::highSurrogate(unit)));
-            text->append(QChar(QChar::lowSurrogate(unit)));
-        } else {
-            text->append(QChar(char16_t(unit)));
-        }
-    }
-    return true;
+    UnicodeFault fault;
+    const Decoded decoded = decodeUnicode(data, text, &fault, limit);
+    *encoding = fault.encoding;
+    if (decoded == Decoded::Refused)
+        *text = QCoreApplication::translate("gstz", "byte %1 (line %2, column %3)")
+                        .arg(fault.offset + 1)
+                        .arg(fault.line)
+                        .arg(fault.column);
+    return decoded == Decoded::Text;
 }
 
 bool isXmlInput(const QByteArray &data, InputForm form)
@@ -66,10 +40,11 @@ bool isXmlInput(const QByteArray &data, InputForm form)
     if (form != InputForm::Auto)
         return form == InputForm::Xml;
     // A document of UTF-16 or UTF-32 may be either: its first character says.
-    QString text, encoding;
-    if (decodeUnicode(data, &text, &encoding, 4096)) {
+    QString text;
+    UnicodeFault fault;
+    if (decodeUnicode(data, &text, &fault, 4096) == Decoded::Text) {
         if (text.trimmed().isEmpty())
-            decodeUnicode(data, &text, &encoding); // blanks only so far: look at all of it
+            decodeUnicode(data, &text, &fault); // blanks only so far: look at all of it
         return text.trimmed().startsWith(QLatin1Char('<'));
     }
     int i = data.startsWith("\xef\xbb\xbf") ? 3 : 0;

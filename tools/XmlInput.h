@@ -18,10 +18,10 @@ bool parseInputForm(const QString &name, InputForm *form);
 /// order mark and white space is '<'.
 bool isXmlInput(const QByteArray &data, InputForm form);
 
-/// When @p data starts with the byte order mark of UTF-16 or UTF-32, its name ("UTF-16LE", ...)
-/// in @p encoding and the text after the mark, of at most @p limit bytes of @p data (-1: all),
-/// in @p text; false with @p text set to the position of a unit that is no character, or
-/// without a mark, with @p encoding empty.
+/// The decoder of Input.h (decodeUnicode() there) for a caller that words the fault itself: true
+/// with the text after a byte order mark of UTF-16 or UTF-32 in @p text and its name ("UTF-16LE",
+/// ...) in @p encoding; false with @p text set to the place of a unit that is no character ("byte
+/// 9 (line 1, column 4)"), or without a mark, with @p encoding empty.
 bool decodeUnicode(const QByteArray &data, QString *text, QString *encoding, int limit = -1);
 
 /// Reads the XML document @p data (from @p name, for messages) into @p declaration. A refused

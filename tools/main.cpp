@@ -8,6 +8,7 @@
 #include "Input.h"
 #include "Output.h"
 #include "PartsCommands.h"
+#include "Terminal.h"
 
 #include "gstz/Translation.h"
 #include "gstz/Version.h"
@@ -20,6 +21,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <new>
 
 namespace Tool = Quelvo::GSTZ::Tool;
 
@@ -155,5 +157,15 @@ int main(int argc, char *argv[])
                     "The meanings that fields prints are reference texts: English in every "
                     "language."),
     };
-    return runCommandLine(table, QCoreApplication::arguments(), warnings);
+    try {
+        return runCommandLine(table, QCoreApplication::arguments(), warnings);
+    } catch (const std::bad_alloc &) {
+        // The input bound keeps a declaration within a machine's memory; on a machine that
+        // holds less, the end is still a message and an exit code, never an abort.
+        Tool::printLine(stderr,
+                        QStringLiteral("gstz: ")
+                                + QCoreApplication::translate(
+                                        "gstz", "not enough memory to read the input"));
+        return 1;
+    }
 }

@@ -163,16 +163,8 @@
         <translation>… (%1 Zeichen)</translation>
     </message>
     <message>
-        <source>%1: not %2: %3 holds no character</source>
-        <translation>%1: kein gültiges %2: %3 ergibt kein Zeichen</translation>
-    </message>
-    <message>
         <source>%1: &quot;Version&quot; is the text %2; it must be the number %3</source>
         <translation>%1: &quot;Version&quot; ist der Text %2; erwartet wird die Zahl %3</translation>
-    </message>
-    <message>
-        <source>byte %1</source>
-        <translation>Byte %1</translation>
     </message>
     <message>
         <source>%1 has 1 finding, which the summary does not show; see it with: gstz check %2</source>
@@ -385,10 +377,6 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
         <translation>--encoding nimmt utf-8 oder windows-1252</translation>
     </message>
     <message>
-        <source>%1: %2 that is no %3 character</source>
-        <translation>%1: %2, das kein Zeichen in %3 ist</translation>
-    </message>
-    <message>
         <source>%1: the file starts with the byte order mark of UTF-8; read it without --encoding</source>
         <translation>%1: die Datei beginnt mit der Bytereihenfolge-Marke von UTF-8; lesen Sie sie ohne --encoding</translation>
     </message>
@@ -577,8 +565,6 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
         <translation>%1: %2: dasselbe in einer weiteren Zeile</translation>
     </message>
     <message>
-        <source>%1: %2: the same in %3 more rows: rows %4</source>
-        <translation>%1: %2: dasselbe in %3 weiteren Zeilen: Zeilen %4</translation>
         <source>the argument &quot;%1&quot; is not valid in the locale&apos;s encoding: a file of that name can be neither read nor written; rename it or run under a locale that has it</source>
         <translation>das Argument „%1“ ist in der Zeichenkodierung der Locale nicht gültig: eine Datei dieses Namens kann weder gelesen noch geschrieben werden; benennen Sie sie um oder verwenden Sie eine Locale, die ihn darstellen kann</translation>
     </message>
@@ -595,16 +581,11 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
         <translation>%1: Datei eines anderen Benutzers in einem Sticky-Ordner, in den jeder schreiben darf</translation>
     </message>
     <message>
-        <source>descriptor %1 is the converter&apos;s own, not one the caller passed</source>
-        <translation>Deskriptor %1 gehört dem Konverter selbst, nicht dem Aufrufer</translation>
         <source>Postcode</source>
         <extracomment>Short column head of the summary for the postal code, where &quot;Postleitzahl&quot; is too wide (German: &quot;PLZ&quot;)</extracomment>
         <translation>PLZ</translation>
     </message>
     <message>
-        <source>Key</source>
-        <extracomment>Short column head of the summary for the municipality key, beside the town&apos;s column (German: &quot;Schlüssel&quot;)</extracomment>
-        <translation>Schlüssel</translation>
         <source>NAME</source>
         <translation>BEZEICHNUNG</translation>
     </message>
@@ -625,8 +606,53 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
         <translation>OPTIONEN</translation>
     </message>
     <message>
+        <source>not enough memory to read the input</source>
+        <translation>nicht genug Speicher, um die Eingabe zu lesen</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2 is the first half of a character (a high surrogate) without its second: no character</source>
+        <translation>%1 bei Byte %2 ist die erste Hälfte eines Zeichens (ein hohes Surrogat) ohne die zweite: kein Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2 is the second half of a character (a low surrogate) without its first: no character</source>
+        <translation>%1 bei Byte %2 ist die zweite Hälfte eines Zeichens (ein niedriges Surrogat) ohne die erste: kein Zeichen</translation>
+    </message>
+    <message>
+        <source>the unit 0x%1 at byte %2 is beyond U+10FFFF: no character</source>
+        <translation>die Einheit 0x%1 bei Byte %2 liegt jenseits von U+10FFFF: kein Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2 is half of a character (a surrogate), which UTF-32 does not write: no character</source>
+        <translation>%1 bei Byte %2 ist die Hälfte eines Zeichens (ein Surrogat), die UTF-32 nicht schreibt: kein Zeichen</translation>
+    </message>
+    <message>
+        <source>the last unit has %1 of its %2 bytes: the input ends inside a character</source>
+        <translation>die letzte Einheit hat %1 ihrer %2 Bytes: die Eingabe endet mitten in einem Zeichen</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3: not %4: %5</source>
+        <translation>%1:%2:%3: kein gültiges %4: %5</translation>
+    </message>
+    <message>
+        <source>byte %1 (line %2, column %3)</source>
+        <translation>Byte %1 (Zeile %2, Spalte %3)</translation>
+    </message>
+    <message>
         <source>NOTES</source>
         <translation>HINWEISE</translation>
+    </message>
+    <message>
+        <source>descriptor %1 is the converter&apos;s own, not one the caller passed</source>
+        <translation>Deskriptor %1 gehört dem Konverter selbst, nicht dem Aufrufer</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <extracomment>Short column head of the summary for the municipality key, beside the town&apos;s column (German: &quot;Schlüssel&quot;)</extracomment>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>%1: %2: the same in %3 more rows: rows %4</source>
+        <translation>%1: %2: dasselbe in %3 weiteren Zeilen: Zeilen %4</translation>
     </message>
 </context>
 <context>

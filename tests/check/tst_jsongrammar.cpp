@@ -36,6 +36,10 @@ private slots:
     // A key given twice is found with the columns of both in characters; where one object
     // repeats keys many times, the first 100 are listed and one finding counts the rest.
     void duplicateKeys();
+    // A U+FEFF inside a text is a character like any other, wherever it stands: only a byte
+    // order mark before the value is read over.
+    void byteOrderMarkInText_data();
+    void byteOrderMarkInText();
 };
 
 void TestJsonGrammar::grammar_data()
@@ -244,6 +248,14 @@ void TestJsonGrammar::grammar_data()
             QStringLiteral("the control character U+000C where a key"));
 
     // ---- the place: lines, and columns in characters ------------------------------------
+    // A line ends at LF, CR LF or CR alone, as editors count them.
+    refused("CR alone ends a line", "{\r\"a\":\r x}", 3, 2,
+            QStringLiteral("\"x\" is no JSON value"));
+    refused("CR LF is one line end", "{\r\n\"a\":\r\n x}", 3, 2,
+            QStringLiteral("\"x\" is no JSON value"));
+    refused("LF, CR, CR LF, CR", "{\n\r\r\n\r x}", 5, 2, QStringLiteral("\"x\" where a key"));
+    refused("CR before a trailing comma", "{\"a\": 1\r,\r}", 2, 1,
+            QStringLiteral("a \",\" before \"}\""));
     refused("line and column after umlauts", "{\n  \"E21\": {\n    \"AbsOrt\": \"Fürth\\x\"\n}}", 3,
             21, noEscape.arg(QStringLiteral("\\x")));
     refused("column after a byte order mark", "\xEF\xBB\xBF{,}", 1, 2,
@@ -319,6 +331,48 @@ void TestJsonGrammar::duplicateKeys()
     const Findings refused = checkJSONText("{\"a\": 1, \"a\": 2, \"b\": 01}");
     QCOMPARE(refused.size(), 1);
     QCOMPARE(refused.first().kind, Finding::Kind::NotWellFormed);
+}
+
+void TestJsonGrammar::byteOrderMarkInText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("key"); // the one key of the document
+    QTest::addColumn<QString>("value"); // its text
+    const QByteArray mark = "\xEF\xBB\xBF";
+    const QString feff(QChar(0xFEFF));
+    QTest::newRow("a text that opens with it")
+            << "{\"a\": \"" + mark + "x\"}" << QStringLiteral("a") << feff + QStringLiteral("x");
+    QTest::newRow("a text of it alone")
+            << "{\"a\": \"" + mark + "\"}" << QStringLiteral("a") << feff;
+    QTest::newRow("twice, then in the middle")
+            << "{\"a\": \"" + mark + mark + "x" + mark + "y\"}" << QStringLiteral("a")
+            << feff + feff + QStringLiteral("x") + feff + QStringLiteral("y");
+    QTest::newRow("a key that opens with it")
+            << "{\"" + mark + "a\": \"x\"}" << feff + QStringLiteral("a") << QStringLiteral("x");
+    QTest::newRow("after a byte order mark, in a key with an escape")
+            << mark + "{\"" + mark + "\\u0061\": \"x\"}" << feff + QStringLiteral("a")
+            << QStringLiteral("x");
+    QTest::newRow("escaped") << QByteArray(R"({"a": "\ufeffx"})") << QStringLiteral("a")
+                             << feff + QStringLiteral("x");
+}
+
+void TestJsonGrammar::byteOrderMarkInText()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QVERIFY(!checkJSONGrammar(text).refused());
+    QJsonParseError error;
+    const QJsonObject object = parseJSON(text, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(object.keys(), QStringList {key});
+    QCOMPARE(object.value(key).toString(), value);
+    // The same key without it is another key, and with it written as an escape the same.
+    const QByteArray plain = "{\"a\": 1, " + text.mid(text.indexOf('{') + 1);
+    QCOMPARE(checkJSONText(plain).size(), key == QLatin1String("a") ? 1 : 0);
+    QCOMPARE(parseJSON(plain).object().size(), key == QLatin1String("a") ? 1 : 2);
+    const QByteArray escaped = "{\"\\ufeffa\": 1, " + text.mid(text.indexOf('{') + 1);
+    QCOMPARE(checkJSONText(escaped).size(), key == QLatin1String("a") ? 0 : 1);
 }
 
 QUELVO_TEST_MAIN(TestJsonGrammar)

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -523,9 +524,13 @@ private slots:
         huge.close();
         const Run bound = gstz({"replace-parts", exampleFile, "huge.csv"}, m_dir.path());
         QFile::remove(path("huge.csv"));
-        QCOMPARE(bound.err,
-                 QByteArray("gstz: huge.csv: input larger than 1000 MB; no declaration is that "
-                            "large\n"));
+        // The bound is the build's (smaller under the sanitizers), the message the declarations'.
+        QVERIFY2(QRegularExpression(
+                         QStringLiteral("^gstz: huge.csv: input larger than [0-9]+ MB; no "
+                                        "declaration is that large\n$"))
+                         .match(QString::fromUtf8(bound.err))
+                         .hasMatch(),
+                 bound.err.constData());
         QCOMPARE(bound.code, 1);
         // The system's reason in the user's language.
         const Run missing = gstz({"replace-parts", exampleFile, "nosuch.csv"}, m_dir.path(),

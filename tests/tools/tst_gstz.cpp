@@ -377,8 +377,8 @@ private slots:
                            "2020$");
         QTest::newRow("UTF-32 with a unit beyond Unicode")
                 << xml << QByteArray("\xff\xfe\x00\x00{\x00\x00\x00\x00\x00\x11\x00", 12) << 1
-                << QStringLiteral("^gstz: .*in\\.json: not UTF-32LE: byte 8 holds no "
-                                  "character$");
+                << QStringLiteral("^gstz: .*in\\.json:1:2: not UTF-32LE: the unit 0x00110000 at "
+                                  "byte 9 is beyond U\\+10FFFF: no character$");
         QTest::newRow("no version") << xml << QByteArray("{\"E21\": {\"Vorsatz\": {}}}") << 1
                                     << QStringLiteral("^gstz: .*in\\.json: \"E21\" has no "
                                                       "\"Version\"; this program reads version "
@@ -1906,7 +1906,7 @@ private slots:
                 "byte %1 \\(0x%2\\) cannot begin a declaration: JSON begins with '\\{', XML "
                 "with '<'");
         const QString tooLarge =
-                QStringLiteral("input larger than 1000 MB; no declaration is that large");
+                QStringLiteral("input larger than \\d+ MB; no declaration is that large");
         const QString empty = QStringLiteral("the input is empty");
         const QString file = QStringLiteral("FILE");
         const QString notWellFormed = QStringLiteral("NotWellFormed");
