@@ -31,7 +31,7 @@ struct CatalogueEntry
     QString path; ///< JSON path as describeFields() writes it: "E21.GewSt1D_BS_Array[1..99999].BS"
     QString element; ///< the member's name, its XML element ("BS"; the root "E21", "Version")
     const char *label = nullptr; ///< short label in English, marked in labelContext
-    FieldRoles roles;
+    FieldRoles roles; ///< the roles its mark names
     QString section; ///< the Section entry it lies in, or is ("Vorsatz"); empty above them
     QString meaning; ///< what it holds, as the member's doc comment says
 };

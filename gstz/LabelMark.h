@@ -8,4 +8,5 @@
 /// below, and its FieldRole names (none, or several). Written with QT_TRANSLATE_NOOP so that
 /// lupdate finds the label in the context the converter translates it in.
 #define QUELVO_LABEL(...) QUELVO_LABEL_TEXT(__VA_ARGS__, )
+/// QUELVO_LABEL's label alone (the roles are the catalogue's, not the compiler's).
 #define QUELVO_LABEL_TEXT(label, ...) static_assert(sizeof(label) > 1, "a label is a text")
