@@ -3,16 +3,22 @@
 # meanings of describeFields(), the fuzz dictionary). It reads what the headers' own layout
 # fixes, one line at a time:
 #
+#   QUELVO_LABEL(QT_TRANSLATE_NOOP(c, "Text"), R);  <prefix>_CLASS_LABEL, <prefix>_CLASS_ROLES
 #   /// First line of the class comment.            <prefix>_CLASS_DOC
 #   class QUELVO_GSTZ_EXPORT Name                   <prefix>_CLASS
+#       QUELVO_LABEL(QT_TRANSLATE_NOOP(c, "Text"), Role, Role);
+#                                                   <prefix>_LABEL_<member>, <prefix>_ROLES_<member>
 #       /// What the member holds.                  <prefix>_DOC_<member> (the line right above)
 #       Type Member;                                <prefix>_MEMBERS, in order (records only)
 #       Quelvo::SafeArray<Item, N> List;            also in <prefix>_ARRAYS
+#       static const Type Name = ...;               <prefix>_LABEL_<Name>, if marked
 #       enum class Type : int { Name = 1, ... };    <prefix>_ENUMERATORS
 #
 # A member is a line of four blanks, a type and a name, and a semicolon, in a header that
 # describes its class with QUELVO_RECORD; <prefix>_UNDOCUMENTED lists the members without a
-# "///" line. A header of an enumeration or a leaf type gives no members.
+# "///" line, <prefix>_UNLABELLED those without a QUELVO_LABEL mark above it (a mark may run
+# over several lines, up to its ");"). A label is kept as written, a C++ string literal. A header
+# of an enumeration or a leaf type gives no members.
 function(quelvo_read_header header prefix)
     file(READ ${header} text)
     set(record OFF)
@@ -27,8 +33,34 @@ function(quelvo_read_header header prefix)
     set(arrays "")
     set(undocumented "")
     set(enumerators "")
+    set(unlabelled "")
+    set(label "")
+    set(roles "")
+    set(mark "")
     set(in_enum OFF)
+    set(in_mark OFF)
     foreach(line IN LISTS lines)
+        if(line MATCHES "^ *QUELVO_LABEL\\(")
+            set(in_mark ON)
+            set(mark "")
+        endif()
+        if(in_mark)
+            string(STRIP "${line}" piece)
+            string(APPEND mark " ${piece}")
+            if(NOT mark MATCHES "\\);$")
+                continue()
+            endif()
+            set(in_mark OFF)
+            # The label literal, then the role names after it.
+            if(NOT mark MATCHES "QT_TRANSLATE_NOOP\\( *\"[^\"]*\" *, *(\"([^\"\\]|\\.)*\") *\\)(.*)\\);$")
+                message(FATAL_ERROR "${header}: a QUELVO_LABEL mark without its "
+                                    "QT_TRANSLATE_NOOP label:${mark}")
+            endif()
+            set(label "${CMAKE_MATCH_1}")
+            string(REGEX REPLACE "[ ,]+" ";" roles "${CMAKE_MATCH_3}")
+            list(FILTER roles EXCLUDE REGEX "^$")
+            continue()
+        endif()
         if(in_enum)
             if(line MATCHES "^ *}")
                 set(in_enum OFF)
@@ -43,8 +75,17 @@ function(quelvo_read_header header prefix)
             endif()
         elseif(line MATCHES "^class QUELVO_[A-Z]+_EXPORT ([A-Za-z0-9_]+)$")
             set(class "${CMAKE_MATCH_1}")
+            set(${prefix}_CLASS_LABEL "${label}" PARENT_SCOPE)
+            set(${prefix}_CLASS_ROLES "${roles}" PARENT_SCOPE)
+            set(label "")
+            set(roles "")
         elseif(line MATCHES "^    /// (.*)$")
             set(doc "${CMAKE_MATCH_1}")
+        elseif(class AND label AND line MATCHES "^    static [^=]* ([A-Za-z_][A-Za-z0-9_]*) = ")
+            set(${prefix}_LABEL_${CMAKE_MATCH_1} "${label}" PARENT_SCOPE)
+            set(label "")
+            set(roles "")
+            set(doc "")
         elseif(record AND class
                AND line MATCHES "^    ([A-Za-z_:][A-Za-z0-9_:<>, ]*) ([A-Za-z_][A-Za-z0-9_]*);$")
             set(type "${CMAKE_MATCH_1}")
@@ -57,11 +98,20 @@ function(quelvo_read_header header prefix)
                 if(doc STREQUAL "")
                     list(APPEND undocumented ${member})
                 endif()
+                if(label STREQUAL "")
+                    list(APPEND unlabelled ${member})
+                endif()
                 set(${prefix}_DOC_${member} "${doc}" PARENT_SCOPE)
+                set(${prefix}_LABEL_${member} "${label}" PARENT_SCOPE)
+                set(${prefix}_ROLES_${member} "${roles}" PARENT_SCOPE)
             endif()
             set(doc "")
-        elseif(NOT line MATCHES "^    /// ")
+            set(label "")
+            set(roles "")
+        elseif(NOT line MATCHES "^ *///")
             set(doc "")
+            set(label "")
+            set(roles "")
         endif()
     endforeach()
     set(${prefix}_CLASS "${class}" PARENT_SCOPE)
@@ -69,5 +119,6 @@ function(quelvo_read_header header prefix)
     set(${prefix}_MEMBERS "${members}" PARENT_SCOPE)
     set(${prefix}_ARRAYS "${arrays}" PARENT_SCOPE)
     set(${prefix}_UNDOCUMENTED "${undocumented}" PARENT_SCOPE)
+    set(${prefix}_UNLABELLED "${unlabelled}" PARENT_SCOPE)
     set(${prefix}_ENUMERATORS "${enumerators}" PARENT_SCOPE)
 endfunction()

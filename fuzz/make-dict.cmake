@@ -1,13 +1,15 @@
-# Writes fuzz/e21.dict, the libFuzzer dictionary of the model's JSON, from the public headers:
-# every record member's key (a repeated member's "<name>_Array" too) and every enumerator
-# name, each as a quoted JSON string, with the fixed keys and a few values every leaf reads.
-# The headers are read by cmake/QuelvoHeaders.cmake, as for the field meanings.
+# Writes the libFuzzer dictionary of the model's JSON from the public headers: every record
+# member's key (a repeated member's "<name>_Array" too) and every enumerator name, each as a
+# quoted JSON string, with the fixed keys and a few values every leaf reads. The headers are
+# read by cmake/QuelvoHeaders.cmake, as for the field catalogue. The build makes it
+# (fuzz/CMakeLists.txt: <build>/fuzz/e21.dict), so a new member is in it with nothing else to do.
 #
-#   cmake -P fuzz/make-dict.cmake              rewrites the dictionary
-#   cmake -DCHECK=ON -P fuzz/make-dict.cmake   fails when the committed one is not current
+#   cmake -DOUTPUT=<file> -P fuzz/make-dict.cmake
 cmake_minimum_required(VERSION 3.16)
 get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
-set(dict "${root}/fuzz/e21.dict")
+if(NOT OUTPUT)
+    message(FATAL_ERROR "usage: cmake -DOUTPUT=<file> -P fuzz/make-dict.cmake")
+endif()
 
 set(keys E21 Version value alias)
 set(enumerators)
@@ -56,11 +58,5 @@ foreach(piece
     string(APPEND out "\"${piece}\"\n")
 endforeach()
 
-if(CHECK)
-    file(READ "${dict}" committed)
-    if(NOT committed STREQUAL out)
-        message(FATAL_ERROR "fuzz/e21.dict is not current: run cmake -P fuzz/make-dict.cmake")
-    endif()
-else()
-    file(WRITE "${dict}" "${out}")
-endif()
+# Rewritten only when it changes.
+file(CONFIGURE OUTPUT "${OUTPUT}" CONTENT "${out}" @ONLY)

@@ -2,10 +2,10 @@
 // What a document or a tree of the declaration loses or breaks on its way to the XML, as
 // findings with their paths (record/Finding.h); the model's operations stay as they are.
 
+#include "common/Finding.h"
 #include "gstz/Fields.h" // the field catalogue stood here until 2.1: hosts still find it
 #include "gstz/quelvo_gstz_export.h"
 #include "gstz/v2020/E21_CType.h"
-#include "record/Finding.h"
 
 #include <QByteArray>
 #include <QJsonDocument>

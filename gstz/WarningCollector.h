@@ -2,9 +2,9 @@
 // Collecting the library's own warnings as findings, for a host that wants to learn what a
 // value set in code or a document read lost, without a message handler of its own.
 
+#include "common/Finding.h"
 #include "core/Warnings.h"
 #include "gstz/quelvo_gstz_export.h"
-#include "record/Finding.h"
 
 namespace Quelvo::GSTZ {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/Finding.h"
 #include "gstz/quelvo_gstz_export.h"
 #include "gstz/v2020/E21_CType.h"
-#include "record/Finding.h"
 
 class QXmlStreamReader;
 class QByteArray;

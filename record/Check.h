@@ -5,7 +5,7 @@
 // are checked by their family's checks (record/LeafChecks.h). For the sources of declaration
 // libraries, as RecordEngine.h.
 
-#include "record/Finding.h"
+#include "common/Finding.h"
 #include "record/FindingBound.h"
 #include "record/LeafChecks.h"
 #include "record/RecordEngine.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record/Finding.h"
+#include "common/Finding.h"
 
 #include <QCoreApplication>
 

@@ -2,8 +2,8 @@
 // The German translation of the findings, checked on what a test finds: the same places and
 // kinds, every message translated, no English left.
 
+#include "common/Finding.h"
 #include "gstz/Translation.h"
-#include "record/Finding.h"
 
 #include <QLocale>
 #include <QRegularExpression>

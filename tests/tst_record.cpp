@@ -2,6 +2,7 @@
 
 #include "testutil.h"
 
+#include "gstz/Catalogue.h"
 #include "gstz/v2020/Allg_2116135800_CType.h"
 #include "gstz/v2020/Untern_m214851172_CType.h"
 
@@ -50,19 +51,41 @@ private slots:
         QCOMPARE(compact(json), QByteArray(R"({"other":1})"));
     }
 
+    // The template of "Allg" holds each member the member table has below it, as a record or a
+    // leaf with its alias; the worked record's leaves also against a hand list, which names a
+    // member it does not know.
     void writeJsonTemplateReachesEveryLeaf()
     {
-        QCOMPARE(
-                compact(jsonOf(Untern_m214851172_CType(), true)),
-                QByteArray(
-                        R"({"E4100013":{"alias":"","value":"None"},)"
-                        R"("E4100301":{"alias":"","value":""},"E4100401":{"alias":"","value":""}})"));
         const QJsonObject allg = jsonOf(Allg_2116135800_CType(), true);
-        QCOMPARE(allg.keys(),
-                 QStringList({QStringLiteral("Abw_Empf"), QStringLiteral("Erg_Ang"),
-                              QStringLiteral("Rechtsf"), QStringLiteral("Untern")}));
-        QCOMPARE(allg.value(QStringLiteral("Abw_Empf")).toObject().size(), 5);
-        QCOMPARE(allg.value(QStringLiteral("Untern")).toObject().size(), 3);
+        const QString base = QStringLiteral("E21.GewSt1D.Allg.");
+        int reached = 0;
+        for (const CatalogueEntry &e : catalogue()) {
+            if (!e.path.startsWith(base))
+                continue;
+            QJsonObject at = allg;
+            const QStringList steps = e.path.mid(base.size()).split(QLatin1Char('.'));
+            for (const QString &step : steps) {
+                QVERIFY2(at.value(step).isObject(), qPrintable(e.path + ": not in the template"));
+                at = at.value(step).toObject();
+            }
+            QVERIFY2(at.contains(QStringLiteral("alias")) == at.contains(QStringLiteral("value")),
+                     qPrintable(e.path));
+            ++reached;
+        }
+        QVERIFY(reached > 10);
+
+        const QHash<QString, QByteArray> hand = {
+                {QStringLiteral("E4100301"), R"({"alias":"","value":""})"},
+                {QStringLiteral("E4100401"), R"({"alias":"","value":""})"},
+                {QStringLiteral("E4100013"), R"({"alias":"","value":"None"})"},
+        };
+        const QJsonObject untern = jsonOf(Untern_m214851172_CType(), true);
+        for (auto it = untern.begin(); it != untern.end(); ++it) {
+            QVERIFY2(hand.contains(it.key()),
+                     qPrintable(it.key() + ": in the template of Untern, not in this test's list"));
+            QCOMPARE(compact(it.value().toObject()), hand.value(it.key()));
+        }
+        QCOMPARE(untern.size(), hand.size());
     }
 
     void writeJsonReplacesOwnKeysOnly()

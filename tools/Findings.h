@@ -2,7 +2,7 @@
 
 #include "Schema.h"
 #include "XmlInput.h"
-#include "record/Finding.h"
+#include "common/Finding.h"
 
 #include <QByteArray>
 #include <QJsonObject>

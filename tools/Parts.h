@@ -5,7 +5,7 @@
 #include "Csv.h"
 
 #include "Schema.h"
-#include "record/Finding.h"
+#include "common/Finding.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Schema.h"
-#include "record/Finding.h"
+#include "common/Finding.h"
 
 #include <QByteArray>
 #include <QString>

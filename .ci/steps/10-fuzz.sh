@@ -25,7 +25,7 @@ targets=(json:4 json_deep:2 read:2 check:2 xml:2 csv:1)
 cmake --preset fuzz -DQUELVO_WERROR=ON
 names=()
 for t in "${targets[@]}"; do names+=("quelvo_fuzz_${t%%:*}"); done
-cmake --build "$build" -j "$jobs" --target "${names[@]}"
+cmake --build "$build" -j "$jobs" --target "${names[@]}" quelvo_fuzz_dict
 
 # Processes per target by share, at least one each; the first target takes what is left.
 total_share=0
@@ -65,7 +65,7 @@ for t in "${targets[@]}"; do
     (cd "$run/$name" && exec "$root/$build/fuzz/quelvo_fuzz_$name" \
         -jobs="${workers[$name]}" -workers="${workers[$name]}" -max_total_time="$seconds" \
         -timeout=20 -rss_limit_mb=2048 -detect_leaks=0 -max_len=4096 -entropic=0 \
-        -dict="$root/fuzz/e21.dict" -print_final_stats=1 -artifact_prefix="$run/$name/findings/" \
+        -dict="$root/$build/fuzz/e21.dict" -print_final_stats=1 -artifact_prefix="$run/$name/findings/" \
         "$run/$name/corpus" "$root/fuzz/corpus/$name" "$root/fuzz/seeds" >"$run/$name/log.txt" 2>&1) &
     pids+=($!)
 done

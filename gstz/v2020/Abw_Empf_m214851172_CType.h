@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/TextTypes.h"
+#include "gstz/LabelMark.h"
 #include "gstz/quelvo_gstz_export.h"
 #include "record/Record.h"
 
@@ -10,14 +11,19 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 class QUELVO_GSTZ_EXPORT Abw_Empf_m214851172_CType
 {
 public:
+    QUELVO_LABEL(QT_TRANSLATE_NOOP("gstz labels", "Recipient, line 1"));
     /// First line of the different recipient (1 to 25 characters).
     String_MinL1_MaxL25_CType E4100923;
+    QUELVO_LABEL(QT_TRANSLATE_NOOP("gstz labels", "Recipient, line 2"));
     /// Second line of the different recipient (1 to 25 characters).
     String_MinL1_MaxL25_CType E4100924;
+    QUELVO_LABEL(QT_TRANSLATE_NOOP("gstz labels", "Recipient, line 3"));
     /// Third line of the different recipient (1 to 25 characters).
     String_MinL1_MaxL25_CType E4100925;
+    QUELVO_LABEL(QT_TRANSLATE_NOOP("gstz labels", "Recipient, line 4"));
     /// Fourth line of the different recipient (1 to 25 characters).
     String_MinL1_MaxL25_CType E4100926;
+    QUELVO_LABEL(QT_TRANSLATE_NOOP("gstz labels", "Recipient, line 5"));
     /// Fifth line of the different recipient (1 to 25 characters).
     String_MinL1_MaxL25_CType E4100927;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gstz/LabelMark.h"
 #include "gstz/quelvo_gstz_export.h"
 #include "gstz/v2020/Zerl_m1497392813_CType.h"
 #include "record/Record.h"
@@ -20,6 +21,7 @@ public:
     /// The largest number of items of Zerl.
     static const unsigned int Zerl_maxIndex = 5;
 
+    QUELVO_LABEL(QT_TRANSLATE_NOOP("gstz labels", "Scale"));
     /// The apportionment scales, at most five, in the order appended.
     Quelvo::SafeArray<Zerl_m1497392813_CType, Zerl_maxIndex> Zerl;
 

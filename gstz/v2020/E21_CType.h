@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gstz/LabelMark.h"
 #include "gstz/quelvo_gstz_export.h"
 #include "gstz/v2020/GewSt1D_67939_CType.h"
 #include "gstz/v2020/GewSt1D_BS_67939_CType.h"
@@ -15,6 +16,7 @@ extern template class QUELVO_GSTZ_EXPORT
 
 namespace Quelvo::EXML::GSTZ::V2020 {
 
+QUELVO_LABEL(QT_TRANSLATE_NOOP("gstz labels", "Declaration"));
 /// The GewSt 1 D declaration, version 2020: the root of the tree, element "E21".
 /// Departs from the record contract in three operations: writeXML() writes the element "E21"
 /// itself with the attributes "version" and "xmlns"; writeJSON() stores everything under "E21"
@@ -22,6 +24,7 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 class QUELVO_GSTZ_EXPORT E21_CType
 {
 public:
+    QUELVO_LABEL(QT_TRANSLATE_NOOP("gstz labels", "Version"));
     /// The schema version, stored in JSON under "Version".
     static const unsigned int Version = 2020;
     /// The largest number of municipality parts.
@@ -30,10 +33,13 @@ public:
     static constexpr const char Namespace[] =
             "http://finkonsens.de/elster/elstererklaerung/gewstz/e21/v2020";
 
+    QUELVO_LABEL(QT_TRANSLATE_NOOP("gstz labels", "Main form"));
     /// The main form: general information, apportionment statements and assistance.
     GewSt1D_67939_CType GewSt1D;
+    QUELVO_LABEL(QT_TRANSLATE_NOOP("gstz labels", "Municipalities"), Section);
     /// The municipality parts, one per municipality the base amount is apportioned to.
     Quelvo::SafeArray<GewSt1D_BS_67939_CType, GewSt1D_BS_maxIndex> GewSt1D_BS;
+    QUELVO_LABEL(QT_TRANSLATE_NOOP("gstz labels", "Header"), Section);
     /// The header: procedure, tax number, period, sender and return transmission.
     Vorsatz_67939_CType Vorsatz;
 

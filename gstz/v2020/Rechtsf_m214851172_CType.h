@@ -2,6 +2,7 @@
 
 #include "common/Enum_RECHTSFORM_GEWERBESTEUER_5_BaseCType.h"
 #include "common/Ja1BaseCType.h"
+#include "gstz/LabelMark.h"
 #include "gstz/quelvo_gstz_export.h"
 #include "record/Record.h"
 
@@ -11,8 +12,10 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 class QUELVO_GSTZ_EXPORT Rechtsf_m214851172_CType
 {
 public:
+    QUELVO_LABEL(QT_TRANSLATE_NOOP("gstz labels", "Legal form marked"));
     /// Yes code ("1") of the legal-form block.
     Ja1BaseCType E4101203;
+    QUELVO_LABEL(QT_TRANSLATE_NOOP("gstz labels", "Legal form"), Summary);
     /// Legal form for trade tax (sole trader, partnership, corporation, ...).
     Enum_RECHTSFORM_GEWERBESTEUER_5_BaseCType E4100810;
 

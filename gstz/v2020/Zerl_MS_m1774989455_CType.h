@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gstz/LabelMark.h"
 #include "gstz/quelvo_gstz_export.h"
 #include "gstz/v2020/Zerl_821636403_CType.h"
 #include "record/Record.h"
@@ -20,6 +21,7 @@ public:
     /// The largest number of items of Zerl.
     static const unsigned int Zerl_maxIndex = 5;
 
+    QUELVO_LABEL(QT_TRANSLATE_NOOP("gstz labels", "Scale"), PartColumn);
     /// The scale figures of this municipality, at most five, one per scale index.
     Quelvo::SafeArray<Zerl_821636403_CType, Zerl_maxIndex> Zerl;
 

@@ -4,6 +4,7 @@
 // sizes reported once per list.
 
 #include "checking.h"
+#include "gstz/Catalogue.h"
 #include "gstz/Check.h"
 #include "gstz/Fields.h"
 #include "randomtree.h"
@@ -414,11 +415,11 @@ private slots:
                  QStringList({"Veranlagung", "Veranlagung_und_Festsetzung_von_Vorauszahlungen"}));
         QCOMPARE(vorgang.codes, QStringList({"01", "04"}));
         // Every element of the schema once (a list and its item are one element), the root and
-        // the version.
+        // the version: one per entry of the catalogue.
         QSet<QString> elements;
         for (const FieldDescription &f : fields)
             elements.insert(f.element);
-        QCOMPARE(elements.size(), 79 + 2);
+        QCOMPARE(elements.size(), catalogue().size());
 
         // Every path has a meaning, and it is the doc comment its header carries.
         QSet<QString> documented;

@@ -142,7 +142,7 @@ private slots:
     // of every key.
     void dictionaryHasEveryKey()
     {
-        QFile file(QStringLiteral(QUELVO_FUZZ_DIR "/e21.dict"));
+        QFile file(QStringLiteral(QUELVO_FUZZ_DICT));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray dict = file.readAll();
         QJsonObject json;
