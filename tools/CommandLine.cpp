@@ -1,6 +1,6 @@
 #include "CommandLine.h"
-#include "Output.h"
 #include "ManPage.h"
+#include "Output.h"
 #include "Terminal.h"
 
 #include <QCommandLineParser>
