@@ -27,6 +27,8 @@ enum Option : unsigned {
     EncodingOption = 1u << 6,
     LabelsOption = 1u << 7,
     TotalsOption = 1u << 8,
+    PortOption = 1u << 9,
+    NoBrowserOption = 1u << 10,
 };
 
 /// What a command runs with: its files, and the options given.
@@ -37,6 +39,7 @@ struct Invocation
     unsigned options = 0;
     XmlSource input; ///< its form as --from asks
     CsvEncoding encoding = CsvEncoding::Utf8; ///< a CSV file's, as --encoding asks
+    QString port; ///< as --port gives it
     const Quelvo::GSTZ::WarningCollector *warnings = nullptr; ///< the library's warnings so far
     bool has(Option option) const { return options & option; }
 };
