@@ -9,12 +9,16 @@ set -euo pipefail
 # qttools5-dev and qttools5-dev-tools: Qt's LinguistTools (lrelease, lupdate) for the translations;
 # qttranslations5-l10n: Qt's own texts (the command line parser's) in German for gstz;
 # locales: the German locale, in which gstz gives the system's reasons as the C library words
-# them.
+# them; libcpp-httplib-dev: the HTTP server of gstz edit.
 packages=(cmake ninja-build g++ pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev
-          qttools5-dev-tools qttranslations5-l10n libxml2-utils locales)
+          qttools5-dev-tools qttranslations5-l10n libxml2-utils locales libcpp-httplib-dev)
 if [ "${1:-}" = "--tests" ]; then
     packages+=(chromium poppler-utils fonts-dejavu-core fonts-liberation libgl1-mesa-dri strace
                libreoffice-calc-nogui)
+    # gstz edit's page driven through WebDriver; npm brings axe-core into the build tree (a
+    # machine whose Node.js has npm already needs no other).
+    packages+=(chromium-driver python3-selenium)
+    command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -60,13 +60,9 @@ const struct
                            "The declaration is larger than the 16 MB this page sends; edit its "
                            "parts with gstz parts and gstz replace-parts.")},
         {"unsaved", QT_TRANSLATE_NOOP("gstz edit", "Unsaved changes")},
-        {"allSaved", QT_TRANSLATE_NOOP("gstz edit", "All changes saved")},
         {"add", QT_TRANSLATE_NOOP("gstz edit", "Add a row")},
-        {"remove", QT_TRANSLATE_NOOP("gstz edit", "Remove")},
         {"removeRow", QT_TRANSLATE_NOOP("gstz edit", "Remove row %1")},
-        {"up", QT_TRANSLATE_NOOP("gstz edit", "Up")},
         {"upRow", QT_TRANSLATE_NOOP("gstz edit", "Move row %1 up")},
-        {"down", QT_TRANSLATE_NOOP("gstz edit", "Down")},
         {"downRow", QT_TRANSLATE_NOOP("gstz edit", "Move row %1 down")},
         {"row", QT_TRANSLATE_NOOP("gstz edit", "Row")},
         {"actions", QT_TRANSLATE_NOOP("gstz edit", "Actions")},
@@ -86,10 +82,9 @@ const struct
         {"atMost", QT_TRANSLATE_NOOP("gstz edit", "at most %1 characters")},
         {"exactly", QT_TRANSLATE_NOOP("gstz edit", "%1 characters")},
         {"digits", QT_TRANSLATE_NOOP("gstz edit", "at most %1 digits")},
-        {"elsewhere", QT_TRANSLATE_NOOP("gstz edit", "not in the form")},
 };
 
-QString tr(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate("gstz edit", text);
 }
@@ -128,7 +123,7 @@ QJsonObject formJSON()
 {
     QJsonObject texts;
     for (const auto &t : pageTexts)
-        texts.insert(QLatin1String(t.key), tr(t.text));
+        texts.insert(QLatin1String(t.key), translated(t.text));
     QJsonArray fields;
     QJsonArray partColumns;
     const QString parts = QStringLiteral("E21.GewSt1D_BS_Array[].");
@@ -159,6 +154,7 @@ QJsonObject formJSON()
             for (int i = 0; i < d.names.size(); ++i)
                 options.append(QJsonObject {
                         {QStringLiteral("name"), d.names.at(i)},
+                        {QStringLiteral("code"), d.codes.value(i)},
                         {QStringLiteral("text"), enumShown(d.codes.value(i), d.names.at(i))}});
             f.insert(QStringLiteral("options"), options);
         }
@@ -276,7 +272,7 @@ QJsonObject pastedParts(const QStringList &columns, const QString &text)
         errors << reader.error();
     CsvParts parts;
     if (errors.isEmpty() && rows > 0 && !readPartsCsv(csv, &parts, &errors) && errors.isEmpty())
-        errors << tr("the rows cannot be read as parts");
+        errors << QCoreApplication::translate("gstz edit", "the rows cannot be read as parts");
     if (!errors.isEmpty())
         return QJsonObject {{QStringLiteral("errors"), QJsonArray::fromStringList(errors)}};
     return QJsonObject {{QStringLiteral("parts"), parts.parts},

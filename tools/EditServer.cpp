@@ -27,6 +27,7 @@
 
 #include <pthread.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,7 +44,7 @@ namespace Quelvo::GSTZ::Tool {
 
 namespace {
 
-QString tr(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate("gstz edit", text);
 }
@@ -156,7 +157,9 @@ void openBrowser(const std::string &file)
     if (error != 0) {
         printLine(stderr,
                   QStringLiteral("gstz: ")
-                          + tr("no browser opened (xdg-open: %1); open the address above")
+                          + QCoreApplication::translate(
+                                    "gstz edit",
+                                    "no browser opened (xdg-open: %1); open the address above")
                                     .arg(QString::fromLocal8Bit(std::strerror(error))));
         return;
     }
@@ -192,7 +195,7 @@ bool Editor::allowed(const httplib::Request &request, httplib::Response &respons
 {
     const auto refuse = [&](int status, const char *why) {
         response.status = status;
-        response.set_content(utf8(tr(why)) + "\n", "text/plain; charset=utf-8");
+        response.set_content(utf8(translated(why)) + "\n", "text/plain; charset=utf-8");
         return false;
     };
     // A name that resolves to this address elsewhere (DNS rebinding) is refused.
@@ -368,13 +371,17 @@ int editCommand(const Invocation &call)
 {
     const QString path = call.files.at(0);
     if (path == QLatin1String("-"))
-        return fail(tr("edit needs a file, not standard input"), Usage);
+        return fail(
+                QCoreApplication::translate("gstz edit", "edit needs a file, not standard input"),
+                Usage);
     int port = 0;
     if (call.has(PortOption)) {
         bool ok = false;
         port = call.port.toInt(&ok);
         if (!ok || port < 1 || port > 65535)
-            return fail(tr("--port takes a number from 1 to 65535"), Usage);
+            return fail(QCoreApplication::translate("gstz edit",
+                                                    "--port takes a number from 1 to 65535"),
+                        Usage);
     }
     // The form in which it is saved is the one it was read in; a new file's, its name's.
     bool xml = path.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive);
@@ -428,14 +435,23 @@ int editCommand(const Invocation &call)
                                             "the declaration is larger than 16 MB; edit its "
                                             "parts with gstz parts and gstz replace-parts")
                         : QT_TRANSLATE_NOOP("gstz edit", "no such page");
-                r.set_content(utf8(tr(why)) + "\n", "text/plain; charset=utf-8");
+                r.set_content(utf8(translated(why)) + "\n", "text/plain; charset=utf-8");
                 return httplib::Server::HandlerResponse::Handled;
             }));
+    // The library listens with a backlog of 5, which turns away a browser's burst of
+    // connections: the socket is listened on again with the system's.
+    int listening = -1;
+    server.set_socket_options([&listening](int socket) {
+        httplib::default_socket_options(socket);
+        listening = socket;
+    });
     const bool bound = port ? server.bind_to_port("127.0.0.1", port)
                             : (port = server.bind_to_any_port("127.0.0.1")) > 0;
+    if (bound)
+        ::listen(listening, SOMAXCONN);
     if (!bound) {
         pthread_sigmask(SIG_UNBLOCK, &ending, nullptr);
-        return fail(tr("cannot listen on 127.0.0.1:%1: %2")
+        return fail(QCoreApplication::translate("gstz edit", "cannot listen on 127.0.0.1:%1: %2")
                             .arg(port)
                             .arg(QString::fromLocal8Bit(std::strerror(errno))));
     }
@@ -447,16 +463,21 @@ int editCommand(const Invocation &call)
     const QByteArray line = QByteArray::fromStdString(url) + '\n';
     writeStream(1, line);
     printLine(stderr,
-              QStringLiteral("gstz: ") + tr("serving %1 until interrupted (Ctrl+C)").arg(path));
+              QStringLiteral("gstz: ")
+                      + QCoreApplication::translate("gstz edit",
+                                                    "serving %1 until interrupted (Ctrl+C)")
+                                .arg(path));
     std::string redirect;
     if (!call.has(NoBrowserOption)) {
         if (writeRedirect(url, &redirect))
             openBrowser(redirect);
         else
             printLine(stderr,
-                      QStringLiteral("gstz: ") + tr("no browser opened; open the address above"));
+                      QStringLiteral("gstz: ")
+                              + QCoreApplication::translate(
+                                      "gstz edit", "no browser opened; open the address above"));
     }
-    std::thread listening([&server] {
+    std::thread serving([&server] {
         server.listen_after_bind();
         // Ended by itself: the waiting thread ends too.
         ::kill(::getpid(), SIGUSR1);
@@ -464,7 +485,7 @@ int editCommand(const Invocation &call)
     int signal = 0;
     sigwait(&ending, &signal);
     server.stop();
-    listening.join();
+    serving.join();
     if (!redirect.empty())
         ::unlink(redirect.c_str());
     return signal == SIGUSR1 ? Failed : Ok;

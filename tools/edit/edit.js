@@ -98,7 +98,11 @@ function input(field, id, read, write, labelledBy) {
         e = el('select', {id});
         e.appendChild(el('option', {value: ''}, t('none')));
         for (const o of field.options) e.appendChild(el('option', {value: o.name}, o.text));
-        const v = read();
+        let v = read();
+        // A code where the name belongs (as a spreadsheet gives it) is read as the library
+        // reads it: as that name.
+        const coded = field.options.find((o) => o.code === v && !field.options.some((n) => n.name === v));
+        if (coded) { v = coded.name; write(v); }
         if (v !== '' && v !== 'None' && !field.options.some((o) => o.name === v))
             e.appendChild(el('option', {value: v}, v)); // kept as read; the check names it
         e.value = v === 'None' ? '' : v;
@@ -441,6 +445,7 @@ function showFindings(findings, figures) {
 // One check at a time; a change made meanwhile is checked when it returns.
 async function check() {
     clearTimeout(state.timer);
+    state.timer = 0;
     if (state.checking) { state.again = true; return; }
     state.checking = true;
     $('findings-state').textContent = t('checking');
