@@ -35,6 +35,7 @@ const struct
         {"findings", QT_TRANSLATE_NOOP("gstz edit", "Findings")},
         {"noFindings", QT_TRANSLATE_NOOP("gstz edit", "No findings: the declaration is clean.")},
         {"checking", QT_TRANSLATE_NOOP("gstz edit", "Checking …")},
+        {"oneFinding", QT_TRANSLATE_NOOP("gstz edit", "1 finding")},
         {"someFindings", QT_TRANSLATE_NOOP("gstz edit", "%1 findings")},
         {"notChecked", QT_TRANSLATE_NOOP("gstz edit", "The check failed: %1")},
         {"saved", QT_TRANSLATE_NOOP("gstz edit", "Saved to %1.")},
@@ -235,7 +236,7 @@ QJsonObject checkJSON(const Quelvo::Findings &findings, const Declaration &decla
                         {QStringLiteral("figures"), figuresJSON(analyseFigures(declaration))}};
 }
 
-QJsonObject pastedParts(const QStringList &columns, const QString &text)
+QJsonObject pastedParts(const QStringList &columns, const QString &text, int firstRow)
 {
     const QString tab(QLatin1Char('\t'));
     const QChar semicolon = QLatin1Char(';');
@@ -256,7 +257,7 @@ QJsonObject pastedParts(const QStringList &columns, const QString &text)
             errors << QCoreApplication::translate("gstz edit",
                                                   "row %1: %2 cells, the table has %3 columns "
                                                   "from the focused cell on")
-                              .arg(row.number - 1)
+                              .arg(row.number - 2 + firstRow)
                               .arg(row.count)
                               .arg(columns.size());
             continue;
@@ -275,8 +276,19 @@ QJsonObject pastedParts(const QStringList &columns, const QString &text)
         errors << QCoreApplication::translate("gstz edit", "the rows cannot be read as parts");
     if (!errors.isEmpty())
         return QJsonObject {{QStringLiteral("errors"), QJsonArray::fromStringList(errors)}};
+    // A note names the row of the file made here (its header the first); the page's names its
+    // own row.
+    QStringList notes;
+    static const QRegularExpression rowNumber(QStringLiteral("^([0-9]+):"));
+    for (const QString &note : parts.notes) {
+        const QRegularExpressionMatch m = rowNumber.match(note);
+        notes << (m.hasMatch() ? QCoreApplication::translate("gstz edit", "row %1")
+                                          .arg(m.captured(1).toInt() - 2 + firstRow)
+                                  + note.mid(m.capturedLength(1))
+                               : note);
+    }
     return QJsonObject {{QStringLiteral("parts"), parts.parts},
-                        {QStringLiteral("notes"), QJsonArray::fromStringList(parts.notes)}};
+                        {QStringLiteral("notes"), QJsonArray::fromStringList(notes)}};
 }
 
 QByteArray storageJSON(const Declaration &declaration)

@@ -31,8 +31,9 @@ QJsonObject checkJSON(const Quelvo::Findings &findings, const Declaration &decla
 
 /// Rows pasted from a spreadsheet (tab-separated, quoted as spreadsheets quote) into the parts
 /// table from the column @p columns names first on, read by the rules of replace-parts:
-/// {"parts": [...], "notes": [...]} or {"errors": [...]}.
-QJsonObject pastedParts(const QStringList &columns, const QString &text);
+/// {"parts": [...], "notes": [...]} or {"errors": [...]}, each message naming the table's row
+/// (the first pasted being @p firstRow, from 1).
+QJsonObject pastedParts(const QStringList &columns, const QString &text, int firstRow);
 
 /// The declaration's JSON storage form, as gstz json writes it.
 QByteArray storageJSON(const Declaration &declaration);

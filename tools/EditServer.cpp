@@ -324,7 +324,8 @@ void Editor::paste(const httplib::Request &request, httplib::Response &response)
     for (const QJsonValue &c : asked.value(QStringLiteral("columns")).toArray())
         columns << c.toString();
     response.set_content(
-            jsonText(Edit::pastedParts(columns, asked.value(QStringLiteral("text")).toString())),
+            jsonText(Edit::pastedParts(columns, asked.value(QStringLiteral("text")).toString(),
+                                       qMax(1, asked.value(QStringLiteral("row")).toInt()))),
             "application/json");
 }
 

@@ -790,6 +790,14 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
         <source>the rows cannot be read as parts</source>
         <translation>die Zeilen lassen sich nicht als Zerlegungsanteile lesen</translation>
     </message>
+    <message>
+        <source>1 finding</source>
+        <translation>1 Befund</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
 </context>
 <context>
     <name>gstz labels</name>

@@ -329,7 +329,7 @@ async function paste(ev, list, row, column, redraw) {
     if (!/[\t\n]/.test(text.replace(/\r?\n$/, ''))) return;
     ev.preventDefault();
     const columns = state.form.partColumns.slice(column);
-    const answer = await post('/api/paste', JSON.stringify({columns: columns.map((c) => c.key), text}));
+    const answer = await post('/api/paste', JSON.stringify({columns: columns.map((c) => c.key), text, row: row + 1}));
     if (!answer.ok) return say('pasteFailed', answer.text);
     const got = answer.json;
     if (got.errors) return say('pasteFailed', got.errors.join('; '));
@@ -426,7 +426,8 @@ function showFindings(findings, figures) {
         }
         void n;
     });
-    $('findings-state').textContent = findings.length ? t('someFindings', findings.length) : t('noFindings');
+    $('findings-state').textContent = findings.length > 1 ? t('someFindings', findings.length)
+        : findings.length ? t('oneFinding') : t('noFindings');
     $('findings').className = findings.length ? 'found' : 'clean';
     $('download').disabled = findings.length > 0;
     const body = $('totals-body');
@@ -509,7 +510,7 @@ function render() {
         const s = el('section', {class: 'part', id: idOf(section.path), 'aria-labelledby': idOf(section.path) + '-h'});
         s.appendChild(el('h2', {id: idOf(section.path) + '-h'}, section.label));
         state.containers.set(section.path, s);
-        if (section.path.endsWith('_Array')) partsTable(s, section);
+        if (section.path.endsWith('_Array')) partsTable(s.appendChild(el('div')), section);
         else record(s, section.path, section.path);
         main.appendChild(s);
     }
