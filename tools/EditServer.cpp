@@ -394,6 +394,11 @@ int editCommand(const Invocation &call)
         if (!readDeclaration(path, declaration, &error, nullptr, &source))
             return fail(error);
         xml = source.isXml;
+    } else if (!QFileInfo(path).absoluteDir().exists()) {
+        // A form that could never be saved is not served.
+        return fail(QCoreApplication::translate("gstz edit",
+                                                "cannot create %1: its folder does not exist")
+                            .arg(path));
     }
 
     // The token: 128 bits of the system's random source, as hex.

@@ -798,6 +798,10 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
         <source>row %1</source>
         <translation>Zeile %1</translation>
     </message>
+    <message>
+        <source>cannot create %1: its folder does not exist</source>
+        <translation>%1 kann nicht angelegt werden: sein Ordner existiert nicht</translation>
+    </message>
 </context>
 <context>
     <name>gstz labels</name>

@@ -336,6 +336,11 @@ class EditLifetime(unittest.TestCase):
                 run = subprocess.run([GSTZ, *args], capture_output=True, timeout=TIMEOUT)
                 self.assertEqual(run.returncode, code, run.stderr)
 
+    def test_new_file_in_no_folder(self):
+        run = subprocess.run([GSTZ, 'edit', '/nonexistent/in.json', '--no-browser'],
+                             capture_output=True, timeout=TIMEOUT)
+        self.assertEqual((run.returncode, run.stdout), (1, b''))
+
     def test_port_taken(self):
         with socket.socket() as taken:
             taken.bind(('127.0.0.1', 0))
