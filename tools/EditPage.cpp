@@ -32,6 +32,7 @@ const struct
         {"saveDraft", QT_TRANSLATE_NOOP("gstz edit", "Save a JSON draft beside it")},
         {"downloadXml", QT_TRANSLATE_NOOP("gstz edit", "Download the XML")},
         {"reload", QT_TRANSLATE_NOOP("gstz edit", "Reload from the disk")},
+        {"report", QT_TRANSLATE_NOOP("gstz edit", "Open the report page")},
         {"findings", QT_TRANSLATE_NOOP("gstz edit", "Findings")},
         {"noFindings", QT_TRANSLATE_NOOP("gstz edit", "No findings: the declaration is clean.")},
         {"checking", QT_TRANSLATE_NOOP("gstz edit", "Checking …")},

@@ -3,6 +3,7 @@
 #include "EditPage.h"
 #include "Input.h"
 #include "Output.h"
+#include "Report.h"
 #include "Terminal.h"
 
 #include "gstz/WarningCollector.h"
@@ -182,6 +183,7 @@ private:
     void save(const httplib::Request &request, httplib::Response &response);
     void xml(const httplib::Request &request, httplib::Response &response) const;
     void paste(const httplib::Request &request, httplib::Response &response) const;
+    void report(httplib::Response &response) const;
 
     const QString m_path;
     const bool m_xml; ///< FILE is (or will be) ELSTER XML
@@ -189,6 +191,8 @@ private:
     std::string m_cookie; ///< its name, with the port: cookies are not kept apart by port
     std::string m_hosts[2]; ///< the Host headers that name this server
     std::mutex m_saving; ///< one save at a time, from its check of the stamp to its rename
+    mutable std::mutex m_checking; ///< guards m_checked
+    mutable QByteArray m_checked; ///< the document last checked: what the page shows now
 };
 
 bool Editor::allowed(const httplib::Request &request, httplib::Response &response) const
@@ -262,7 +266,12 @@ void Editor::check(const httplib::Request &request, httplib::Response &response)
 {
     Quelvo::GSTZ::WarningCollector warnings;
     Declaration declaration;
-    const Quelvo::Findings findings = Edit::checkText(bodyOf(request), &declaration);
+    const QByteArray text = bodyOf(request);
+    const Quelvo::Findings findings = Edit::checkText(text, &declaration);
+    {
+        std::lock_guard<std::mutex> lock(m_checking);
+        m_checked = text;
+    }
     response.set_content(jsonText(Edit::checkJSON(findings, declaration)), "application/json");
 }
 
@@ -329,6 +338,25 @@ void Editor::paste(const httplib::Request &request, httplib::Response &response)
             "application/json");
 }
 
+void Editor::report(httplib::Response &response) const
+{
+    QByteArray text;
+    {
+        std::lock_guard<std::mutex> lock(m_checking);
+        text = m_checked;
+    }
+    Quelvo::GSTZ::WarningCollector warnings;
+    Declaration declaration;
+    const Quelvo::Findings findings = Edit::checkText(text, &declaration);
+    const QByteArray page = reportOf(declaration, findings);
+    // The report's style sheet stands in the page, which runs no script.
+    response.headers.erase("Content-Security-Policy");
+    response.set_header("Content-Security-Policy",
+                        "default-src 'none'; style-src 'unsafe-inline'; img-src data:; "
+                        "form-action 'none'; frame-ancestors 'none'");
+    response.set_content(page.constData(), size_t(page.size()), "text/html; charset=utf-8");
+}
+
 void Editor::serve(httplib::Server &server, int port)
 {
     m_cookie = "gstz_edit_" + std::to_string(port);
@@ -357,6 +385,7 @@ void Editor::serve(httplib::Server &server, int port)
     server.Get("/favicon.ico",
                [](const httplib::Request &, httplib::Response &r) { r.status = 204; });
     server.Get("/api/form", [this](const httplib::Request &, httplib::Response &r) { form(r); });
+    server.Get("/report", [this](const httplib::Request &, httplib::Response &r) { report(r); });
     server.Post("/api/check",
                 [this](const httplib::Request &q, httplib::Response &r) { check(q, r); });
     server.Post("/api/save",

@@ -802,6 +802,10 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
         <source>cannot create %1: its folder does not exist</source>
         <translation>%1 kann nicht angelegt werden: sein Ordner existiert nicht</translation>
     </message>
+    <message>
+        <source>Open the report page</source>
+        <translation>Bericht öffnen</translation>
+    </message>
 </context>
 <context>
     <name>gstz labels</name>

@@ -191,6 +191,14 @@ class EditBrowser(unittest.TestCase):
         xml = subprocess.run([GSTZ, 'xml', self.path], capture_output=True)
         self.assertEqual(xml.returncode, 0, xml.stderr)
         self.assertIn('<E4101003>650000</E4101003>', xml.stdout.decode())
+        # The report page of what the form shows, in a window of its own.
+        page = b.current_window_handle
+        b.find_element(By.ID, 'report').click()
+        WebDriverWait(b, WAIT).until(lambda b: len(b.window_handles) == 2)
+        b.switch_to.window([w for w in b.window_handles if w != page][0])
+        WebDriverWait(b, WAIT).until(lambda b: 'Steuerberatung Beispiel' in b.page_source)
+        b.close()
+        b.switch_to.window(page)
         b.refresh()
         self.assertEqual(self.settled(), [])
         self.assertEqual(self.values(), before)

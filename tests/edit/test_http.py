@@ -172,6 +172,19 @@ class EditHttp(unittest.TestCase):
         self.assertNotIn('outerHTML', script)
         self.assertNotIn('insertAdjacentHTML', script)
 
+    def test_report_of_what_the_page_shows(self):
+        e = self.editor
+        draft = json.loads(example_text())
+        draft['E21']['Vorsatz']['AbsName'] = {'value': 'Geprüfte <b>GmbH</b>'}
+        self.assertEqual(e.request('POST', '/api/check', json.dumps(draft).encode())[0], 200)
+        status, headers, page = e.request('GET', '/report')
+        self.assertEqual(status, 200)
+        self.assertIn('Geprüfte &lt;b&gt;GmbH&lt;/b&gt;', page.decode())
+        policy = headers.get_all('Content-Security-Policy')
+        self.assertEqual(len(policy), 1, policy)
+        self.assertNotIn('script', policy[0])
+        self.assertIn("default-src 'none'", policy[0])
+
     def test_routes_name_no_file(self):
         e = self.editor
         for path in ('/etc/passwd', '/%2e%2e/%2e%2e/etc/passwd', '/edit.js/../../../etc/passwd',

@@ -501,6 +501,7 @@ function render() {
     $('save-draft').textContent = t('saveDraft');
     $('download').textContent = t('downloadXml');
     $('reload').textContent = t('reload');
+    $('report').textContent = t('report');
     $('findings-heading').textContent = t('findings');
     const main = $('form');
     for (const s of [...main.querySelectorAll('section.part')]) s.remove();
