@@ -37,8 +37,9 @@ def field(path):
 class EditBrowser(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        if not CHROMEDRIVER:
-            raise unittest.SkipTest('chromedriver is missing')  # never in CI: deps.sh installs it
+        if not CHROMEDRIVER or not AXE or not os.path.exists(AXE):
+            raise RuntimeError('chromedriver or axe-core is missing: sudo apt-get install '
+                               'chromium-driver python3-selenium npm, or scripts/deps.sh --tests')
         cls.dir = tempfile.TemporaryDirectory()
         cls.path = os.path.join(cls.dir.name, 'erklaerung.json')
         env = dict(os.environ, LANG='de_DE.UTF-8', LC_ALL='de_DE.UTF-8', LANGUAGE='de')
