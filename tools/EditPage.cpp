@@ -67,6 +67,9 @@ const struct
         {"upRow", QT_TRANSLATE_NOOP("gstz edit", "Move row %1 up")},
         {"downRow", QT_TRANSLATE_NOOP("gstz edit", "Move row %1 down")},
         {"row", QT_TRANSLATE_NOOP("gstz edit", "Row")},
+        {"previousRows", QT_TRANSLATE_NOOP("gstz edit", "Previous rows")},
+        {"nextRows", QT_TRANSLATE_NOOP("gstz edit", "Next rows")},
+        {"rowsShown", QT_TRANSLATE_NOOP("gstz edit", "Rows %1 to %2 of %3")},
         {"actions", QT_TRANSLATE_NOOP("gstz edit", "Actions")},
         {"pasteHint",
          QT_TRANSLATE_NOOP("gstz edit",
@@ -233,8 +236,14 @@ QJsonObject checkJSON(const Quelvo::Findings &findings, const Declaration &decla
                                  {QStringLiteral("kind"), kindName(f.kind)},
                                  {QStringLiteral("label"), pathLabel(f.path)},
                                  {QStringLiteral("message"), f.message}});
-    return QJsonObject {{QStringLiteral("findings"), list},
-                        {QStringLiteral("figures"), figuresJSON(analyseFigures(declaration))}};
+    // The page shows the scales' totals and sums; the parts' own figures are in the form.
+    const QJsonObject figures = figuresJSON(analyseFigures(declaration));
+    return QJsonObject {
+            {QStringLiteral("findings"), list},
+            {QStringLiteral("figures"),
+             QJsonObject {{QStringLiteral("scales"), figures.value(QStringLiteral("scales"))},
+                          {QStringLiteral("unscaledSum"),
+                           figures.value(QStringLiteral("unscaledSum"))}}}};
 }
 
 QJsonObject pastedParts(const QStringList &columns, const QString &text, int firstRow)

@@ -25,8 +25,8 @@ QJsonObject formJSON();
 Quelvo::Findings checkText(const QByteArray &text, Declaration *declaration,
                            QJsonObject *document = nullptr);
 
-/// The answer to a check: {"findings": [{"path", "kind", "message"}], "figures":
-/// figuresJSON(), "labels": {path: label}} for the paths of the findings.
+/// The answer to a check: {"findings": [{"path", "kind", "label", "message"}], "figures":
+/// {"scales", "unscaledSum"} of figuresJSON()}.
 QJsonObject checkJSON(const Quelvo::Findings &findings, const Declaration &declaration);
 
 /// Rows pasted from a spreadsheet (tab-separated, quoted as spreadsheets quote) into the parts

@@ -74,6 +74,9 @@ std::string utf8(const QString &text)
     return std::string(bytes.constData(), size_t(bytes.size()));
 }
 
+// The answers' types carry their charset: the library compresses only a bare
+// "application/json", with Brotli at a quality that costs seconds for a large declaration on
+// loopback, where compressing gains nothing.
 std::string jsonText(const QJsonObject &object)
 {
     const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Compact);
@@ -242,7 +245,8 @@ void Editor::form(httplib::Response &response) const
         QString error;
         if (!readDeclaration(m_path, declaration, &error, &read, &source)) {
             response.status = 500;
-            response.set_content(jsonText({{QStringLiteral("error"), error}}), "application/json");
+            response.set_content(jsonText({{QStringLiteral("error"), error}}),
+                                 "application/json; charset=utf-8");
             return;
         }
         if (source.isXml) {
@@ -259,7 +263,7 @@ void Editor::form(httplib::Response &response) const
     }
     page.insert(QStringLiteral("document"), document);
     page.insert(QStringLiteral("loadFindings"), loadFindings);
-    response.set_content(jsonText(page), "application/json");
+    response.set_content(jsonText(page), "application/json; charset=utf-8");
 }
 
 void Editor::check(const httplib::Request &request, httplib::Response &response) const
@@ -272,7 +276,8 @@ void Editor::check(const httplib::Request &request, httplib::Response &response)
         std::lock_guard<std::mutex> lock(m_checking);
         m_checked = text;
     }
-    response.set_content(jsonText(Edit::checkJSON(findings, declaration)), "application/json");
+    response.set_content(jsonText(Edit::checkJSON(findings, declaration)),
+                         "application/json; charset=utf-8");
 }
 
 void Editor::save(const httplib::Request &request, httplib::Response &response)
@@ -285,7 +290,7 @@ void Editor::save(const httplib::Request &request, httplib::Response &response)
     const auto reply = [&](int status, const char *outcome) {
         response.status = status;
         answer.insert(QStringLiteral("status"), QLatin1String(outcome));
-        response.set_content(jsonText(answer), "application/json");
+        response.set_content(jsonText(answer), "application/json; charset=utf-8");
     };
     if (document.isEmpty())
         return reply(400, "unreadable");
@@ -318,12 +323,13 @@ void Editor::xml(const httplib::Request &request, httplib::Response &response) c
     const Quelvo::Findings findings = Edit::checkText(bodyOf(request), &declaration);
     if (!findings.isEmpty()) {
         response.status = 409;
-        response.set_content(jsonText(Edit::checkJSON(findings, declaration)), "application/json");
+        response.set_content(jsonText(Edit::checkJSON(findings, declaration)),
+                             "application/json; charset=utf-8");
         return;
     }
     const QByteArray xml = Edit::elsterXML(declaration);
     response.set_header("Content-Disposition", "attachment; filename=\"declaration.xml\"");
-    response.set_content(xml.constData(), size_t(xml.size()), "application/xml");
+    response.set_content(xml.constData(), size_t(xml.size()), "application/xml; charset=utf-8");
 }
 
 void Editor::paste(const httplib::Request &request, httplib::Response &response) const
@@ -335,7 +341,7 @@ void Editor::paste(const httplib::Request &request, httplib::Response &response)
     response.set_content(
             jsonText(Edit::pastedParts(columns, asked.value(QStringLiteral("text")).toString(),
                                        qMax(1, asked.value(QStringLiteral("row")).toInt()))),
-            "application/json");
+            "application/json; charset=utf-8");
 }
 
 void Editor::report(httplib::Response &response) const

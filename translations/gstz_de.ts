@@ -806,6 +806,18 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
         <source>Open the report page</source>
         <translation>Bericht öffnen</translation>
     </message>
+    <message>
+        <source>Previous rows</source>
+        <translation>Vorige Zeilen</translation>
+    </message>
+    <message>
+        <source>Next rows</source>
+        <translation>Nächste Zeilen</translation>
+    </message>
+    <message>
+        <source>Rows %1 to %2 of %3</source>
+        <translation>Zeilen %1 bis %2 von %3</translation>
+    </message>
 </context>
 <context>
     <name>gstz labels</name>

@@ -14,7 +14,11 @@ const state = {
     inputs: new Map(), // concrete path -> input
     containers: new Map(), // concrete path of a record, list or row -> element
     marked: [],
+    partsFrom: 0, // the first part the table shows
 };
+
+// The parts table shows this many rows at a time: a declaration may have 99 999 parts.
+const partsPage = 100;
 
 const $ = (id) => document.getElementById(id);
 const t = (key, ...args) => {
@@ -286,7 +290,10 @@ function partsTable(box, section) {
     head.appendChild(el('th', {scope: 'col'}, t('actions')));
     table.appendChild(el('thead')).appendChild(head);
     const body = table.appendChild(el('tbody'));
-    list.forEach((part, i) => {
+    const from = Math.max(0, Math.min(state.partsFrom, list.length - 1));
+    state.partsFrom = from - (from % partsPage);
+    list.slice(state.partsFrom, state.partsFrom + partsPage).forEach((part, j) => {
+        const i = state.partsFrom + j;
         const p = path + '[' + (i + 1) + ']';
         const tr = el('tr', {id: idOf(p)});
         state.containers.set(p, tr);
@@ -304,10 +311,24 @@ function partsTable(box, section) {
         rowButtons(tr.appendChild(el('td')), list, i, redraw);
         body.appendChild(tr);
     });
+    if (list.length > partsPage) {
+        const nav = box.appendChild(el('div', {class: 'pages'}));
+        const to = Math.min(list.length, state.partsFrom + partsPage);
+        const go = (text, from) => {
+            const b = nav.appendChild(el('button', {type: 'button'}, text));
+            b.disabled = from < 0 || from >= list.length;
+            b.addEventListener('click', () => { state.partsFrom = from; redraw(); });
+        };
+        go(t('previousRows'), state.partsFrom - partsPage);
+        nav.appendChild(el('span', {role: 'status'}, t('rowsShown', state.partsFrom + 1, to, list.length)));
+        go(t('nextRows'), state.partsFrom + partsPage);
+    }
     const add = el('button', {type: 'button', id: 'add-part'}, t('add'));
     add.addEventListener('click', () => {
-        const numbers = list.map((q) => Number(q.Gemeinde && q.Gemeinde.value) || 0);
-        list.push({Gemeinde: {value: String(Math.max(0, ...numbers) + 1)}});
+        let top = 0;
+        for (const q of list) top = Math.max(top, Number(q.Gemeinde && q.Gemeinde.value) || 0);
+        list.push({Gemeinde: {value: String(top + 1)}});
+        state.partsFrom = list.length - 1;
         changed();
         redraw();
         const last = body.lastElementChild;
@@ -335,8 +356,9 @@ async function paste(ev, list, row, column, redraw) {
     if (got.errors) return say('pasteFailed', got.errors.join('; '));
     got.parts.forEach((pastedPart, n) => {
         while (list.length <= row + n) {
-            const numbers = list.map((q) => Number(q.Gemeinde && q.Gemeinde.value) || 0);
-            list.push({Gemeinde: {value: String(Math.max(0, ...numbers) + 1)}});
+            let top = 0;
+            for (const q of list) top = Math.max(top, Number(q.Gemeinde && q.Gemeinde.value) || 0);
+            list.push({Gemeinde: {value: String(top + 1)}});
         }
         const part = list[row + n];
         for (const c of columns) {
@@ -345,6 +367,7 @@ async function paste(ev, list, row, column, redraw) {
             write(read());
         }
     });
+    state.partsFrom = row;
     changed();
     redraw();
     $('state').textContent = t('pasted', got.parts.length) + (got.notes.length ? ' ' + got.notes.join('; ') : '');
@@ -407,7 +430,19 @@ function showFindings(findings, figures) {
         const target = resolve(f.path);
         const li = list.appendChild(el('li'));
         const text = (f.label ? f.label + ' (' + f.path + ')' : f.path) + ': ' + f.message;
-        if (target && target.id) {
+        const part = /^E21\.GewSt1D_BS_Array\[(\d+)\]/.exec(f.path);
+        if (part && !state.containers.has(part[0])) {
+            // On another page of the parts table: shown there, marked when it is drawn.
+            const a = li.appendChild(el('a', {href: '#parts'}, text));
+            a.addEventListener('click', (ev) => {
+                ev.preventDefault();
+                state.partsFrom = Number(part[1]) - 1;
+                render();
+                showFindings(findings, figures);
+                const e = resolve(f.path);
+                if (e) { e.focus(); e.scrollIntoView({block: 'center'}); }
+            });
+        } else if (target && target.id) {
             const a = li.appendChild(el('a', {href: '#' + target.id}, text));
             a.addEventListener('click', (ev) => { ev.preventDefault(); target.focus(); target.scrollIntoView({block: 'center'}); });
         } else {
