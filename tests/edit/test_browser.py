@@ -236,6 +236,33 @@ class EditBrowser(unittest.TestCase):
         self.assertEqual(self.find('E21.Vorsatz.AbsOrt').get_attribute('value'), '')
         self.assertFalse(b.execute_script(leaving), 'nothing to lose: leaving asks nothing')
 
+    def test_c_parts_beyond_the_first_page(self):
+        b = self.browser
+        with open(os.environ['EXAMPLE']) as f:
+            document = json.load(f)
+        one = document['E21']['GewSt1D_BS_Array'][0]
+        parts = []
+        for i in range(150):
+            part = json.loads(json.dumps(one))
+            part['Gemeinde']['value'] = str(i + 1)
+            part['BS']['E4101103']['value'] = '%08d' % (9162000 + i)
+            parts.append(part)
+        parts[139]['BS']['Zerl_MS']['Zerl_Array'][0]['E4101003']['value'] = '12x'
+        document['E21']['GewSt1D_BS_Array'] = parts
+        with open(self.path, 'w') as f:
+            json.dump(document, f)
+        b.get(self.url)
+        self.settled()
+        self.assertEqual(len(b.find_elements(By.CSS_SELECTOR, '#parts tbody tr')), 100)
+        links = [a for a in b.find_elements(By.CSS_SELECTOR, '#findings-list a')
+                 if 'GewSt1D_BS_Array[140]' in a.text]
+        self.assertEqual(len(links), 1)
+        links[0].click()
+        wrong = field('E21.GewSt1D_BS_Array[140]-Zerl1')
+        self.assertEqual(b.switch_to.active_element.get_attribute('id'), wrong)
+        self.assertEqual(b.find_element(By.ID, wrong).get_attribute('aria-invalid'), 'true')
+        self.assertEqual(len(b.find_elements(By.CSS_SELECTOR, '#parts tbody tr')), 50)
+
 
 if __name__ == '__main__':
     unittest.main(verbosity=2)
