@@ -360,7 +360,12 @@ void Editor::report(httplib::Response &response) const
     response.set_header("Content-Security-Policy",
                         "default-src 'none'; style-src 'unsafe-inline'; img-src data:; "
                         "form-action 'none'; frame-ancestors 'none'");
-    response.set_content(page.constData(), size_t(page.size()), "text/html; charset=utf-8");
+    // Given by its length, not as a body: the library compresses a body of text with Brotli,
+    // which costs seconds for the page of a large declaration and gains nothing on loopback.
+    response.set_content_provider(size_t(page.size()), "text/html; charset=utf-8",
+                                  [page](size_t offset, size_t length, httplib::DataSink &sink) {
+                                      return sink.write(page.constData() + offset, length);
+                                  });
 }
 
 void Editor::serve(httplib::Server &server, int port)
