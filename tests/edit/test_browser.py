@@ -240,6 +240,15 @@ class EditBrowser(unittest.TestCase):
         b = self.browser
         with open(os.environ['EXAMPLE']) as f:
             document = json.load(f)
+        # Parts that are no list are shown as none, and named, not mended unseen.
+        wrong = json.loads(json.dumps(document))
+        wrong['E21']['GewSt1D_BS_Array'] = {'Gemeinde': {'value': '1'}}
+        with open(self.path, 'w') as f:
+            json.dump(wrong, f)
+        b.get(self.url)
+        self.settled()
+        self.assertIn('(E21.GewSt1D_BS_Array)', b.find_element(By.ID, 'findings-list').text)
+        self.assertEqual(b.find_elements(By.CSS_SELECTOR, '#parts tbody tr'), [])
         one = document['E21']['GewSt1D_BS_Array'][0]
         parts = []
         for i in range(150):

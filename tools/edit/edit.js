@@ -189,6 +189,13 @@ function rowButtons(cell, list, i, redraw) {
     button('✕', t('removeRow', n), () => { list.splice(i, 1); });
 }
 
+// The list at @p path as it stands, without changing the document: what is not a list (the check
+// names it) is shown as an empty one, and replaced only when a row is added.
+function shownList(path) {
+    const existing = get(path);
+    return Array.isArray(existing) ? existing : [];
+}
+
 function listOf(path) {
     const all = steps(path);
     const parentPath = path.slice(0, path.lastIndexOf('.'));
@@ -204,7 +211,7 @@ function listOf(path) {
 function listTable(box, field, path) {
     const columns = children(field.path + '[]');
     const redraw = () => { box.textContent = ''; forget(path); listTable(box, field, path); check(); };
-    const list = listOf(path);
+    const list = shownList(path);
     const table = el('table');
     table.appendChild(el('caption', {}, field.label));
     const head = el('tr');
@@ -230,7 +237,7 @@ function listTable(box, field, path) {
     box.appendChild(table);
     if (!field.maxItems || list.length < field.maxItems) {
         const add = el('button', {type: 'button'}, t('add'));
-        add.addEventListener('click', () => { list.push({}); changed(); redraw(); });
+        add.addEventListener('click', () => { listOf(path).push({}); changed(); redraw(); });
         box.appendChild(add);
     }
 }
@@ -276,7 +283,7 @@ function cellAccess(part, column) {
 
 function partsTable(box, section) {
     const path = section.path;
-    const list = listOf(path);
+    const list = shownList(path);
     const columns = state.form.partColumns;
     const fields = new Map(state.form.fields.map((f) => [f.path, f]));
     const redraw = () => { box.textContent = ''; forget(path); partsTable(box, section); check(); };
@@ -325,10 +332,11 @@ function partsTable(box, section) {
     }
     const add = el('button', {type: 'button', id: 'add-part'}, t('add'));
     add.addEventListener('click', () => {
+        const parts = listOf(path);
         let top = 0;
-        for (const q of list) top = Math.max(top, Number(q.Gemeinde && q.Gemeinde.value) || 0);
-        list.push({Gemeinde: {value: String(top + 1)}});
-        state.partsFrom = list.length - 1;
+        for (const q of parts) top = Math.max(top, Number(q.Gemeinde && q.Gemeinde.value) || 0);
+        parts.push({Gemeinde: {value: String(top + 1)}});
+        state.partsFrom = parts.length - 1;
         changed();
         redraw();
         const last = body.lastElementChild;
