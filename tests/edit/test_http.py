@@ -167,6 +167,9 @@ class EditHttp(unittest.TestCase):
         self.assertNotRegex(page, r'\son[a-z]+=', 'no inline handler')
         self.assertNotRegex(page, r'\sstyle=', 'no inline style')
         self.assertNotRegex(page, r'(src|href)="(https?:)?//', 'nothing from elsewhere')
+        style = e.request('GET', '/edit.css')[2].decode()
+        self.assertNotIn('url(', style, 'no font or image from anywhere')
+        self.assertNotIn('@import', style)
         script = e.request('GET', '/edit.js')[2].decode()
         self.assertNotIn('innerHTML', script)
         self.assertNotIn('outerHTML', script)
@@ -365,7 +368,7 @@ class EditLifetime(unittest.TestCase):
             self.assertEqual(run.stdout, b'')
 
     def test_signal_ends_it_cleanly(self):
-        for sig in (signal.SIGTERM, signal.SIGINT):
+        for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
             with self.subTest(signal.Signals(sig).name), tempfile.TemporaryDirectory() as folder:
                 # A stand-in for xdg-open: notes its arguments and what it was given to open.
                 opener = os.path.join(folder, 'xdg-open')
