@@ -188,6 +188,19 @@ class EditHttp(unittest.TestCase):
         self.assertNotIn('script', policy[0])
         self.assertIn("default-src 'none'", policy[0])
 
+    def test_xml_download(self):
+        e = self.editor
+        status, headers, xml = e.request('POST', '/api/xml', example_text())
+        self.assertEqual(status, 200)
+        self.assertTrue(headers['Content-Disposition'].startswith('attachment'))
+        self.assertEqual(xml, subprocess.run([GSTZ, 'xml', EXAMPLE], capture_output=True).stdout)
+        draft = json.loads(example_text())
+        draft['E21']['Vorsatz']['AbsOrt'] = {'value': 'x' * 30}
+        status, _, answer = e.request('POST', '/api/xml', json.dumps(draft).encode())
+        self.assertEqual(status, 409)
+        self.assertEqual([f['path'] for f in json.loads(answer)['findings']],
+                         ['E21.Vorsatz.AbsOrt'])
+
     def test_routes_name_no_file(self):
         e = self.editor
         for path in ('/etc/passwd', '/%2e%2e/%2e%2e/etc/passwd', '/edit.js/../../../etc/passwd',
