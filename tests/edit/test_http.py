@@ -201,6 +201,37 @@ class EditHttp(unittest.TestCase):
         self.assertEqual([f['path'] for f in json.loads(answer)['findings']],
                          ['E21.Vorsatz.AbsOrt'])
 
+    def test_paste_reads_cells_as_replace_parts(self):
+        e = self.editor
+        scale = ['E4101002', 'Zerl1']
+        rows = [
+            # (what, columns, text, the parts' [town, figure] or an error's start)
+            ('two rows', scale, 'Passau\t1.380.000\r\nLinz\t5\r\n',
+             [['Passau', '1380000'], ['Linz', '5']]),
+            ('a quoted cell with a tab and a line break', scale, '"A\tB\nC"\t7\n',
+             [['A\tB\nC', '7']]),
+            ('an empty cell', scale, 'Passau\t\n', [['Passau', None]]),
+            ('a row wider than the table, named by its row in the table', scale,
+             'Passau\t1\nLinz\t1\t2\n', 'row 4: 3 cells'),
+            ('an unknown column', ['Nothing'], 'x\n', '1: unknown column'),
+        ]
+        for what, columns, text, expected in rows:
+            with self.subTest(what):
+                status, _, answer = e.request('POST', '/api/paste', json.dumps(
+                    {'columns': columns, 'text': text, 'row': 3}).encode())
+                self.assertEqual(status, 200)
+                answer = json.loads(answer)
+                if isinstance(expected, str):
+                    self.assertEqual(len(answer['errors']), 1, answer)
+                    self.assertTrue(answer['errors'][0].startswith(expected), answer)
+                    continue
+                got = []
+                for part in answer['parts']:
+                    scales = part.get('BS', {}).get('Zerl_MS', {}).get('Zerl_Array', [])
+                    got.append([part['BS']['E4101002']['value'],
+                                scales[0]['E4101003']['value'] if scales else None])
+                self.assertEqual(got, expected)
+
     def test_routes_name_no_file(self):
         e = self.editor
         for path in ('/etc/passwd', '/%2e%2e/%2e%2e/etc/passwd', '/edit.js/../../../etc/passwd',
