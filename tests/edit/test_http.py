@@ -3,9 +3,11 @@
 answer, the fixed routes, the body limit, slow and many clients, saving and its conflicts, and
 the end by a signal. Every request goes to 127.0.0.1; every loop is bounded."""
 
+import errno
 import http.client
 import json
 import os
+import shutil
 import signal
 import socket
 import stat
@@ -25,9 +27,12 @@ TIMEOUT = 60  # seconds a test waits for an answer at most: far above any normal
 class Editor:
     """gstz edit FILE, started with the environment @p env; stopped by stop()."""
 
-    def __init__(self, path, args=('--no-browser',), env=None):
-        self.process = subprocess.Popen([GSTZ, 'edit', path, *args], stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE, env=env)
+    def __init__(self, path, args=('--no-browser',), env=None, wrap=()):
+        self.wrapped = bool(wrap)
+        # The messages in English, as the sources write them, whatever the machine's locale.
+        env = dict(env or os.environ, LC_ALL='C.UTF-8', LANG='C.UTF-8', LANGUAGE='')
+        self.process = subprocess.Popen([*wrap, GSTZ, 'edit', path, *args],
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
         self.url = self.process.stdout.readline().decode().strip()
         if not self.url:
             raise RuntimeError('gstz edit printed no address: '
@@ -60,7 +65,13 @@ class Editor:
 
     def stop(self, sig=signal.SIGTERM):
         if self.process.poll() is None:
-            self.process.send_signal(sig)
+            pid = self.process.pid
+            if self.wrapped:
+                # The signal goes to gstz, not to the program it runs under, which then ends
+                # with gstz's exit code.
+                with open('/proc/%d/task/%d/children' % (pid, pid)) as f:
+                    pid = int(f.read().split()[0])
+            os.kill(pid, sig)
         code = self.process.wait(timeout=TIMEOUT)
         self.process.stdout.close()
         self.process.stderr.close()
@@ -400,6 +411,32 @@ class EditLifetime(unittest.TestCase):
         run = subprocess.run([GSTZ, 'edit', '/nonexistent/in.json', '--no-browser'],
                              capture_output=True, timeout=TIMEOUT)
         self.assertEqual((run.returncode, run.stdout), (1, b''))
+
+    def test_folder_not_flushed_is_said(self):
+        # The second fsync of a save is its folder's (after the file's and the rename): failed,
+        # the new content is in place but not known to be on the disk, as exit code 4 says.
+        strace = shutil.which('strace')
+        self.assertTrue(strace, 'strace is missing: sudo apt-get install strace')
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, 'declaration.json')
+            with open(path, 'wb') as f:
+                f.write(example_text())
+            e = Editor(path, args=('--no-browser',), wrap=[
+                strace, '-f', '-qq', '-o', '/dev/null', '-e', 'trace=fsync',
+                '-e', 'inject=fsync:error=EIO:when=2'])
+            try:
+                stamp = json.loads(e.request('GET', '/api/form')[2])['stamp']
+                draft = json.loads(example_text())
+                draft['E21']['Vorsatz']['AbsOrt'] = {'value': 'Passau'}
+                status, _, answer = e.request('POST', '/api/save?stamp=' + stamp,
+                                              json.dumps(draft).encode())
+                answer = json.loads(answer)
+                self.assertEqual((status, answer['status']), (200, 'notDurable'))
+                self.assertIn(os.strerror(errno.EIO), answer['message'])
+                with open(path) as f:
+                    self.assertEqual(json.load(f)['E21']['Vorsatz']['AbsOrt']['value'], 'Passau')
+            finally:
+                self.assertEqual(e.stop(), 0)
 
     def test_port_taken(self):
         with socket.socket() as taken:
