@@ -31,6 +31,10 @@ class Editor:
         self.wrapped = bool(wrap)
         # The messages in English, as the sources write them, whatever the machine's locale.
         env = dict(env or os.environ, LC_ALL='C.UTF-8', LANG='C.UTF-8', LANGUAGE='')
+        if wrap:
+            # LeakSanitizer cannot run under a tracer.
+            env['ASAN_OPTIONS'] = env.get('ASAN_OPTIONS', '') + ':detect_leaks=0'
+
         self.process = subprocess.Popen([*wrap, GSTZ, 'edit', path, *args],
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
         self.url = self.process.stdout.readline().decode().strip()
