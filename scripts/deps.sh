@@ -10,12 +10,17 @@ set -euo pipefail
 # qttranslations5-l10n: Qt's own texts (the command line parser's) in German for gstz;
 # locales: the German locale, in which gstz gives the system's reasons as the C library words
 # them; man-db and bsdextrautils (col): the converter's man pages read back by the test
-# converter_docs.
+# converter_docs; libcpp-httplib-dev: the HTTP server of gstz edit.
 packages=(cmake ninja-build g++ pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev
-          qttools5-dev-tools qttranslations5-l10n libxml2-utils locales man-db bsdextrautils)
+          qttools5-dev-tools qttranslations5-l10n libxml2-utils locales man-db bsdextrautils
+          libcpp-httplib-dev)
 if [ "${1:-}" = "--tests" ]; then
     packages+=(chromium poppler-utils fonts-dejavu-core fonts-liberation libgl1-mesa-dri strace
                libreoffice-calc-nogui)
+    # gstz edit's page driven through WebDriver; npm brings axe-core into the build tree (a
+    # machine whose Node.js has npm already needs no other).
+    packages+=(chromium-driver python3-selenium)
+    command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -64,6 +64,16 @@ const QVector<OptionSpec> &optionSpecs()
              {QStringLiteral("set-totals")},
              QT_TRANSLATE_NOOP("gstz", "set each scale's total to the sum of the parts."),
              nullptr},
+#ifdef QUELVO_HAVE_EDIT
+            {PortOption,
+             {QStringLiteral("port")},
+             QT_TRANSLATE_NOOP("gstz", "serve on port <n> of 127.0.0.1, not on a free one."),
+             QT_TRANSLATE_NOOP("gstz", "n")},
+            {NoBrowserOption,
+             {QStringLiteral("no-browser")},
+             QT_TRANSLATE_NOOP("gstz", "open no browser, only print the address."),
+             nullptr},
+#endif
     };
     return specs;
 }
@@ -359,6 +369,7 @@ int runCommandLine(const CommandTable &table, const QStringList &arguments,
     // The second would win silently over the first, which the caller meant as much.
     if (valuesOf(OutputOption).size() > 1)
         return fail(QCoreApplication::translate("gstz", "--output given more than once"), Usage);
+    call.port = valueOf(PortOption);
     // An empty name would mean standard output.
     if (call.has(OutputOption) && call.output.isEmpty())
         return fail(QCoreApplication::translate("gstz", "--output needs a file name"), Usage);

@@ -28,6 +28,8 @@ enum Option : unsigned {
     EncodingOption = 1u << 6,
     LabelsOption = 1u << 7,
     TotalsOption = 1u << 8,
+    PortOption = 1u << 9,
+    NoBrowserOption = 1u << 10,
 };
 
 /// Tells the library's warnings apart by their kind (a Quelvo::Finding::Kind), never by their
@@ -67,6 +69,7 @@ struct Invocation
     unsigned options = 0;
     XmlSource input; ///< its form as --from asks
     CsvEncoding encoding = CsvEncoding::Utf8; ///< a CSV file's, as --encoding asks
+    QString port; ///< as --port gives it
     const Quelvo::GSTZ::WarningCollector *warnings = nullptr; ///< the library's warnings so far
     const WarningKinds *kinds = nullptr; ///< their kinds
     bool has(Option option) const { return options & option; }

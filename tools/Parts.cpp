@@ -329,7 +329,8 @@ QString knownColumns()
 }
 
 // The header row's columns into @p parts; what is wrong with it into @p errors.
-void readHeader(const CsvRow &row, CsvParts *parts, QVector<int> *ids, QStringList *errors)
+void readHeader(const CsvRow &row, CsvParts *parts, QVector<int> *ids, QStringList *errors,
+                CsvScope scope)
 {
     QStringList cells = row.cells;
     while (!cells.isEmpty() && cells.constLast().trimmed().isEmpty())
@@ -363,6 +364,9 @@ void readHeader(const CsvRow &row, CsvParts *parts, QVector<int> *ids, QStringLi
     if (unknown)
         *errors << QCoreApplication::translate("gstz", "1: the columns read are %1")
                            .arg(knownColumns());
+    // Cells pasted into rows that exist need none of the columns a whole file does.
+    if (scope == CsvScope::Cells)
+        return;
     if (!ids->contains(0))
         *errors << QCoreApplication::translate("gstz",
                                                "1: no column Gemeinde, the number of each part");
@@ -704,7 +708,7 @@ QStringList RowLines::lines() const
     return out;
 }
 
-bool readPartsCsv(const QString &text, CsvParts *parts, QStringList *errors)
+bool readPartsCsv(const QString &text, CsvParts *parts, QStringList *errors, CsvScope scope)
 {
     *parts = CsvParts();
     errors->clear();
@@ -717,7 +721,7 @@ bool readPartsCsv(const QString &text, CsvParts *parts, QStringList *errors)
                             : reader.error());
         return false;
     }
-    readHeader(row, parts, &ids, errors);
+    readHeader(row, parts, &ids, errors, scope);
     if (!errors->isEmpty())
         return false;
     const int limit = int(Declaration::GewSt1D_BS_maxIndex);
@@ -748,7 +752,8 @@ bool readPartsCsv(const QString &text, CsvParts *parts, QStringList *errors)
     if (!errors->isEmpty())
         return false;
     RowLines found;
-    namedParts(values, parts, &found);
+    if (scope == CsvScope::File)
+        namedParts(values, parts, &found);
     leadingZeros(values, keyColumn, parts, &found);
     if (ids.contains(postalColumn))
         leadingZeros(values, postalColumn, parts, &found);

@@ -71,13 +71,19 @@ private:
     QVector<Counted> m_counted;
 };
 
+/// What a CSV text read by readPartsCsv() stands for: a whole file of parts, or cells pasted.
+enum class CsvScope { File, Cells };
+
 /// Reads the parts from the CSV @p text. A file whose rows cannot be parts (an unknown, doubled
 /// or missing column, a row of too many or too few cells, more rows than parts may be, broken
 /// quoting, a control character, a row naming no municipality, a key or postal code one digit
 /// short beside codes that keep their leading zero) gives false and one line "ROW: MESSAGE"
 /// per problem (ROW its number) in @p errors (cleared first). Keys of seven digits in a column
 /// where no key keeps its leading zero get it back, with one note.
-bool readPartsCsv(const QString &text, CsvParts *parts, QStringList *errors);
+/// With CsvScope::Cells, the cells are pasted into parts that exist: neither the columns a
+/// file needs (number, key, a figure) nor a row naming its municipality are asked for.
+bool readPartsCsv(const QString &text, CsvParts *parts, QStringList *errors,
+                  CsvScope scope = CsvScope::File);
 
 /// @p finding on the parts read into @p parts as a line "NAME:ROW: column C: MESSAGE" (@p name
 /// the CSV file's); an empty text when the finding is not on a part.

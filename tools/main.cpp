@@ -4,6 +4,9 @@
 
 #include "CommandLine.h"
 #include "Commands.h"
+#ifdef QUELVO_HAVE_EDIT
+#include "EditServer.h"
+#endif
 #include "Findings.h"
 #include "Input.h"
 #include "Output.h"
@@ -143,6 +146,16 @@ int main(int argc, char *argv[])
                                          "FILE with its parts replaced by the CSV's rows, as "
                                          "JSON")}},
                      replacePartsCommand},
+#ifdef QUELVO_HAVE_EDIT
+                    {"edit",
+                     1,
+                     PortOption | NoBrowserOption,
+                     {{"FILE",
+                       QT_TRANSLATE_NOOP("gstz",
+                                         "a form of FILE in the browser, checked as you type "
+                                         "(127.0.0.1 only)")}},
+                     editCommand},
+#endif
             },
             QT_TRANSLATE_NOOP(
                     "gstz",

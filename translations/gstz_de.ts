@@ -651,6 +651,22 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
         <translation>Schlüssel</translation>
     </message>
     <message>
+        <source>a form of FILE in the browser, checked as you type (127.0.0.1 only)</source>
+        <translation>ein Formular von DATEI im Browser, geprüft bei der Eingabe (nur 127.0.0.1)</translation>
+    </message>
+    <message>
+        <source>serve on port &lt;n&gt; of 127.0.0.1, not on a free one.</source>
+        <translation>auf Port &lt;n&gt; von 127.0.0.1 bereitstellen, nicht auf einem freien.</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>open no browser, only print the address.</source>
+        <translation>keinen Browser öffnen, nur die Adresse ausgeben.</translation>
+    </message>
+    <message>
         <source>%1: %2: the same in %3 more rows: rows %4</source>
         <translation>%1: %2: dasselbe in %3 weiteren Zeilen: Zeilen %4</translation>
     </message>
@@ -692,6 +708,249 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
     <message>
         <source>%1 of A and %2 of B matched by position: %3</source>
         <translation>%1 von A und %2 von B nach ihrer Stelle in der Liste zugeordnet: %3</translation>
+    </message>
+</context>
+<context>
+    <name>gstz edit</name>
+    <message>
+        <source>no browser opened (xdg-open: %1); open the address above</source>
+        <translation>kein Browser geöffnet (xdg-open: %1); öffnen Sie die Adresse oben</translation>
+    </message>
+    <message>
+        <source>this server answers only to its own address</source>
+        <translation>dieser Server antwortet nur unter seiner eigenen Adresse</translation>
+    </message>
+    <message>
+        <source>no valid token: open the address gstz edit printed</source>
+        <translation>kein gültiges Token: öffnen Sie die Adresse, die gstz edit ausgegeben hat</translation>
+    </message>
+    <message>
+        <source>a request from another page</source>
+        <translation>eine Anfrage von einer anderen Seite</translation>
+    </message>
+    <message>
+        <source>edit needs a file, not standard input</source>
+        <translation>edit braucht eine Datei, nicht die Standardeingabe</translation>
+    </message>
+    <message>
+        <source>--port takes a number from 1 to 65535</source>
+        <translation>--port nimmt eine Zahl von 1 bis 65535</translation>
+    </message>
+    <message>
+        <source>the declaration is larger than 16 MB; edit its parts with gstz parts and gstz replace-parts</source>
+        <translation>die Erklärung ist größer als 16 MB; bearbeiten Sie ihre Zerlegungsanteile mit gstz parts und gstz replace-parts</translation>
+    </message>
+    <message>
+        <source>no such page</source>
+        <translation>keine solche Seite</translation>
+    </message>
+    <message>
+        <source>cannot listen on 127.0.0.1:%1: %2</source>
+        <translation>kann nicht auf 127.0.0.1:%1 lauschen: %2</translation>
+    </message>
+    <message>
+        <source>serving %1 until interrupted (Ctrl+C)</source>
+        <translation>%1 wird bereitgestellt, bis zum Abbruch (Strg+C)</translation>
+    </message>
+    <message>
+        <source>no browser opened; open the address above</source>
+        <translation>kein Browser geöffnet; öffnen Sie die Adresse oben</translation>
+    </message>
+    <message>
+        <source>GewSt 1 D declaration</source>
+        <translation>Gewerbesteuerzerlegungserklärung (GewSt 1 D)</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>(new: the file is written when saved)</source>
+        <translation>(neu: die Datei wird beim Speichern geschrieben)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save a JSON draft beside it</source>
+        <translation>Einen JSON-Entwurf daneben speichern</translation>
+    </message>
+    <message>
+        <source>Download the XML</source>
+        <translation>XML herunterladen</translation>
+    </message>
+    <message>
+        <source>Reload from the disk</source>
+        <translation>Von der Festplatte neu laden</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Befunde</translation>
+    </message>
+    <message>
+        <source>No findings: the declaration is clean.</source>
+        <translation>Keine Befunde: die Erklärung ist fehlerfrei.</translation>
+    </message>
+    <message>
+        <source>Checking …</source>
+        <translation>Wird geprüft …</translation>
+    </message>
+    <message>
+        <source>%1 findings</source>
+        <translation>%1 Befunde</translation>
+    </message>
+    <message>
+        <source>The check failed: %1</source>
+        <translation>Die Prüfung ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>In %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Saved to %1 as a draft with %2 findings; a value the declaration cannot take is not kept.</source>
+        <translation>In %1 als Entwurf mit %2 Befunden gespeichert; ein Wert, den die Erklärung nicht aufnehmen kann, bleibt nicht erhalten.</translation>
+    </message>
+    <message>
+        <source>Saved, but the folder could not be flushed to the disk: a crash of the system may still bring back the old file. %1</source>
+        <translation>Gespeichert, aber der Ordner konnte nicht auf die Festplatte geschrieben werden: ein Absturz des Systems kann die alte Datei zurückbringen. %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>The XML is written only from a declaration without findings; save a JSON draft beside it instead.</source>
+        <translation>Das XML wird nur aus einer Erklärung ohne Befunde geschrieben; speichern Sie stattdessen einen JSON-Entwurf daneben.</translation>
+    </message>
+    <message>
+        <source>Not saved: the file changed on the disk since this page loaded it. Nothing was overwritten; reload it to see its content.</source>
+        <translation>Nicht gespeichert: die Datei wurde auf der Festplatte geändert, seit diese Seite sie geladen hat. Nichts wurde überschrieben; laden Sie sie neu, um ihren Inhalt zu sehen.</translation>
+    </message>
+    <message>
+        <source>The declaration is larger than the 16 MB this page sends; edit its parts with gstz parts and gstz replace-parts.</source>
+        <translation>Die Erklärung ist größer als die 16 MB, die diese Seite sendet; bearbeiten Sie ihre Zerlegungsanteile mit gstz parts und gstz replace-parts.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>Add a row</source>
+        <translation>Zeile hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove row %1</source>
+        <translation>Zeile %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Move row %1 up</source>
+        <translation>Zeile %1 nach oben</translation>
+    </message>
+    <message>
+        <source>Move row %1 down</source>
+        <translation>Zeile %1 nach unten</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>Rows copied from a spreadsheet are pasted from the focused cell on.</source>
+        <translation>Aus einer Tabellenkalkulation kopierte Zeilen werden ab der Zelle mit dem Fokus eingefügt.</translation>
+    </message>
+    <message>
+        <source>Not pasted: %1</source>
+        <translation>Nicht eingefügt: %1</translation>
+    </message>
+    <message>
+        <source>%1 rows pasted.</source>
+        <translation>%1 Zeilen eingefügt.</translation>
+    </message>
+    <message>
+        <source>Totals and the parts&apos; sums</source>
+        <translation>Summen und die Summen der Zerlegungsanteile</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <source>Total given</source>
+        <translation>Angegebene Summe</translation>
+    </message>
+    <message>
+        <source>Sum of the parts</source>
+        <translation>Summe der Anteile</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine Angabe)</translation>
+    </message>
+    <message>
+        <source>dd.mm.yyyy</source>
+        <translation>TT.MM.JJJJ</translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters</source>
+        <translation>%1 bis %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>at most %1 characters</source>
+        <translation>höchstens %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 characters</source>
+        <translation>%1 Zeichen</translation>
+    </message>
+    <message>
+        <source>at most %1 digits</source>
+        <translation>höchstens %1 Ziffern</translation>
+    </message>
+    <message>
+        <source>row %1: %2 cells, the table has %3 columns from the focused cell on</source>
+        <translation>Zeile %1: %2 Zellen, die Tabelle hat ab der Zelle mit dem Fokus %3 Spalten</translation>
+    </message>
+    <message>
+        <source>the rows cannot be read as parts</source>
+        <translation>die Zeilen lassen sich nicht als Zerlegungsanteile lesen</translation>
+    </message>
+    <message>
+        <source>1 finding</source>
+        <translation>1 Befund</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>cannot create %1: its folder does not exist</source>
+        <translation>%1 kann nicht angelegt werden: sein Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>Open the report page</source>
+        <translation>Bericht öffnen</translation>
+    </message>
+    <message>
+        <source>Previous rows</source>
+        <translation>Vorige Zeilen</translation>
+    </message>
+    <message>
+        <source>Next rows</source>
+        <translation>Nächste Zeilen</translation>
+    </message>
+    <message>
+        <source>Rows %1 to %2 of %3</source>
+        <translation>Zeilen %1 bis %2 von %3</translation>
     </message>
 </context>
 <context>

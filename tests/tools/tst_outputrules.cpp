@@ -498,11 +498,16 @@ private slots:
         QProcess process;
         // The data's flush fails (a full disk); the unlink of the named temporary file after it
         // fails once with the error.
-        process.setProcessEnvironment(
-                environment({{"QUELVO_DISK_REFUSES", QStringLiteral("fsync")},
-                             {"QUELVO_DISK_NO_TMPFILE", QStringLiteral("1")}}));
+        // The disk is preloaded into the converter alone: strace is the machine's own program,
+        // of another word size than a 32-bit converter's library.
+        QProcessEnvironment env = environment({{"QUELVO_DISK_REFUSES", QStringLiteral("fsync")},
+                                               {"QUELVO_DISK_NO_TMPFILE", QStringLiteral("1")}});
+        const QString preload = env.value(QStringLiteral("LD_PRELOAD"));
+        env.remove(QStringLiteral("LD_PRELOAD"));
+        process.setProcessEnvironment(env);
         process.start(QStringLiteral("strace"),
-                      {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
+                      {QStringLiteral("-E"), QStringLiteral("LD_PRELOAD=") + preload,
+                       QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
                        QStringLiteral("/dev/null"), QStringLiteral("-e"),
                        QStringLiteral("trace=unlink"), QStringLiteral("-e"),
                        QStringLiteral("inject=unlink:error=%1:when=1").arg(error),

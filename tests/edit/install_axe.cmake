@@ -1,0 +1,20 @@
+# Installs the axe-core that package-lock.json pins into WORK, as npm ci does: the exact
+# version, its integrity checked; again only when the lock file changed.
+if(NOT NPM)
+    message(FATAL_ERROR "npm is missing: sudo apt-get install npm (Debian), or scripts/deps.sh --tests")
+endif()
+file(MAKE_DIRECTORY ${WORK})
+if(EXISTS ${WORK}/node_modules/axe-core/axe.min.js AND EXISTS ${WORK}/package-lock.json)
+    file(SHA256 ${SOURCE}/package-lock.json want)
+    file(SHA256 ${WORK}/package-lock.json have)
+    if(want STREQUAL have)
+        return()
+    endif()
+endif()
+configure_file(${SOURCE}/package.json ${WORK}/package.json COPYONLY)
+configure_file(${SOURCE}/package-lock.json ${WORK}/package-lock.json COPYONLY)
+execute_process(COMMAND ${NPM} ci --no-audit --no-fund --ignore-scripts
+    WORKING_DIRECTORY ${WORK} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "npm ci of axe-core failed (${result})")
+endif()
