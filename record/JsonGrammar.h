@@ -12,6 +12,7 @@
 #include "record/FindingBound.h"
 #include "record/JsonFault.h"
 #include "record/JsonKeys.h"
+#include "record/JsonTokens.h"
 #include "record/Utf8.h"
 
 #include <QJsonArray>
@@ -56,21 +57,6 @@ struct JsonGrammarResult
 };
 
 namespace JsonGrammarDetail {
-
-inline bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-inline bool isHex(char c)
-{
-    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-inline bool isWordChar(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || isDigit(c) || c == '_';
-}
 
 class Scanner
 {
@@ -258,44 +244,10 @@ private:
         return fail(offset, code, std::move(args));
     }
 
-    /// The length of the UTF-8 sequence at @p i, or 0 where the bytes there are none.
-    int utf8At(int i) const
-    {
-        return utf8Length(reinterpret_cast<const unsigned char *>(m_s), i, m_n);
-    }
+    int utf8At(int i) const { return JsonGrammarDetail::utf8At(m_s, m_n, i); }
+    JsonFound found(int i) const { return foundAt(m_s, m_n, i); }
 
     bool notUtf8(int i) { return fail(i, JsonFault::NotUtf8, static_cast<unsigned char>(m_s[i])); }
-
-    /// What stands at @p i, for a message: a character, a control character by its code, the
-    /// end of the document.
-    JsonFound found(int i) const
-    {
-        JsonFound f;
-        if (i >= m_n)
-            return f;
-        const unsigned char c = static_cast<unsigned char>(m_s[i]);
-        f.unit = c;
-        if (c < 0x20 || c == 0x7F) {
-            f.kind = JsonFound::Kind::Control;
-            return f;
-        }
-        const int length = utf8At(i);
-        if (length == 0) {
-            f.kind = JsonFound::Kind::Byte;
-            return f;
-        }
-        // A word or a number is shown whole: "True", "NaN", "0x1F".
-        int end = i + length;
-        if (isWordChar(m_s[i]) || m_s[i] == '+' || m_s[i] == '.' || m_s[i] == '-') {
-            while (end < m_n && end - i < 40
-                   && (isWordChar(m_s[end]) || m_s[end] == '.' || m_s[end] == '+'
-                       || m_s[end] == '-'))
-                ++end;
-        }
-        f.kind = JsonFound::Kind::Text;
-        f.text = QByteArray(m_s + i, end - i);
-        return f;
-    }
 
     /// Whether a comment ("//" or "/*") stands here; then it is the fault.
     bool comment()
@@ -362,117 +314,25 @@ private:
         return failFound(from, JsonFault::BadWord, from);
     }
 
-    bool digits()
-    {
-        if (m_i >= m_n || !isDigit(m_s[m_i]))
-            return false;
-        while (m_i < m_n && isDigit(m_s[m_i]))
-            ++m_i;
-        return true;
-    }
+    // ---- numbers and texts ---------------------------------------------------------------
 
-    // -? (0 | [1-9][0-9]*) (\.[0-9]+)? ([eE][+-]?[0-9]+)?
     bool number()
     {
         const int from = m_i;
-        if (at('-'))
-            ++m_i;
-        if (at('0')) {
-            ++m_i;
-            if (m_i < m_n && isDigit(m_s[m_i]))
-                return failFound(from, JsonFault::NumberLeadingZero, from);
-        } else if (!digits()) {
-            return failFound(from, JsonFault::NumberMinus, from);
-        }
-        if (at('.')) {
-            ++m_i;
-            if (!digits())
-                return failFound(from, JsonFault::NumberFraction, from);
-        }
-        if (at('e') || at('E')) {
-            ++m_i;
-            if (at('+') || at('-'))
-                ++m_i;
-            if (!digits())
-                return failFound(from, JsonFault::NumberExponent, from);
-        }
-        // The grammar has no limit, a reader has: a number too large or too small for a
-        // double Qt's parser refuses with the document, so it is refused here, at the number
-        // (0 and the denormals stand).
-        bool ok = false;
-        const double value = QByteArray::fromRawData(m_s + from, m_i - from).toDouble(&ok);
-        if (!ok || !std::isfinite(value))
-            return failFound(from, JsonFault::NumberRange, from);
-        return true;
-    }
-
-    // ---- texts -------------------------------------------------------------------------------
-
-    /// The "\\u" escape at @p i as far as it reads as text on one line, for a message: its
-    /// printable ASCII characters, at most six, up to the first that is not (a control, a byte
-    /// of a longer character).
-    int escapeShown(int i) const
-    {
-        int end = i;
-        while (end < m_n && end - i < 6 && static_cast<unsigned char>(m_s[end]) >= 0x20
-               && static_cast<unsigned char>(m_s[end]) < 0x7F)
-            ++end;
-        return end - i;
-    }
-
-    /// The four hex digits of "\u" at @p i (the backslash), or -1.
-    int hexAt(int i) const
-    {
-        if (i + 6 > m_n || m_s[i] != '\\' || m_s[i + 1] != 'u')
-            return -1;
-        int v = 0;
-        for (int k = i + 2; k < i + 6; ++k) {
-            const char h = m_s[k];
-            if (!isHex(h))
-                return -1;
-            v = v * 16 + (isDigit(h) ? h - '0' : (h | 0x20) - 'a' + 10);
-        }
-        return v;
+        const JsonFault fault = scanNumber(m_s, m_n, m_i);
+        return fault == JsonFault::None || failFound(from, fault, from);
     }
 
     /// The escape at the backslash here, of the text that opens at @p open; past it when
-    /// sound. A backslash before a control character or a byte that is no UTF-8 is passed
-    /// over, so that the next step names that character where it stands.
+    /// sound.
     bool escape(int open)
     {
-        if (m_i + 1 >= m_n)
-            return fail(open, JsonFault::UnclosedString);
-        const char e = m_s[m_i + 1];
-        if (e == '"' || e == '\\' || e == '/' || e == 'b' || e == 'f' || e == 'n' || e == 'r'
-            || e == 't') {
-            m_i += 2;
-            return true;
-        }
-        if (e != 'u') {
-            // Any other character after a backslash is an escape JSON lacks.
-            const int length = static_cast<unsigned char>(e) < 0x20 ? 0 : utf8At(m_i + 1);
-            if (length == 0) {
-                ++m_i;
-                return true;
-            }
-            return failWithText(m_i, JsonFault::BadEscape, m_i + 1, length);
-        }
-        const int unit = hexAt(m_i);
-        if (unit < 0)
-            return failWithText(m_i, JsonFault::BadUnicodeEscape, m_i, escapeShown(m_i));
-        // Half of a character outside the Basic Multilingual Plane stands only with its
-        // other half; alone, it is no character, and XML could not carry it.
-        if (unit >= 0xDC00 && unit <= 0xDFFF)
-            return failWithText(m_i, JsonFault::LoneLowSurrogate, m_i + 2, 4);
-        if (unit >= 0xD800 && unit <= 0xDBFF) {
-            const int second = hexAt(m_i + 6);
-            if (second < 0xDC00 || second > 0xDFFF)
-                return failWithText(m_i, JsonFault::LoneHighSurrogate, m_i + 2, 4);
-            m_i += 12;
-            return true;
-        }
-        m_i += 6;
-        return true;
+        int from = 0;
+        int length = 0;
+        const JsonFault fault = scanEscape(m_s, m_n, m_i, &from, &length);
+        if (fault == JsonFault::UnclosedString)
+            return fail(open, fault);
+        return fault == JsonFault::None || failWithText(m_i, fault, from, length);
     }
 
     // A string from its opening quote; with @p out, its decoded UTF-8 bytes when it has escapes.
