@@ -213,6 +213,45 @@ inline QString text(JsonFault code, const JsonFaultArgs &a)
     }
 }
 
+/// The message of a fault in the structure of the document: where it ends, what stands
+/// between and after its values.
+inline QString structure(JsonFault code, const JsonFaultArgs &a)
+{
+    switch (code) {
+    case JsonFault::ExpectedCommaOrBracket:
+    case JsonFault::ExpectedCommaOrBrace:
+    case JsonFault::ExpectedKey:
+    case JsonFault::ExpectedColon:
+    case JsonFault::ExpectedValue:
+        return QCoreApplication::translate("Quelvo::Check", "%1 where %2 should stand")
+                .arg(found(a.found), expected(code));
+    case JsonFault::Unclosed:
+        return (a.array ? QCoreApplication::translate(
+                        "Quelvo::Check",
+                        "the document ends inside the array that begins at "
+                        "line %1, column %2: a \"]\" is missing")
+                        : QCoreApplication::translate(
+                                "Quelvo::Check",
+                                "the document ends inside the object that begins at "
+                                "line %1, column %2: a \"}\" is missing"))
+                .arg(a.value)
+                .arg(a.value2);
+    case JsonFault::TrailingComma:
+        return a.array
+                ? QCoreApplication::translate("Quelvo::Check",
+                                              "a \",\" before \"]\": JSON has no comma after "
+                                              "the last item")
+                : QCoreApplication::translate("Quelvo::Check",
+                                              "a \",\" before \"}\": JSON has no comma after "
+                                              "the last member");
+    default:
+        return QCoreApplication::translate(
+                       "Quelvo::Check",
+                       "%1 after the end of the document: a JSON text holds one value")
+                .arg(found(a.found));
+    }
+}
+
 } // namespace JsonFaultDetail
 
 /// The message of @p fault, translated, without its place: "\"\\x\" is no JSON escape; a
@@ -237,36 +276,14 @@ inline QString jsonFaultMessage(const JsonGrammarFault &fault)
                                            "a comment (\"%1\"): JSON has no comments")
                 .arg(QLatin1String(a.text));
     case JsonFault::Unclosed:
-        return (a.array ? QCoreApplication::translate(
-                        "Quelvo::Check",
-                        "the document ends inside the array that begins at "
-                        "line %1, column %2: a \"]\" is missing")
-                        : QCoreApplication::translate(
-                                "Quelvo::Check",
-                                "the document ends inside the object that begins at "
-                                "line %1, column %2: a \"}\" is missing"))
-                .arg(a.value)
-                .arg(a.value2);
     case JsonFault::ExpectedCommaOrBracket:
     case JsonFault::ExpectedCommaOrBrace:
     case JsonFault::ExpectedKey:
     case JsonFault::ExpectedColon:
     case JsonFault::ExpectedValue:
-        return QCoreApplication::translate("Quelvo::Check", "%1 where %2 should stand")
-                .arg(found(a.found), expected(fault.code));
     case JsonFault::TrailingComma:
-        return a.array
-                ? QCoreApplication::translate("Quelvo::Check",
-                                              "a \",\" before \"]\": JSON has no comma after "
-                                              "the last item")
-                : QCoreApplication::translate("Quelvo::Check",
-                                              "a \",\" before \"}\": JSON has no comma after "
-                                              "the last member");
     case JsonFault::TrailingContent:
-        return QCoreApplication::translate(
-                       "Quelvo::Check",
-                       "%1 after the end of the document: a JSON text holds one value")
-                .arg(found(a.found));
+        return structure(fault.code, a);
     case JsonFault::TooDeep:
         return QCoreApplication::translate("Quelvo::Check",
                                            "arrays and objects nested deeper than %1 levels")
