@@ -1,265 +1,73 @@
 #pragma once
 // The checks of one leaf, once per leaf family: what its JSON object can carry into the leaf
-// (checkLeafJSON, and the text checks a reader of any form calls), and what a leaf in a tree
-// breaks of the facets its type publishes (checkLeaf). Each check reports through a callable
-// add(Quelvo::Finding::Kind, QString message); the caller knows the place. Nothing is built
-// unless something is found.
+// (checkLeafJSON), and what a leaf in a tree breaks of the facets its type publishes
+// (checkLeaf). Each check reports through a callable add(Quelvo::Finding::Kind, QString
+// message); the caller knows the place. Nothing is built unless something is found. The checks
+// of a leaf's text, which a reader of any form calls, stand in record/LeafTextChecks.h.
 
-#include "common/DatumTTpMMpJJJJBekanntBaseCType.h"
-#include "common/DecimalText.h"
-#include "common/EnumType.h"
-#include "common/IDNrBaseCType.h"
-#include "common/NumberTypes.h"
-#include "core/StringHelper.h"
-#include "record/Finding.h"
-#include "record/LeafFamily.h"
+#include "record/LeafTextChecks.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QMap>
 
-#include <cmath>
 #include <limits>
 #include <type_traits>
 
 namespace Quelvo::Check {
 
-/// The kinds a leaf check reports.
-using FindingKind = Finding::Kind;
-using Leaf::Facets;
-using Leaf::Family;
-using Leaf::familyOf;
-using Leaf::MinimumOf;
-using Leaf::NumberMinimum;
-using Leaf::powerOfTen;
-using Leaf::quoted;
+// ---- the JSON object of a leaf ---------------------------------------------------------------
+
 namespace Detail {
-using Leaf::Detail::HasCodes;
-} // namespace Detail
 
-/// What a JSON value is, for messages: "the number 5", "a text", "null".
-inline QString describe(const QJsonValue &v)
-{
-    switch (v.type()) {
-    case QJsonValue::Null:
-        return QStringLiteral("null");
-    case QJsonValue::Bool:
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Double:
-        return QCoreApplication::translate("Quelvo::Check", "the number %1")
-                .arg(v.toDouble(), 0, 'g', 17);
-    case QJsonValue::String:
-        return QCoreApplication::translate("Quelvo::Check", "the text ") + quoted(v.toString());
-    case QJsonValue::Array:
-        return QCoreApplication::translate("Quelvo::Check", "an array");
-    case QJsonValue::Object:
-        return QCoreApplication::translate("Quelvo::Check", "an object");
-    case QJsonValue::Undefined:
-        break;
-    }
-    return QCoreApplication::translate("Quelvo::Check", "nothing");
-}
-
-/// The enumerator names of @p E, for messages: "Ja, Nein" (None, the empty value, left out).
-template<class E>
-QString enumNames()
-{
-    const QMetaEnum me = EnumType<E>::metaEnum();
-    QString names;
-    for (int i = 0; i < me.keyCount(); ++i) {
-        if (me.value(i) == 0)
-            continue;
-        if (!names.isEmpty())
-            names += QStringLiteral(", ");
-        names += QLatin1String(me.key(i));
-    }
-    return names;
-}
-
-/// How many enumerator names @p E has (None left out): a message speaks of one name otherwise.
-template<class E>
-int enumNameCount()
-{
-    const QMetaEnum me = EnumType<E>::metaEnum();
-    int n = 0;
-    for (int i = 0; i < me.keyCount(); ++i)
-        n += me.value(i) != 0 ? 1 : 0;
-    return n;
-}
-
-/// What a code of fixed length of type @p T is, so that its messages name it: a postal code,
-/// a year, else a code.
-template<class T>
-QString codeName()
-{
-    if constexpr (
-            std::is_same_v<
-                    T,
-                    EXML::String_MinL5_MaxL5_Muster91555_CType> || std::is_same_v<T, EXML::String_MinL5_MaxL5_Muster676297287_CType>)
-        return QCoreApplication::translate("Quelvo::Check", "a postal code");
-    else if constexpr (std::is_same_v<T, EXML::String_MinL4_MaxL4_Musterm1643987249_CType>)
-        return QCoreApplication::translate("Quelvo::Check", "a year");
-    else
-        return QCoreApplication::translate("Quelvo::Check", "the code");
-}
-
-/// Characters (code points) of @p text that XML 1.0 can carry; the position (from 1) and code
-/// of the first one it cannot, or 0, in @p firstInvalid and @p invalidCode.
-inline int xmlCharacters(const QString &text, int *firstInvalid = nullptr,
-                         uint *invalidCode = nullptr)
-{
-    const QChar *s = text.constData();
-    const int n = text.size();
-    int count = 0;
-    if (firstInvalid)
-        *firstInvalid = 0;
-    for (int i = 0; i < n; ++i) {
-        const ushort c = s[i].unicode();
-        bool bad = false;
-        if (c < 0x20)
-            bad = c != 0x9 && c != 0xA && c != 0xD;
-        else if (QChar::isHighSurrogate(c))
-            bad = !(i + 1 < n && QChar::isLowSurrogate(s[i + 1].unicode()));
-        else if (QChar::isLowSurrogate(c))
-            bad = !(i > 0 && QChar::isHighSurrogate(s[i - 1].unicode()));
-        else
-            bad = c == 0xFFFE || c == 0xFFFF;
-        if (bad) {
-            if (firstInvalid && *firstInvalid == 0) {
-                *firstInvalid = count + 1;
-                if (invalidCode)
-                    *invalidCode = c;
-            }
-            continue;
-        }
-        if (!QChar::isLowSurrogate(c)) // a pair counts once
-            ++count;
-    }
-    return count;
-}
-
-// ---- text checks: what a reader can carry into a leaf ----------------------------------------
-
-// The messages of a text a leaf cannot take, one wording whichever reader, JSON or XML, met it.
-
-/// For a whole-number leaf of type @p T.
-template<class T>
-QString badNumberMessage(const QString &text)
-{
-    return QCoreApplication::translate("Quelvo::Check",
-                                       "%1 is no whole number in decimal digits%2: read as empty")
-                   .arg(quoted(text),
-                        std::is_unsigned_v<typename T::Value>
-                                ? QCoreApplication::translate("Quelvo::Check", " without a sign")
-                                : QString())
-            + EXML::foreignNote(text);
-}
-
-/// For a date leaf: a text not of the form, or of the form for a day that does not exist.
-inline QString badDateMessage(const QString &text)
-{
-    bool form = text.size() == 10;
-    for (int i = 0; form && i < 10; ++i)
-        form = i == 2 || i == 5 ? text.at(i) == QLatin1Char('.')
-                                : text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9');
-    return (form ? QCoreApplication::translate(
-                    "Quelvo::Check",
-                    "%1 has the form dd.MM.yyyy, but there is no such day: read as empty")
-                 : QCoreApplication::translate("Quelvo::Check",
-                                               "%1 is no date of the form dd.MM.yyyy (such as "
-                                               "15.03.2021): read as empty"))
-            .arg(quoted(text));
-}
-
-/// For an identification number.
-inline QString badIdNumberMessage(const QString &text)
-{
-    return QCoreApplication::translate("Quelvo::Check",
-                                       "%1 is no identification number of 11 digits: read as empty")
-            .arg(quoted(text));
-}
-
-/// Text for a whole-number leaf of type @p T: decimal digits in the range of its value, and for a
-/// digit pattern (a postal code, a year) no more characters than the pattern has.
+/// The "value" @p v of the JSON object of a leaf of type @p T.
 template<class T, class Add>
-void checkNumberText(const QString &text, Add &&add)
+void checkLeafValueJSON(const QJsonValue &v, Add &add)
 {
-    if (text.isEmpty())
-        return;
-    using V = typename T::Value;
-    bool ok = false;
-    const V value = EXML::parseDecimal<V>(text, &ok);
-    if (!ok) {
-        add(FindingKind::BadNumber, badNumberMessage<T>(text));
-        return;
-    }
-    using F = Facets<T>;
-    if constexpr (F::hasMaxLength) {
-        // Leading zeros beyond the code's length are lost; a number too large is the tree's.
-        if (text.size() > int(F::maxLength) && value >= 0
-            && (unsigned long long)value < powerOfTen(F::maxLength))
-            add(FindingKind::Length,
+    constexpr Family family = familyOf<T>();
+    if (v.isString()) {
+        const QString text = v.toString();
+        if constexpr (family == Family::Number)
+            checkNumberText<T>(text, add);
+        else if constexpr (family == Family::Enumeration)
+            checkEnumText<T>(text, add);
+        else if constexpr (family == Family::Date)
+            checkDateText(text, add);
+        else if constexpr (family == Family::IdNumber)
+            checkIdNumberText(text, add);
+    } else if constexpr (family == Family::Number) {
+        using V = typename T::Value;
+        const bool whole = v.isDouble() && EXML::wholeIn<V>(v.toDouble());
+        if (!whole)
+            add(v.isDouble() ? FindingKind::BadNumber : FindingKind::WrongType,
                 QCoreApplication::translate(
                         "Quelvo::Check",
-                        "%1 has %2 characters; %3 has %4 digits, and the number read from it is "
-                        "written as %4 digits")
-                        .arg(quoted(text), QString::number(text.size()), codeName<T>(),
-                             QString::number(F::maxLength)));
+                        "\"value\" holds %1; expected a whole number from %2 to %3 as "
+                        "text: read as empty")
+                        .arg(describe(v))
+                        .arg(std::numeric_limits<V>::min())
+                        .arg(std::numeric_limits<V>::max()));
+    } else if constexpr (family == Family::Enumeration) {
+        add(v.isDouble() ? FindingKind::BadEnumeration : FindingKind::WrongType,
+            (enumNameCount<typename T::Type>() == 1
+                     ? QCoreApplication::translate(
+                             "Quelvo::Check",
+                             "\"value\" holds %1; expected the name %2 as text: read as "
+                             "empty")
+                     : QCoreApplication::translate(
+                             "Quelvo::Check",
+                             "\"value\" holds %1; expected one of the names %2 as text: "
+                             "read as empty"))
+                    .arg(describe(v), enumNames<typename T::Type>()));
+    } else {
+        add(FindingKind::WrongType,
+            QCoreApplication::translate("Quelvo::Check",
+                                        "\"value\" holds %1; it is a text: read as empty")
+                    .arg(describe(v)));
     }
 }
 
-/// Text for an enumeration leaf of type @p T: an enumerator name (or its number), or empty.
-template<class T, class Add>
-void checkEnumText(const QString &text, Add &&add)
-{
-    using V = typename T::Value;
-    if (text.isEmpty() || V::fromString(text) != V())
-        return;
-    // None is the empty value, by its name or its number.
-    bool ok = false;
-    if (text == V().toString() || (EXML::parseDecimal<int>(text, &ok) == 0 && ok))
-        return;
-    add(FindingKind::BadEnumeration,
-        (enumNameCount<typename T::Type>() == 1
-                 ? QCoreApplication::translate("Quelvo::Check",
-                                               "%1 is not %2, the only name here: read as empty")
-                 : QCoreApplication::translate("Quelvo::Check",
-                                               "%1 is none of the names %2: read as empty"))
-                .arg(quoted(text), enumNames<typename T::Type>()));
-}
-
-/// Text for a date leaf: "dd.MM.yyyy", or empty.
-template<class Add>
-void checkDateText(const QString &text, Add &&add)
-{
-    if (text.isEmpty())
-        return;
-    EXML::DatumTTpMMpJJJJBekanntBaseCType date;
-    date.fromString(text);
-    if (!date.isValueDefault())
-        return;
-    add(FindingKind::BadDate, badDateMessage(text));
-}
-
-/// Text for an identification number: its digits, or empty.
-template<class Add>
-void checkIdNumberText(const QString &text, Add &&add)
-{
-    if (text.isEmpty())
-        return;
-    bool digits = true;
-    for (const QChar c : text)
-        digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    bool ok = false;
-    if (digits)
-        text.toULongLong(&ok, 10);
-    if (!ok)
-        add(FindingKind::BadNumber, badIdNumberMessage(text));
-}
-
-// ---- the JSON object of a leaf ---------------------------------------------------------------
+} // namespace Detail
 
 /// The JSON object of a leaf of type @p T: the keys "alias" (a text) and "value" (a text in the
 /// family's form; for a whole number also a JSON whole number), and no others.
@@ -281,48 +89,7 @@ void checkLeafJSON(const QJsonObject &json, Add &&add)
     const auto found = json.constFind(valueKey);
     if (found != json.constEnd()) {
         ++known;
-        const QJsonValue v = found.value();
-        constexpr Family family = familyOf<T>();
-        if (v.isString()) {
-            const QString text = v.toString();
-            if constexpr (family == Family::Number)
-                checkNumberText<T>(text, add);
-            else if constexpr (family == Family::Enumeration)
-                checkEnumText<T>(text, add);
-            else if constexpr (family == Family::Date)
-                checkDateText(text, add);
-            else if constexpr (family == Family::IdNumber)
-                checkIdNumberText(text, add);
-        } else if constexpr (family == Family::Number) {
-            using V = typename T::Value;
-            const bool whole = v.isDouble() && EXML::wholeIn<V>(v.toDouble());
-            if (!whole)
-                add(v.isDouble() ? FindingKind::BadNumber : FindingKind::WrongType,
-                    QCoreApplication::translate(
-                            "Quelvo::Check",
-                            "\"value\" holds %1; expected a whole number from %2 to %3 as "
-                            "text: read as empty")
-                            .arg(describe(v))
-                            .arg(std::numeric_limits<V>::min())
-                            .arg(std::numeric_limits<V>::max()));
-        } else if constexpr (family == Family::Enumeration) {
-            add(v.isDouble() ? FindingKind::BadEnumeration : FindingKind::WrongType,
-                (enumNameCount<typename T::Type>() == 1
-                         ? QCoreApplication::translate(
-                                 "Quelvo::Check",
-                                 "\"value\" holds %1; expected the name %2 as text: read as "
-                                 "empty")
-                         : QCoreApplication::translate(
-                                 "Quelvo::Check",
-                                 "\"value\" holds %1; expected one of the names %2 as text: "
-                                 "read as empty"))
-                        .arg(describe(v), enumNames<typename T::Type>()));
-        } else {
-            add(FindingKind::WrongType,
-                QCoreApplication::translate("Quelvo::Check",
-                                            "\"value\" holds %1; it is a text: read as empty")
-                        .arg(describe(v)));
-        }
+        Detail::checkLeafValueJSON<T>(found.value(), add);
     }
     if (known == json.size())
         return;
@@ -478,6 +245,65 @@ void checkNumber(const EXML::NumberElement<Tr> &leaf, Add &add)
 
 } // namespace Detail
 
+namespace Detail {
+
+/// An enumeration leaf's value: one with its XML code.
+template<class T, class Add>
+void checkEnumeration(const T &leaf, Add &add)
+{
+    bool coded = false;
+    if constexpr (Detail::HasCodes<T>::value)
+        coded = T::xmlCodes().contains(leaf.getValue().toInt());
+    else
+        coded = !leaf.getValue().toString().isNull();
+    if (!coded)
+        add(FindingKind::BadEnumeration,
+            (enumNameCount<typename T::Type>() == 1
+                     ? QCoreApplication::translate("Quelvo::Check",
+                                                   "the value %1 is not %2 and has no XML "
+                                                   "code: written as empty text")
+                     : QCoreApplication::translate("Quelvo::Check",
+                                                   "the value %1 is none of %2 and has no "
+                                                   "XML code: written as empty text"))
+                    .arg(QString::number(leaf.getValue().toInt()), enumNames<typename T::Type>()));
+}
+
+/// An identification number: eleven digits, the first not 0, and its check digit.
+template<class T, class Add>
+void checkIdNumber(const T &leaf, Add &add)
+{
+    const unsigned long long v = leaf.getValue().getValue();
+    const int digits = Detail::digitsOf(v);
+    if (digits > int(SteuerIdNr::Length)) {
+        add(FindingKind::Digits,
+            QCoreApplication::translate("Quelvo::Check",
+                                        "%1 has %2 digits; an identification number has %3")
+                    .arg(v)
+                    .arg(digits)
+                    .arg(SteuerIdNr::Length));
+    } else if (digits < int(SteuerIdNr::Length)) {
+        // Written with leading zeros to eleven digits: a number no office ever issued.
+        add(FindingKind::Digits,
+            QCoreApplication::translate("Quelvo::Check",
+                                        "%1 has %2 digits, written as %3; an identification "
+                                        "number has %4, the first of them not 0")
+                    .arg(v)
+                    .arg(digits)
+                    .arg(leaf.toXMLString())
+                    .arg(SteuerIdNr::Length));
+    } else if (int(v % 10) != idCheckDigit(v / 10)) {
+        add(FindingKind::Implausible,
+            QCoreApplication::translate("Quelvo::Check",
+                                        "%1 ends in %2; the check digit of its first ten "
+                                        "digits is %3 (ISO 7064, MOD 11,10): a digit is wrong")
+                    .arg(v)
+                    .arg(v % 10)
+                    .arg(idCheckDigit(v / 10)));
+    }
+}
+
+} // namespace Detail
+
 /// The facets of leaf @p leaf that its XML breaks: lengths in characters (for a text that the
 /// type normalises, of its normalised form), digits, the range of a number or of a fixed-length
 /// code, an enumeration value without its XML code, characters XML 1.0 cannot carry (in the
@@ -494,22 +320,7 @@ void checkLeaf(const T &leaf, Add &&add)
     } else if constexpr (family == Family::Number) {
         Detail::checkNumber(leaf, add);
     } else if constexpr (family == Family::Enumeration) {
-        bool coded = false;
-        if constexpr (Detail::HasCodes<T>::value)
-            coded = T::xmlCodes().contains(leaf.getValue().toInt());
-        else
-            coded = !leaf.getValue().toString().isNull();
-        if (!coded)
-            add(FindingKind::BadEnumeration,
-                (enumNameCount<typename T::Type>() == 1
-                         ? QCoreApplication::translate("Quelvo::Check",
-                                                       "the value %1 is not %2 and has no XML "
-                                                       "code: written as empty text")
-                         : QCoreApplication::translate("Quelvo::Check",
-                                                       "the value %1 is none of %2 and has no "
-                                                       "XML code: written as empty text"))
-                        .arg(QString::number(leaf.getValue().toInt()),
-                             enumNames<typename T::Type>()));
+        Detail::checkEnumeration(leaf, add);
     } else if constexpr (family == Family::Date) {
         const int year = leaf.getValue().year();
         if (year < 1 || year > 9999)
@@ -519,34 +330,7 @@ void checkLeaf(const T &leaf, Add &&add)
                         "the year %1 has no dd.MM.yyyy form; years 1 to 9999 are allowed")
                         .arg(year));
     } else if constexpr (family == Family::IdNumber) {
-        const unsigned long long v = leaf.getValue().getValue();
-        const int digits = Detail::digitsOf(v);
-        if (digits > int(SteuerIdNr::Length)) {
-            add(FindingKind::Digits,
-                QCoreApplication::translate("Quelvo::Check",
-                                            "%1 has %2 digits; an identification number has %3")
-                        .arg(v)
-                        .arg(digits)
-                        .arg(SteuerIdNr::Length));
-        } else if (digits < int(SteuerIdNr::Length)) {
-            // Written with leading zeros to eleven digits: a number no office ever issued.
-            add(FindingKind::Digits,
-                QCoreApplication::translate("Quelvo::Check",
-                                            "%1 has %2 digits, written as %3; an identification "
-                                            "number has %4, the first of them not 0")
-                        .arg(v)
-                        .arg(digits)
-                        .arg(leaf.toXMLString())
-                        .arg(SteuerIdNr::Length));
-        } else if (int(v % 10) != idCheckDigit(v / 10)) {
-            add(FindingKind::Implausible,
-                QCoreApplication::translate("Quelvo::Check",
-                                            "%1 ends in %2; the check digit of its first ten "
-                                            "digits is %3 (ISO 7064, MOD 11,10): a digit is wrong")
-                        .arg(v)
-                        .arg(v % 10)
-                        .arg(idCheckDigit(v / 10)));
-        }
+        Detail::checkIdNumber(leaf, add);
     }
 }
 

@@ -4,7 +4,11 @@
 
 #include "checking.h"
 #include "gstz/Check.h"
+#include "record/JsonFault.h"
+#include "record/Utf8.h"
 #include "testutil.h"
+
+#include <set>
 
 #include <QJsonDocument>
 
@@ -40,6 +44,12 @@ private slots:
     // order mark before the value is read over.
     void byteOrderMarkInText_data();
     void byteOrderMarkInText();
+    // Each fault code has a message of its own: a code the table forgets would borrow another's.
+    void faultMessages();
+    // The one reader of byte order marks: each mark, and an XML document of UTF-16 or UTF-32
+    // known without one by how "<" is written.
+    void byteOrderMark_data();
+    void byteOrderMark();
 };
 
 void TestJsonGrammar::grammar_data()
@@ -373,6 +383,60 @@ void TestJsonGrammar::byteOrderMarkInText()
     QCOMPARE(parseJSON(plain).object().size(), key == QLatin1String("a") ? 1 : 2);
     const QByteArray escaped = "{\"\\ufeffa\": 1, " + text.mid(text.indexOf('{') + 1);
     QCOMPARE(checkJSONText(escaped).size(), key == QLatin1String("a") ? 0 : 1);
+}
+
+void TestJsonGrammar::faultMessages()
+{
+    using Quelvo::Record::JsonFault;
+    std::set<QString> seen;
+    for (int code = int(JsonFault::Empty); code <= int(JsonFault::LoneHighSurrogate); ++code) {
+        Quelvo::Record::JsonGrammarFault fault;
+        fault.code = JsonFault(code);
+        const QString message = Quelvo::Record::jsonFaultMessage(fault);
+        QVERIFY2(!message.isEmpty(), qPrintable(QString::number(code)));
+        QVERIFY2(seen.insert(message).second, qPrintable(message));
+    }
+    Quelvo::Record::JsonGrammarFault none;
+    QVERIFY(Quelvo::Record::jsonFaultMessage(none).isEmpty());
+}
+
+void TestJsonGrammar::byteOrderMark_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("xml");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("little");
+    QTest::newRow("UTF-8") << QByteArray("\xEF\xBB\xBF{") << false << 3 << 1 << false;
+    QTest::newRow("UTF-8 cut short") << QByteArray("\xEF\xBB") << false << 0 << 1 << false;
+    QTest::newRow("none") << QByteArray("{}") << true << 0 << 1 << false;
+    QTest::newRow("empty") << QByteArray() << true << 0 << 1 << false;
+    QTest::newRow("UTF-16BE") << QByteArray("\xFE\xFF\0<", 4) << false << 2 << 2 << false;
+    QTest::newRow("UTF-16LE") << QByteArray("\xFF\xFE<\0", 4) << false << 2 << 2 << true;
+    // UTF-32LE's mark begins as UTF-16LE's does.
+    QTest::newRow("UTF-32LE") << QByteArray("\xFF\xFE\0\0", 4) << false << 4 << 4 << true;
+    QTest::newRow("UTF-32BE") << QByteArray("\0\0\xFE\xFF", 4) << false << 4 << 4 << false;
+    QTest::newRow("XML UTF-16BE") << QByteArray("\0<\0?", 4) << true << 0 << 2 << false;
+    QTest::newRow("XML UTF-16LE") << QByteArray("<\0?\0", 4) << true << 0 << 2 << true;
+    QTest::newRow("XML UTF-32BE") << QByteArray("\0\0\0<", 4) << true << 0 << 4 << false;
+    QTest::newRow("XML UTF-32LE") << QByteArray("<\0\0\0", 4) << true << 0 << 4 << true;
+    QTest::newRow("UTF-16 form, not XML") << QByteArray("<\0?\0", 4) << false << 0 << 1 << false;
+}
+
+void TestJsonGrammar::byteOrderMark()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, xml);
+    QFETCH(int, length);
+    QFETCH(int, width);
+    QFETCH(bool, little);
+    const auto mark = Quelvo::Record::byteOrderMark(
+            reinterpret_cast<const unsigned char *>(bytes.constData()), bytes.size(), xml);
+    QCOMPARE(mark.length, length);
+    QCOMPARE(mark.width, width);
+    QCOMPARE(mark.little, little);
+    QCOMPARE(Quelvo::Record::utf8MarkLength(bytes.constData(), bytes.size()),
+             width == 1 ? length : 0);
 }
 
 QUELVO_TEST_MAIN(TestJsonGrammar)

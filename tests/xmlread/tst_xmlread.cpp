@@ -12,6 +12,7 @@
 #include "core/StringHelper.h"
 #include "gstz/Check.h"
 #include "gstz/XmlReader.h"
+#include "record/XmlGuard.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QJsonObject>
 
 #include <functional>
+#include <set>
 
 using namespace Quelvo::EXML::GSTZ::V2020;
 using Quelvo::Finding;
@@ -811,6 +813,36 @@ private slots:
     }
 
     // Deep nesting below the limit is skipped as one unknown element, without recursion.
+    // Each fault code of the guard has a message of its own: a code the table forgets would
+    // borrow another's, or refuse with no word.
+    void guardMessages()
+    {
+        using Quelvo::Record::XmlGuardFault;
+        const QByteArray document = "<a b='1'/>";
+        const Quelvo::Record::XmlGuardDetail::Units units(document);
+        std::set<QString> seen;
+        for (int code = int(XmlGuardFault::NotUtf8); code <= int(XmlGuardFault::TooManyNamespaces);
+             ++code) {
+            Quelvo::Record::XmlGuardResult fault;
+            fault.code = XmlGuardFault(code);
+            fault.at = 1;
+            fault.from = 1;
+            fault.to = 2;
+            const Findings refused =
+                    Quelvo::Record::xmlGuardFinding(units, document, fault, QStringLiteral("E21"));
+            QCOMPARE(refused.size(), 1);
+            QVERIFY2(refused.first().message.startsWith(
+                             QLatin1String("not read: line 1, column 2: "))
+                             || refused.first().message.startsWith(
+                                     QLatin1String("line 1, column 2: ")),
+                     qPrintable(refused.first().message));
+            QVERIFY2(seen.insert(refused.first().message).second,
+                     qPrintable(refused.first().message));
+        }
+        QVERIFY(Quelvo::Record::xmlGuardFinding(units, document, {}, QStringLiteral("E21"))
+                        .isEmpty());
+    }
+
     void deepUnknownElementBelowTheLimit()
     {
         const QByteArray deep =
