@@ -61,8 +61,10 @@ QUELVO_GSTZ_EXPORT JSONRefusal checkJSONGrammar(const QByteArray &text,
 
 /// Parses @p text as QJsonDocument::fromJson() does, but keeping every character: Qt's parsers
 /// drop a U+FEFF that opens a text ("\uFEFF" written as the character itself), which here is
-/// kept as any other character; only a byte order mark before the value is read over. For text
-/// that checkJSONGrammar() admits, the document then holds exactly what the text says.
+/// kept as any other character; only a byte order mark before the value is read over. A key
+/// given twice in one object is read as its last (Qt 5's own parser keeps the first, Qt 6's the
+/// last). For text that checkJSONGrammar() admits, the document then holds exactly what the
+/// text says.
 QUELVO_GSTZ_EXPORT QJsonDocument parseJSON(const QByteArray &text,
                                            QJsonParseError *error = nullptr);
 

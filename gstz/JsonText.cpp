@@ -34,7 +34,7 @@ JSONRefusal checkJSONGrammar(const QByteArray &text, Quelvo::Findings *findings)
 
 QJsonDocument parseJSON(const QByteArray &text, QJsonParseError *error)
 {
-    return Record::parseJsonText(text, error);
+    return Record::parseJsonLastWins(text, error);
 }
 
 Quelvo::Findings checkJSONText(const QByteArray &text)

@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Quelvo::Record {
@@ -54,6 +55,9 @@ struct JsonGrammarResult
     JsonGrammarFault fault; ///< the first fault; its code None where the text is JSON
     char root = 0; ///< the first character of the document's value: '{' for an object
     Findings duplicates; ///< the keys given twice, where the text is JSON
+    /// Where the text is JSON, the members a later one of the same key overrides: byte ranges
+    /// [begin, end), each from the member's key to the next key of its object.
+    std::vector<std::pair<int, int>> overridden;
 };
 
 namespace JsonGrammarDetail {
@@ -101,6 +105,9 @@ public:
     char root() const { return m_root; }
     const JsonGrammarFault &fault() const { return m_fault; }
     Findings &findings() { return m_findings; }
+    /// The members that a later one of the same key in their object overrides, as byte ranges
+    /// [begin, end) of the text.
+    std::vector<std::pair<int, int>> &overridden() { return m_overridden; }
 
 private:
     bool at(char c) const { return m_i < m_n && m_s[m_i] == c; }
@@ -391,10 +398,16 @@ private:
         if (!string(&text, &escaped))
             return false;
         k.length = m_i - 1 - k.begin;
-        const int earlier = m_keys.add(m_stack.back(), k, escaped ? &text : nullptr);
+        int previous = -1;
+        const int earlier = m_keys.add(m_stack.back(), k, escaped ? &text : nullptr, &previous);
         const int self = m_keys.last();
-        if (earlier >= 0)
+        if (earlier >= 0) {
             report(self, earlier);
+            // The member before this one of the same key: from its key's quote to the next
+            // key's quote of this object (keys of the objects inside it are forgotten by now).
+            m_overridden.push_back(
+                    {m_keys.at(previous).begin - 1, m_keys.at(previous + 1).begin - 1});
+        }
         m_member = self;
         return true;
     }
@@ -456,6 +469,8 @@ private:
     JsonKeys m_keys;
     Findings m_findings;
     FindingBound m_bound;
+
+    std::vector<std::pair<int, int>> m_overridden;
 };
 
 } // namespace JsonGrammarDetail
@@ -474,7 +489,28 @@ inline JsonGrammarResult scanJsonGrammar(const QByteArray &text)
     }
     result.root = scanner.root();
     result.duplicates = std::move(scanner.findings());
+    result.overridden = std::move(scanner.overridden());
     return result;
+}
+
+/// Parses @p text as parseJsonText() does, where a key stands twice in one object reading the
+/// last of them under Qt 5 as under Qt 6: Qt 5's parser keeps the first, Qt 6's the last, and
+/// the check says the last is read. The members the last overrides are blanked out before Qt
+/// parses (line breaks kept), so both majors build the same document.
+inline QJsonDocument parseJsonLastWins(const QByteArray &text, QJsonParseError *error = nullptr)
+{
+    const JsonGrammarResult scanned = scanJsonGrammar(text);
+    if (scanned.overridden.empty())
+        return parseJsonText(text, error);
+    QByteArray blanked = text;
+    char *d = blanked.data();
+    for (const auto &range : scanned.overridden) {
+        for (int i = range.first; i < range.second; ++i) {
+            if (d[i] != '\n' && d[i] != '\r')
+                d[i] = ' ';
+        }
+    }
+    return parseJsonText(blanked, error);
 }
 
 } // namespace Quelvo::Record

@@ -22,6 +22,7 @@ struct JsonKey
     int decoded = -1; ///< index into the decoded forms, or -1
     int line = 0;
     int column = 0;
+    int latest = -1; ///< on a key's first occurrence in its object: its latest repetition, or -1
 };
 
 /// An open array or object.
@@ -60,8 +61,9 @@ public:
     }
 
     /// Adds @p k to the object @p f (@p decoded: its decoded form, where it has escapes);
-    /// returns the earlier key of @p f equal to it, or -1.
-    int add(JsonFrame &f, JsonKey k, const QByteArray *decoded)
+    /// returns the first key of @p f equal to it, or -1, and in @p previous the one just before
+    /// it (the first, or its latest repetition).
+    int add(JsonFrame &f, JsonKey k, const QByteArray *decoded, int *previous)
     {
         if (decoded) {
             k.decoded = int(m_decoded.size());
@@ -69,8 +71,14 @@ public:
         }
         const int earlier = find(f, k);
         m_keys.push_back(k);
-        if (earlier < 0)
+        *previous = -1;
+        if (earlier < 0) {
             remember(f, last());
+        } else {
+            JsonKey &first = m_keys[size_t(earlier)];
+            *previous = first.latest >= 0 ? first.latest : earlier;
+            first.latest = last();
+        }
         return earlier;
     }
 

@@ -203,6 +203,46 @@ private slots:
             QCOMPARE(read.first().message, message);
         }
     }
+
+    // A key given twice in one object is read as its last, as the check says, under both majors:
+    // Qt 5's own parser keeps the first. Each row's text reads as the compact JSON of @c read.
+    void repeatedKeys_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("read");
+        QTest::newRow("twice") << QByteArray(R"({"a":1,"a":2})") << QByteArray(R"({"a":2})");
+        QTest::newRow("three times")
+                << QByteArray(R"({"a":1,"a":2,"b":0,"a":3})") << QByteArray(R"({"a":3,"b":0})");
+        QTest::newRow("interleaved")
+                << QByteArray(R"({"a":1,"b":2,"a":3,"b":4})") << QByteArray(R"({"a":3,"b":4})");
+        QTest::newRow("an object overridden, its own repeated keys with it")
+                << QByteArray("{\"a\":{\"b\":1,\"b\":2},\n \"a\" : {\"c\":3}}")
+                << QByteArray(R"({"a":{"c":3}})");
+        QTest::newRow("inside the last one")
+                << QByteArray(R"({"a":0,"a":{"b":1,"b":[2]}})") << QByteArray(R"({"a":{"b":[2]}})");
+        QTest::newRow("one of them escaped")
+                << QByteArray(R"({"a":1,"\u0061":2})") << QByteArray(R"({"a":2})");
+        QByteArray many = "{";
+        for (int i = 0; i < 40; ++i)
+            many += '"' + QByteArray::number(i) + "\":" + QByteArray::number(i) + ',';
+        QTest::newRow("among many keys") << many + R"("7":"last"})" << QByteArray();
+    }
+
+    void repeatedKeys()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, read);
+        QJsonParseError error;
+        const QJsonDocument document = Quelvo::EXML::GSTZ::V2020::parseJSON(text, &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        if (read.isEmpty()) {
+            QCOMPARE(document.object().size(), 40);
+            QCOMPARE(document.object().value(QStringLiteral("7")).toString(),
+                     QStringLiteral("last"));
+        } else {
+            QCOMPARE(document.toJson(QJsonDocument::Compact), read);
+        }
+    }
 };
 
 QUELVO_TEST_MAIN(TstQtMajor)
