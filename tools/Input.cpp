@@ -169,12 +169,13 @@ int readDescriptor(int fd, QByteArray *data, Refusal *refusal, qsizetype *offset
 
 #endif
 
-bool readAll(const QString &path, QByteArray *data, QString *error, Refusal *refusal,
-             bool declaration = true)
-{
 #ifdef Q_OS_UNIX
-    // Read by the system's calls, so that a failure gives the system's reason in the user's
-    // language, as the C library words it.
+
+// Read by the system's calls, so that a failure gives the system's reason in the user's
+// language, as the C library words it.
+bool readBySystem(const QString &path, QByteArray *data, QString *error, Refusal *refusal,
+                  bool declaration)
+{
     int code = 0;
     int fd = STDIN_FILENO;
     if (path == QLatin1String("-")) {
@@ -204,7 +205,13 @@ bool readAll(const QString &path, QByteArray *data, QString *error, Refusal *ref
         return false;
     }
     return true;
+}
+
 #else
+
+bool readByQFile(const QString &path, QByteArray *data, QString *error, Refusal *refusal,
+                 bool declaration)
+{
     QFile file;
     bool opened = false;
     if (path == QLatin1String("-")) {
@@ -237,6 +244,17 @@ bool readAll(const QString &path, QByteArray *data, QString *error, Refusal *ref
         return false;
     }
     return true;
+}
+
+#endif
+
+bool readAll(const QString &path, QByteArray *data, QString *error, Refusal *refusal,
+             bool declaration = true)
+{
+#ifdef Q_OS_UNIX
+    return readBySystem(path, data, error, refusal, declaration);
+#else
+    return readByQFile(path, data, error, refusal, declaration);
 #endif
 }
 
@@ -274,6 +292,34 @@ bool readInput(const QString &path, QByteArray *data, QString *error)
     Refusal refusal = Refusal::None;
     return readAll(path, data, error, &refusal, false);
 }
+
+namespace {
+
+/// Whether the JSON grammar refuses @p data (read as @p name); its message into @p error.
+bool refusedByGrammar(const QByteArray &data, const QString &name, QString *error, XmlSource *xml)
+{
+    const JSONRefusal grammar = checkJSONGrammar(data);
+    if (grammar.reason == JSONRefusal::Reason::NotJSON) {
+        *error = QCoreApplication::translate("gstz", "%1:%2:%3: not well-formed JSON: %4")
+                         .arg(name)
+                         .arg(grammar.line)
+                         .arg(grammar.column)
+                         .arg(grammar.message);
+        return true;
+    }
+    if (grammar.reason == JSONRefusal::Reason::NotObject) {
+        *error = QCoreApplication::translate("gstz", "%1: not a declaration: %2")
+                         .arg(name, grammar.message);
+        // For check --json: the kind the library's text check gives it.
+        if (xml)
+            xml->findings = {Quelvo::Finding {QStringLiteral("E21"),
+                                              Quelvo::Finding::Kind::WrongRoot, *error}};
+        return true;
+    }
+    return false;
+}
+
+} // namespace
 
 bool readDocument(const QString &path, QJsonDocument *document, QString *error, XmlSource *xml,
                   bool *unreadable)
@@ -314,24 +360,8 @@ bool readDocument(const QString &path, QJsonDocument *document, QString *error, 
         xml->data = data; // for the checks of the text itself (keys given twice)
     // The text is read by the JSON grammar first, in our own words: Qt's parsers accept and
     // change what the grammar forbids, and their messages are English and differ by major.
-    const JSONRefusal grammar = checkJSONGrammar(data);
-    if (grammar.reason == JSONRefusal::Reason::NotJSON) {
-        *error = QCoreApplication::translate("gstz", "%1:%2:%3: not well-formed JSON: %4")
-                         .arg(displayName(path))
-                         .arg(grammar.line)
-                         .arg(grammar.column)
-                         .arg(grammar.message);
+    if (refusedByGrammar(data, displayName(path), error, xml))
         return false;
-    }
-    if (grammar.reason == JSONRefusal::Reason::NotObject) {
-        *error = QCoreApplication::translate("gstz", "%1: not a declaration: %2")
-                         .arg(displayName(path), grammar.message);
-        // For check --json: the kind the library's text check gives it.
-        if (xml)
-            xml->findings = {Quelvo::Finding {QStringLiteral("E21"),
-                                              Quelvo::Finding::Kind::WrongRoot, *error}};
-        return false;
-    }
     QJsonParseError parseError;
     *document = Schema::parseJSON(data, &parseError);
     if (parseError.error != QJsonParseError::NoError) {

@@ -48,6 +48,71 @@ QString codePoint(char32_t c)
             + QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0'));
 }
 
+/// Line and column of the next character; a line ends at LF, CR LF or CR.
+struct Place
+{
+    int line = 1;
+    int column = 1;
+    bool afterCr = false;
+
+    void step(char32_t c)
+    {
+        if (c == '\n' && afterCr) {
+            afterCr = false;
+        } else if (c == '\n' || c == '\r') {
+            ++line;
+            column = 1;
+            afterCr = c == '\r';
+        } else {
+            ++column;
+            afterCr = false;
+        }
+    }
+};
+
+QString highWithoutLow(char32_t c, qsizetype i)
+{
+    return QCoreApplication::translate("gstz",
+                                       "%1 at byte %2 is the first half of a character (a high "
+                                       "surrogate) without its second: no character")
+            .arg(codePoint(c))
+            .arg(i + 1);
+}
+
+/// Why the unit @p c at byte @p i, not the first half of a pair, is no character; empty when
+/// it is one.
+QString noCharacter(char32_t c, qsizetype i, int width)
+{
+    if (width == 2 && c >= 0xdc00 && c <= 0xdfff)
+        return QCoreApplication::translate("gstz",
+                                           "%1 at byte %2 is the second half of a character (a "
+                                           "low surrogate) without its first: no character")
+                .arg(codePoint(c))
+                .arg(i + 1);
+    if (c > 0x10ffff)
+        return QCoreApplication::translate(
+                       "gstz", "the unit 0x%1 at byte %2 is beyond U+10FFFF: no character")
+                .arg(uint(c), 8, 16, QLatin1Char('0'))
+                .arg(i + 1);
+    if (c >= 0xd800 && c <= 0xdfff)
+        return QCoreApplication::translate("gstz",
+                                           "%1 at byte %2 is half of a character (a surrogate), "
+                                           "which UTF-32 does not write: no character")
+                .arg(codePoint(c))
+                .arg(i + 1);
+    return QString();
+}
+
+void appendCharacter(QString *text, char32_t c)
+{
+    if (QChar::requiresSurrogates(c)) {
+        text->append(QChar(QChar::highSurrogate(c)));
+        text->append(QChar(QChar::lowSurrogate(c)));
+    } else {
+        text->append(QChar(char16_t(c)));
+    }
+}
+
 } // namespace
 
 Decoded decodeUnicode(const QByteArray &data, QString *text, UnicodeFault *fault, qsizetype limit,
@@ -69,13 +134,11 @@ Decoded decodeUnicode(const QByteArray &data, QString *text, UnicodeFault *fault
         return unit;
     };
     // The place of each character, counted as it is decoded, for a fault's line and column.
-    int line = 1;
-    int column = 1;
-    bool afterCr = false;
+    Place place;
     const auto refuse = [&](qsizetype at, const QString &reason) {
         fault->offset = at;
-        fault->line = line;
-        fault->column = column;
+        fault->line = place.line;
+        fault->column = place.column;
         fault->reason = reason;
         return Decoded::Refused;
     };
@@ -85,69 +148,22 @@ Decoded decodeUnicode(const QByteArray &data, QString *text, UnicodeFault *fault
     for (; i + width <= size; i += width) {
         char32_t c = unitAt(i);
         if (width == 2 && c >= 0xd800 && c <= 0xdbff) {
-            if (i + 2 * width > size) {
-                if (!whole)
-                    break; // its second half may follow the part looked at
-                return refuse(i,
-                              QCoreApplication::translate(
-                                      "gstz",
-                                      "%1 at byte %2 is the first half of a character (a high "
-                                      "surrogate) without its second: no character")
-                                      .arg(codePoint(c))
-                                      .arg(i + 1));
-            }
-            const char32_t low = unitAt(i + width);
+            if (i + 2 * width > size && !whole)
+                break; // its second half may follow the part looked at
+            const char32_t low = i + 2 * width > size ? 0 : unitAt(i + width);
             if (low < 0xdc00 || low > 0xdfff)
-                return refuse(i,
-                              QCoreApplication::translate(
-                                      "gstz",
-                                      "%1 at byte %2 is the first half of a character (a high "
-                                      "surrogate) without its second: no character")
-                                      .arg(codePoint(c))
-                                      .arg(i + 1));
+                return refuse(i, highWithoutLow(c, i));
             text->append(QChar(char16_t(c)));
             text->append(QChar(char16_t(low)));
             i += width;
             c = QChar::surrogateToUcs4(char16_t(c), char16_t(low));
-        } else if (width == 2 && c >= 0xdc00 && c <= 0xdfff) {
-            return refuse(i,
-                          QCoreApplication::translate(
-                                  "gstz",
-                                  "%1 at byte %2 is the second half of a character (a low "
-                                  "surrogate) without its first: no character")
-                                  .arg(codePoint(c))
-                                  .arg(i + 1));
-        } else if (c > 0x10ffff) {
-            return refuse(
-                    i,
-                    QCoreApplication::translate(
-                            "gstz", "the unit 0x%1 at byte %2 is beyond U+10FFFF: no character")
-                            .arg(uint(c), 8, 16, QLatin1Char('0'))
-                            .arg(i + 1));
-        } else if (c >= 0xd800 && c <= 0xdfff) {
-            return refuse(i,
-                          QCoreApplication::translate(
-                                  "gstz",
-                                  "%1 at byte %2 is half of a character (a surrogate), which "
-                                  "UTF-32 does not write: no character")
-                                  .arg(codePoint(c))
-                                  .arg(i + 1));
-        } else if (QChar::requiresSurrogates(c)) {
-            text->append(QChar(QChar::highSurrogate(c)));
-            text->append(QChar(QChar::lowSurrogate(c)));
         } else {
-            text->append(QChar(char16_t(c)));
+            const QString reason = noCharacter(c, i, width);
+            if (!reason.isEmpty())
+                return refuse(i, reason);
+            appendCharacter(text, c);
         }
-        if (c == '\n' && afterCr) {
-            afterCr = false;
-        } else if (c == '\n' || c == '\r') {
-            ++line;
-            column = 1;
-            afterCr = c == '\r';
-        } else {
-            ++column;
-            afterCr = false;
-        }
+        place.step(c);
     }
     if (whole && i < size)
         return refuse(i,
