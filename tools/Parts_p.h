@@ -7,8 +7,6 @@
 #include <QJsonObject>
 #include <QVector>
 
-class QTranslator;
-
 namespace Quelvo::GSTZ::Tool::PartsTable {
 
 enum class Kind { Text, Code, Number, Scale };
