@@ -81,6 +81,45 @@ bool readCsvFile(const QString &path, QByteArray *data, QString *error)
     return readInput(path, data, error);
 }
 
+namespace {
+
+// The CSV read as Windows-1252, unless it is plainly UTF-8.
+bool decodeWindows1252(const QByteArray &data, const QString &name, bool marked, QString *text,
+                       QString *error)
+{
+    if (marked) {
+        *error = QCoreApplication::translate(
+                         "gstz",
+                         "%1: the file starts with the byte order mark of UTF-8; read it "
+                         "without --encoding")
+                         .arg(name);
+        return false;
+    }
+    // Windows-1252 would read each byte of a UTF-8 character as a character of its own.
+    const qsizetype high =
+            std::find_if(data.cbegin(), data.cend(), [](char b) { return uchar(b) >= 0x80; })
+            - data.cbegin();
+    if (high < data.size() && firstNonUtf8(data) < 0) {
+        const QByteArray character =
+                data.mid(high,
+                         Quelvo::Record::utf8Length(
+                                 reinterpret_cast<const unsigned char *>(data.constData()), high,
+                                 data.size()));
+        *error = QCoreApplication::translate(
+                         "gstz",
+                         "%1:%2: the text is UTF-8 (\"%3\"), not Windows-1252; read it "
+                         "without --encoding")
+                         .arg(name)
+                         .arg(data.left(high).count('\n') + 1)
+                         .arg(QString::fromUtf8(character));
+        return false;
+    }
+    *text = fromWindows1252(data);
+    return true;
+}
+
+} // namespace
+
 bool decodeCsv(const QByteArray &data, const QString &name, CsvEncoding encoding, QString *text,
                QString *error)
 {
@@ -105,37 +144,8 @@ bool decodeCsv(const QByteArray &data, const QString &name, CsvEncoding encoding
         break;
     }
     const bool marked = data.startsWith(utf8Mark);
-    if (encoding == CsvEncoding::Windows1252) {
-        if (marked) {
-            *error = QCoreApplication::translate(
-                             "gstz",
-                             "%1: the file starts with the byte order mark of UTF-8; read it "
-                             "without --encoding")
-                             .arg(name);
-            return false;
-        }
-        // Windows-1252 would read each byte of a UTF-8 character as a character of its own.
-        const qsizetype high =
-                std::find_if(data.cbegin(), data.cend(), [](char b) { return uchar(b) >= 0x80; })
-                - data.cbegin();
-        if (high < data.size() && firstNonUtf8(data) < 0) {
-            const QByteArray character =
-                    data.mid(high,
-                             Quelvo::Record::utf8Length(
-                                     reinterpret_cast<const unsigned char *>(data.constData()),
-                                     high, data.size()));
-            *error = QCoreApplication::translate(
-                             "gstz",
-                             "%1:%2: the text is UTF-8 (\"%3\"), not Windows-1252; read it "
-                             "without --encoding")
-                             .arg(name)
-                             .arg(data.left(high).count('\n') + 1)
-                             .arg(QString::fromUtf8(character));
-            return false;
-        }
-        *text = fromWindows1252(data);
-        return true;
-    }
+    if (encoding == CsvEncoding::Windows1252)
+        return decodeWindows1252(data, name, marked, text, error);
     const QByteArray body = marked ? data.mid(3) : data;
     const qsizetype bad = firstNonUtf8(body);
     if (bad >= 0) {

@@ -1,4 +1,7 @@
+// Reading an input as the converter reads it: by the system's calls, bounded, refused at a
+// first character that begins no declaration, then checked by the JSON grammar or read as XML.
 #include "Input.h"
+#include "ByteOrderMark.h"
 #include "Schema.h"
 
 #include "common/LeafSupport_impl.h"
@@ -36,45 +39,6 @@ bool closedAtStart[3] = {};
 QString displayName(const QString &path)
 {
     return path == QLatin1String("-") ? QStringLiteral("<stdin>") : path;
-}
-
-/// The byte order mark that opens an input: its length and the width and order of the units
-/// it announces (width 1 for UTF-8 and for no mark at all).
-struct Mark
-{
-    int length = 0;
-    int width = 1;
-    bool little = false;
-    const char *name = nullptr; ///< "UTF-16LE", ...; null for UTF-8 and for none
-};
-
-/// The one reader of byte order marks: UTF-32 first, whose little-endian mark begins as
-/// UTF-16's does. With @p xml, a document without a mark is known by how its first "<?" (or
-/// "<") is written, as XML documents of UTF-16 and UTF-32 may be.
-Mark markOf(const unsigned char *p, qsizetype size, bool xml = false)
-{
-    const auto starts = [&](std::initializer_list<unsigned char> bytes) {
-        return size >= qsizetype(bytes.size()) && std::equal(bytes.begin(), bytes.end(), p);
-    };
-    if (starts({0x00, 0x00, 0xfe, 0xff}))
-        return {4, 4, false, "UTF-32BE"};
-    if (starts({0xff, 0xfe, 0x00, 0x00}))
-        return {4, 4, true, "UTF-32LE"};
-    if (starts({0xfe, 0xff}))
-        return {2, 2, false, "UTF-16BE"};
-    if (starts({0xff, 0xfe}))
-        return {2, 2, true, "UTF-16LE"};
-    if (starts({0xef, 0xbb, 0xbf}))
-        return {3, 1, false, nullptr};
-    if (xml && starts({0x00, 0x00, 0x00, '<'}))
-        return {0, 4, false, "UTF-32BE"};
-    if (xml && starts({'<', 0x00, 0x00, 0x00}))
-        return {0, 4, true, "UTF-32LE"};
-    if (xml && starts({0x00, '<', 0x00, '?'}))
-        return {0, 2, false, "UTF-16BE"};
-    if (xml && starts({'<', 0x00, '?', 0x00}))
-        return {0, 2, true, "UTF-16LE"};
-    return {};
 }
 
 /// How the start of an input reads so far.
@@ -205,12 +169,13 @@ int readDescriptor(int fd, QByteArray *data, Refusal *refusal, qsizetype *offset
 
 #endif
 
-bool readAll(const QString &path, QByteArray *data, QString *error, Refusal *refusal,
-             bool declaration = true)
-{
 #ifdef Q_OS_UNIX
-    // Read by the system's calls, so that a failure gives the system's reason in the user's
-    // language, as the C library words it.
+
+// Read by the system's calls, so that a failure gives the system's reason in the user's
+// language, as the C library words it.
+bool readBySystem(const QString &path, QByteArray *data, QString *error, Refusal *refusal,
+                  bool declaration)
+{
     int code = 0;
     int fd = STDIN_FILENO;
     if (path == QLatin1String("-")) {
@@ -240,7 +205,13 @@ bool readAll(const QString &path, QByteArray *data, QString *error, Refusal *ref
         return false;
     }
     return true;
+}
+
 #else
+
+bool readByQFile(const QString &path, QByteArray *data, QString *error, Refusal *refusal,
+                 bool declaration)
+{
     QFile file;
     bool opened = false;
     if (path == QLatin1String("-")) {
@@ -273,6 +244,17 @@ bool readAll(const QString &path, QByteArray *data, QString *error, Refusal *ref
         return false;
     }
     return true;
+}
+
+#endif
+
+bool readAll(const QString &path, QByteArray *data, QString *error, Refusal *refusal,
+             bool declaration = true)
+{
+#ifdef Q_OS_UNIX
+    return readBySystem(path, data, error, refusal, declaration);
+#else
+    return readByQFile(path, data, error, refusal, declaration);
 #endif
 }
 
@@ -303,123 +285,7 @@ QString jsonText(const QJsonValue &value)
                     + QCoreApplication::translate("gstz", "… (%1 characters)").arg(text.size());
 }
 
-/// The character @p c, for a message: "U+D800".
-QString codePoint(char32_t c)
-{
-    return QStringLiteral("U+")
-            + QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0'));
-}
-
 } // namespace
-
-Decoded decodeUnicode(const QByteArray &data, QString *text, UnicodeFault *fault, qsizetype limit,
-                      bool xml)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(data.constData());
-    const Mark mark = markOf(p, data.size(), xml);
-    if (!mark.name)
-        return fault->encoding.clear(), Decoded::Unmarked;
-    fault->encoding = QLatin1String(mark.name);
-    const int width = mark.width;
-    const bool little = mark.little;
-    const bool whole = limit < 0 || limit >= data.size();
-    const qsizetype size = whole ? data.size() : limit;
-    const auto unitAt = [&](qsizetype i) {
-        char32_t unit = 0;
-        for (int b = 0; b < width; ++b)
-            unit = (unit << 8) | p[little ? i + width - 1 - b : i + b];
-        return unit;
-    };
-    // The place of each character, counted as it is decoded, for a fault's line and column.
-    int line = 1;
-    int column = 1;
-    bool afterCr = false;
-    const auto refuse = [&](qsizetype at, const QString &reason) {
-        fault->offset = at;
-        fault->line = line;
-        fault->column = column;
-        fault->reason = reason;
-        return Decoded::Refused;
-    };
-    text->clear();
-    text->reserve(int((size - mark.length) / width));
-    qsizetype i = mark.length;
-    for (; i + width <= size; i += width) {
-        char32_t c = unitAt(i);
-        if (width == 2 && c >= 0xd800 && c <= 0xdbff) {
-            if (i + 2 * width > size) {
-                if (!whole)
-                    break; // its second half may follow the part looked at
-                return refuse(i,
-                              QCoreApplication::translate(
-                                      "gstz",
-                                      "%1 at byte %2 is the first half of a character (a high "
-                                      "surrogate) without its second: no character")
-                                      .arg(codePoint(c))
-                                      .arg(i + 1));
-            }
-            const char32_t low = unitAt(i + width);
-            if (low < 0xdc00 || low > 0xdfff)
-                return refuse(i,
-                              QCoreApplication::translate(
-                                      "gstz",
-                                      "%1 at byte %2 is the first half of a character (a high "
-                                      "surrogate) without its second: no character")
-                                      .arg(codePoint(c))
-                                      .arg(i + 1));
-            text->append(QChar(char16_t(c)));
-            text->append(QChar(char16_t(low)));
-            i += width;
-            c = QChar::surrogateToUcs4(char16_t(c), char16_t(low));
-        } else if (width == 2 && c >= 0xdc00 && c <= 0xdfff) {
-            return refuse(i,
-                          QCoreApplication::translate(
-                                  "gstz",
-                                  "%1 at byte %2 is the second half of a character (a low "
-                                  "surrogate) without its first: no character")
-                                  .arg(codePoint(c))
-                                  .arg(i + 1));
-        } else if (c > 0x10ffff) {
-            return refuse(
-                    i,
-                    QCoreApplication::translate(
-                            "gstz", "the unit 0x%1 at byte %2 is beyond U+10FFFF: no character")
-                            .arg(uint(c), 8, 16, QLatin1Char('0'))
-                            .arg(i + 1));
-        } else if (c >= 0xd800 && c <= 0xdfff) {
-            return refuse(i,
-                          QCoreApplication::translate(
-                                  "gstz",
-                                  "%1 at byte %2 is half of a character (a surrogate), which "
-                                  "UTF-32 does not write: no character")
-                                  .arg(codePoint(c))
-                                  .arg(i + 1));
-        } else if (QChar::requiresSurrogates(c)) {
-            text->append(QChar(QChar::highSurrogate(c)));
-            text->append(QChar(QChar::lowSurrogate(c)));
-        } else {
-            text->append(QChar(char16_t(c)));
-        }
-        if (c == '\n' && afterCr) {
-            afterCr = false;
-        } else if (c == '\n' || c == '\r') {
-            ++line;
-            column = 1;
-            afterCr = c == '\r';
-        } else {
-            ++column;
-            afterCr = false;
-        }
-    }
-    if (whole && i < size)
-        return refuse(i,
-                      QCoreApplication::translate("gstz",
-                                                  "the last unit has %1 of its %2 bytes: the "
-                                                  "input ends inside a character")
-                              .arg(size - i)
-                              .arg(width));
-    return Decoded::Text;
-}
 
 bool readInput(const QString &path, QByteArray *data, QString *error)
 {
@@ -427,14 +293,33 @@ bool readInput(const QString &path, QByteArray *data, QString *error)
     return readAll(path, data, error, &refusal, false);
 }
 
-QString unicodeFaultLine(const QString &name, const UnicodeFault &fault)
+namespace {
+
+/// Whether the JSON grammar refuses @p data (read as @p name); its message into @p error.
+bool refusedByGrammar(const QByteArray &data, const QString &name, QString *error, XmlSource *xml)
 {
-    return QCoreApplication::translate("gstz", "%1:%2:%3: not %4: %5")
-            .arg(name)
-            .arg(fault.line)
-            .arg(fault.column)
-            .arg(fault.encoding, fault.reason);
+    const JSONRefusal grammar = checkJSONGrammar(data);
+    if (grammar.reason == JSONRefusal::Reason::NotJSON) {
+        *error = QCoreApplication::translate("gstz", "%1:%2:%3: not well-formed JSON: %4")
+                         .arg(name)
+                         .arg(grammar.line)
+                         .arg(grammar.column)
+                         .arg(grammar.message);
+        return true;
+    }
+    if (grammar.reason == JSONRefusal::Reason::NotObject) {
+        *error = QCoreApplication::translate("gstz", "%1: not a declaration: %2")
+                         .arg(name, grammar.message);
+        // For check --json: the kind the library's text check gives it.
+        if (xml)
+            xml->findings = {Quelvo::Finding {QStringLiteral("E21"),
+                                              Quelvo::Finding::Kind::WrongRoot, *error}};
+        return true;
+    }
+    return false;
 }
+
+} // namespace
 
 bool readDocument(const QString &path, QJsonDocument *document, QString *error, XmlSource *xml,
                   bool *unreadable)
@@ -475,24 +360,8 @@ bool readDocument(const QString &path, QJsonDocument *document, QString *error, 
         xml->data = data; // for the checks of the text itself (keys given twice)
     // The text is read by the JSON grammar first, in our own words: Qt's parsers accept and
     // change what the grammar forbids, and their messages are English and differ by major.
-    const JSONRefusal grammar = checkJSONGrammar(data);
-    if (grammar.reason == JSONRefusal::Reason::NotJSON) {
-        *error = QCoreApplication::translate("gstz", "%1:%2:%3: not well-formed JSON: %4")
-                         .arg(displayName(path))
-                         .arg(grammar.line)
-                         .arg(grammar.column)
-                         .arg(grammar.message);
+    if (refusedByGrammar(data, displayName(path), error, xml))
         return false;
-    }
-    if (grammar.reason == JSONRefusal::Reason::NotObject) {
-        *error = QCoreApplication::translate("gstz", "%1: not a declaration: %2")
-                         .arg(displayName(path), grammar.message);
-        // For check --json: the kind the library's text check gives it.
-        if (xml)
-            xml->findings = {Quelvo::Finding {QStringLiteral("E21"),
-                                              Quelvo::Finding::Kind::WrongRoot, *error}};
-        return false;
-    }
     QJsonParseError parseError;
     *document = Schema::parseJSON(data, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
