@@ -12,6 +12,9 @@
 
 namespace Quelvo::GSTZ::Tool {
 
+// The commands that write return Output.h's constant for it.
+static_assert(Unflushed == NotDurable, "one exit code for output not known to be durable");
+
 namespace {
 
 // How each option's value is checked and kept.
@@ -246,12 +249,11 @@ QString invocation(const CommandTable &table, const Command &command,
         call->options |= 1u << option.id;
         readsNothing = readsNothing || option.readsNothing;
     }
-    const QString filesWrong = !readsNothing ? filesError(command, files)
-            : files.isEmpty()
-            ? QString()
-            : QCoreApplication::translate("gstz", "unexpected argument \"%1\"").arg(files.at(0));
-    if (!filesWrong.isEmpty())
-        return filesWrong;
+    if (readsNothing && !files.isEmpty())
+        return QCoreApplication::translate("gstz", "unexpected argument \"%1\"").arg(files.at(0));
+    if (const QString wrong = readsNothing ? QString() : filesError(command, files);
+        !wrong.isEmpty())
+        return wrong;
     call->files = files;
     for (int i = 0; i < infos.size(); ++i) {
         const OptionInfo &option = infos.at(i);

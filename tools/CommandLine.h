@@ -120,8 +120,8 @@ struct OptionInfo
     /// %1 stands for the values listed (see values()).
     OptionInfo &takes(const char *valueName, bool (*take)(const QString &, Invocation *),
                       const char *wrong);
-    /// The values it takes from a fixed set, as the help and the completion list them; the
-    /// one without the option, if any, is @p byDefault.
+    /// The values it takes from a fixed set, as the help, the error and the completion list
+    /// them; @p byDefault, if any, is the one meant when the option is not given.
     OptionInfo &values(QStringList names, const char *byDefault = nullptr);
     /// A second value is a usage error @p message, not the last one winning silently.
     OptionInfo &once(const char *message);
