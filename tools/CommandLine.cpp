@@ -12,70 +12,32 @@
 
 namespace Quelvo::GSTZ::Tool {
 
+// The commands that write return Output.h's constant for it.
+static_assert(Unflushed == NotDurable, "one exit code for output not known to be durable");
+
 namespace {
 
-struct OptionSpec
+// How each option's value is checked and kept.
+bool takeOutput(const QString &value, Invocation *call)
 {
-    Option bit;
-    QStringList names;
-    const char *what; ///< lower case; prefixed by the commands it applies to
-    const char *valueName; ///< translated; nullptr: a switch
-};
+    call->output = value;
+    return !value.isEmpty(); // an empty name would mean standard output
+}
 
-const QVector<OptionSpec> &optionSpecs()
+bool takeForm(const QString &value, Invocation *call)
 {
-    static const QVector<OptionSpec> specs {
-            {OutputOption,
-             {QStringLiteral("o"), QStringLiteral("output")},
-             QT_TRANSLATE_NOOP("gstz", "write to <file> instead of standard output."),
-             QT_TRANSLATE_NOOP("gstz", "file")},
-            {PrettyOption,
-             {QStringLiteral("pretty")},
-             QT_TRANSLATE_NOOP("gstz", "indent the document."),
-             nullptr},
-            {TemplateOption,
-             {QStringLiteral("template")},
-             QT_TRANSLATE_NOOP("gstz", "write the empty template, read nothing."),
-             nullptr},
-            {LenientOption,
-             {QStringLiteral("lenient")},
-             QT_TRANSLATE_NOOP("gstz", "convert despite findings, printed as warnings."),
-             nullptr},
-            {JsonOption,
-             {QStringLiteral("json")},
-             QT_TRANSLATE_NOOP("gstz", "print JSON."),
-             nullptr},
-            {FromOption,
-             {QStringLiteral("from")},
-             QT_TRANSLATE_NOOP("gstz",
-                               "read FILE as <form> (json or xml), not as its first non-blank "
-                               "character says ('<': xml)."),
-             QT_TRANSLATE_NOOP("gstz", "form")},
-            {EncodingOption,
-             {QStringLiteral("encoding")},
-             QT_TRANSLATE_NOOP("gstz",
-                               "read the CSV in <name>: utf-8 (the default) or windows-1252."),
-             QT_TRANSLATE_NOOP("gstz", "name")},
-            {LabelsOption,
-             {QStringLiteral("labels")},
-             QT_TRANSLATE_NOOP("gstz", "name the columns by their German labels."),
-             nullptr},
-            {TotalsOption,
-             {QStringLiteral("set-totals")},
-             QT_TRANSLATE_NOOP("gstz", "set each scale's total to the sum of the parts."),
-             nullptr},
-#ifdef QUELVO_HAVE_EDIT
-            {PortOption,
-             {QStringLiteral("port")},
-             QT_TRANSLATE_NOOP("gstz", "serve on port <n> of 127.0.0.1, not on a free one."),
-             QT_TRANSLATE_NOOP("gstz", "n")},
-            {NoBrowserOption,
-             {QStringLiteral("no-browser")},
-             QT_TRANSLATE_NOOP("gstz", "open no browser, only print the address."),
-             nullptr},
-#endif
-    };
-    return specs;
+    return parseInputForm(value, &call->input.form);
+}
+
+bool takeEncoding(const QString &value, Invocation *call)
+{
+    return parseCsvEncoding(value, &call->encoding);
+}
+
+[[maybe_unused]] bool takePort(const QString &value, Invocation *call)
+{
+    call->port = value; // edit checks the number, where it says what it serves on
+    return true;
 }
 
 /// "a", "a and b", "a, b and c".
@@ -87,14 +49,31 @@ QString listed(const QStringList &names, const QString &last)
             + last + QLatin1Char(' ') + names.constLast();
 }
 
-QStringList namesOf(const QVector<Command> &commands, unsigned option = 0)
+QStringList namesOf(const QVector<Command> &commands)
 {
     QStringList names;
-    for (const Command &c : commands) {
-        if (!option || (c.options & option))
-            names << QLatin1String(c.name);
-    }
+    for (const Command &c : commands)
+        names << QLatin1String(c.name);
     return names;
+}
+
+/// The commands, listed as "a, b or c".
+QString commandList(const CommandTable &table)
+{
+    return listed(namesOf(table.commands), QCoreApplication::translate("gstz", "or"));
+}
+
+/// The values @p option takes, listed as "a or b"; in the help, the default one says so.
+QString valuesListed(const OptionInfo &option, bool forHelp)
+{
+    QStringList values;
+    for (const QString &value : option.valueNames) {
+        values << value;
+        if (forHelp && option.defaultValue && value == QLatin1String(option.defaultValue))
+            values.last() +=
+                    QLatin1Char(' ') + QCoreApplication::translate("gstz", "(the default)");
+    }
+    return listed(values, QCoreApplication::translate("gstz", "or"));
 }
 
 // The help's words for what the usage line names, so that it reads in one language.
@@ -207,6 +186,90 @@ QString withBytesShown(const QByteArray &raw)
 
 #endif
 
+/// Gives @p parser the options of the table, its help and its arguments; returns the options,
+/// in the order of commandLineOptions().
+QVector<QCommandLineOption> setUp(QCommandLineParser &parser, const CommandTable &table)
+{
+    parser.setApplicationDescription(description(table));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    QVector<QCommandLineOption> options;
+    for (const OptionInfo &option : commandLineOptions()) {
+        const QString what = optionHelp(table, option);
+        options << (option.valueName ? QCommandLineOption(
+                            option.names, what,
+                            QCoreApplication::translate("gstz", option.valueName))
+                                     : QCommandLineOption(option.names, what));
+    }
+    parser.addOptions(QList<QCommandLineOption>(options.cbegin(), options.cend()));
+    parser.addPositionalArgument(QCoreApplication::translate("gstz", commandName),
+                                 commandList(table));
+    parser.addPositionalArgument(
+            QCoreApplication::translate("gstz", fileName),
+            QCoreApplication::translate(
+                    "gstz", "The declaration in JSON or XML, or - for standard input."));
+    return options;
+}
+
+const Command *commandNamed(const CommandTable &table, const QString &name)
+{
+    for (const Command &c : table.commands) {
+        if (name == QLatin1String(c.name))
+            return &c;
+    }
+    return nullptr;
+}
+
+QString commandError(const CommandTable &table, const QString &name)
+{
+    return name.isEmpty()
+            ? QCoreApplication::translate("gstz", "no command given (%1); see --help")
+                      .arg(commandList(table))
+            : QCoreApplication::translate("gstz", "unknown command \"%1\"; see --help").arg(name);
+}
+
+/// Fills @p call with what @p parser found for @p command and its @p files: the usage error, or
+/// an empty text. An option the command does not take comes first, then the files, then each
+/// option's value in the order of the table.
+QString invocation(const CommandTable &table, const Command &command,
+                   const QCommandLineParser &parser, const QVector<QCommandLineOption> &options,
+                   const QStringList &files, Invocation *call)
+{
+    const QVector<OptionInfo> &infos = commandLineOptions();
+    bool readsNothing = false;
+    for (int i = 0; i < infos.size(); ++i) {
+        const OptionInfo &option = infos.at(i);
+        if (!parser.isSet(options.at(i)))
+            continue;
+        if (!command.takes(option.id))
+            return QCoreApplication::translate("gstz", "--%1 applies to %2 only")
+                    .arg(option.names.constLast(),
+                         listed(takersOf(table, option.id),
+                                QCoreApplication::translate("gstz", "and")));
+        call->options |= 1u << option.id;
+        readsNothing = readsNothing || option.readsNothing;
+    }
+    if (readsNothing && !files.isEmpty())
+        return QCoreApplication::translate("gstz", "unexpected argument \"%1\"").arg(files.at(0));
+    if (const QString wrong = readsNothing ? QString() : filesError(command, files);
+        !wrong.isEmpty())
+        return wrong;
+    call->files = files;
+    for (int i = 0; i < infos.size(); ++i) {
+        const OptionInfo &option = infos.at(i);
+        const QStringList values = parser.values(options.at(i));
+        if (!option.take || values.isEmpty())
+            continue;
+        if (option.repeated && values.size() > 1)
+            return QCoreApplication::translate("gstz", option.repeated);
+        if (!option.take(values.constLast(), call)) {
+            const QString wrong = QCoreApplication::translate("gstz", option.wrongValue);
+            return option.valueNames.isEmpty() ? wrong : wrong.arg(valuesListed(option, false));
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 WarningKinds::WarningKinds(const Quelvo::GSTZ::WarningCollector &collector)
@@ -258,15 +321,110 @@ int checkArgumentEncoding(int argc, char *argv[])
     return Ok;
 }
 
-QVector<OptionInfo> commandLineOptions()
+OptionInfo::OptionInfo(Option id, QStringList names, const char *what)
+    : id(id), names(std::move(names)), what(what)
+{ }
+
+OptionInfo &OptionInfo::takes(const char *valueName, bool (*take)(const QString &, Invocation *),
+                              const char *wrong)
 {
-    QVector<OptionInfo> all;
-    for (const OptionSpec &spec : optionSpecs())
-        all.append({spec.bit, spec.names, spec.what, spec.valueName});
-    return all;
+    this->valueName = valueName;
+    this->take = take;
+    wrongValue = wrong;
+    return *this;
 }
 
-int fail(const QString &message, int code)
+OptionInfo &OptionInfo::values(QStringList names, const char *byDefault)
+{
+    valueNames = std::move(names);
+    defaultValue = byDefault;
+    return *this;
+}
+
+OptionInfo &OptionInfo::once(const char *message)
+{
+    repeated = message;
+    return *this;
+}
+
+OptionInfo &OptionInfo::readingNothing()
+{
+    readsNothing = true;
+    return *this;
+}
+
+const QVector<OptionInfo> &commandLineOptions()
+{
+    static const QVector<OptionInfo> options {
+            OptionInfo(OutputOption, {QStringLiteral("o"), QStringLiteral("output")},
+                       QT_TRANSLATE_NOOP("gstz", "write to <file> instead of standard output."))
+                    .takes(QT_TRANSLATE_NOOP("gstz", "file"), takeOutput,
+                           QT_TRANSLATE_NOOP("gstz", "--output needs a file name"))
+                    // The second would win silently over the first, which the caller meant as
+                    // much.
+                    .once(QT_TRANSLATE_NOOP("gstz", "--output given more than once")),
+            OptionInfo(PrettyOption, {QStringLiteral("pretty")},
+                       QT_TRANSLATE_NOOP("gstz", "indent the document.")),
+            OptionInfo(TemplateOption, {QStringLiteral("template")},
+                       QT_TRANSLATE_NOOP("gstz", "write the empty template, read nothing."))
+                    .readingNothing(),
+            OptionInfo(LenientOption, {QStringLiteral("lenient")},
+                       QT_TRANSLATE_NOOP("gstz", "convert despite findings, printed as warnings.")),
+            OptionInfo(JsonOption, {QStringLiteral("json")},
+                       QT_TRANSLATE_NOOP("gstz", "print JSON.")),
+            OptionInfo(FromOption, {QStringLiteral("from")},
+                       QT_TRANSLATE_NOOP("gstz",
+                                         "read FILE as <form> (%1), not as its first non-blank "
+                                         "character says ('<': xml)."))
+                    .takes(QT_TRANSLATE_NOOP("gstz", "form"), takeForm,
+                           QT_TRANSLATE_NOOP("gstz", "--from takes %1"))
+                    .values({QStringLiteral("json"), QStringLiteral("xml")}),
+            OptionInfo(EncodingOption, {QStringLiteral("encoding")},
+                       QT_TRANSLATE_NOOP("gstz", "read the CSV in <name>: %1."))
+                    .takes(QT_TRANSLATE_NOOP("gstz", "name"), takeEncoding,
+                           QT_TRANSLATE_NOOP("gstz", "--encoding takes %1"))
+                    .values({QStringLiteral("utf-8"), QStringLiteral("windows-1252")}, "utf-8"),
+            OptionInfo(LabelsOption, {QStringLiteral("labels")},
+                       QT_TRANSLATE_NOOP("gstz", "name the columns by their German labels.")),
+            OptionInfo(
+                    TotalsOption, {QStringLiteral("set-totals")},
+                    QT_TRANSLATE_NOOP("gstz", "set each scale's total to the sum of the parts.")),
+#ifdef QUELVO_HAVE_EDIT
+            OptionInfo(
+                    PortOption, {QStringLiteral("port")},
+                    QT_TRANSLATE_NOOP("gstz", "serve on port <n> of 127.0.0.1, not on a free one."))
+                    .takes(QT_TRANSLATE_NOOP("gstz", "n"), takePort, nullptr),
+            OptionInfo(NoBrowserOption, {QStringLiteral("no-browser")},
+                       QT_TRANSLATE_NOOP("gstz", "open no browser, only print the address.")),
+#endif
+    };
+    return options;
+}
+
+QStringList takersOf(const CommandTable &table, Option option)
+{
+    QStringList names;
+    for (const Command &c : table.commands) {
+        if (c.takes(option))
+            names << QLatin1String(c.name);
+    }
+    return names;
+}
+
+QString optionHelp(const CommandTable &table, const OptionInfo &option)
+{
+    const QStringList takers = takersOf(table, option.id);
+    QString what = QCoreApplication::translate("gstz", option.what);
+    if (!option.valueNames.isEmpty())
+        what = what.arg(valuesListed(option, true));
+    if (takers.size() == table.commands.size() && !what.isEmpty())
+        what[0] = what.at(0).toUpper();
+    else
+        what = takers.join(QStringLiteral(", ")) + QStringLiteral(": ") + what;
+    return what;
+}
+
+int fail(const QString &message, Exit code)
 {
     // A message may quote what was typed or read: shown as the other lines for a person are.
     printLine(stderr, QStringLiteral("gstz: ") + message);
@@ -278,106 +436,27 @@ int runCommandLine(const CommandTable &table, const QStringList &arguments,
 {
     if (const int generated = writeGenerated(table, arguments); generated >= 0)
         return generated; // the build's man page and completion
-    const QVector<Command> &commands = table.commands;
     QCommandLineParser parser;
-    parser.setApplicationDescription(description(table));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    QVector<QCommandLineOption> options;
-    for (const OptionSpec &option : optionSpecs()) {
-        const QStringList takers = namesOf(commands, option.bit);
-        QString what = QCoreApplication::translate("gstz", option.what);
-        if (takers.size() == commands.size())
-            what[0] = what.at(0).toUpper();
-        else
-            what = takers.join(QStringLiteral(", ")) + QStringLiteral(": ") + what;
-        const QString value = option.valueName
-                ? QCoreApplication::translate("gstz", option.valueName)
-                : QString();
-        options << (option.valueName ? QCommandLineOption(option.names, what, value)
-                                     : QCommandLineOption(option.names, what));
-    }
-    parser.addOptions(QList<QCommandLineOption>(options.cbegin(), options.cend()));
-    const QString commandList =
-            listed(namesOf(commands), QCoreApplication::translate("gstz", "or"));
-    parser.addPositionalArgument(QCoreApplication::translate("gstz", commandName), commandList);
-    parser.addPositionalArgument(
-            QCoreApplication::translate("gstz", fileName),
-            QCoreApplication::translate(
-                    "gstz", "The declaration in JSON or XML, or - for standard input."));
+    const QVector<QCommandLineOption> options = setUp(parser, table);
     if (!parser.parse(arguments))
         return fail(parser.errorText() + QCoreApplication::translate("gstz", "; see --help"),
                     Usage);
     // Written as any output is: a full disk or a closed stream is a failure, not exit 0.
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
         return printed(parser.helpText());
-    if (parser.isSet(version))
+    if (parser.isSet(QStringLiteral("version")))
         return printed(QCoreApplication::applicationName() + QLatin1Char(' ')
                        + QCoreApplication::applicationVersion() + QLatin1Char('\n'));
 
     const QStringList args = parser.positionalArguments();
-    const QString name = args.value(0);
-    const Command *command = nullptr;
-    for (const Command &c : commands) {
-        if (name == QLatin1String(c.name))
-            command = &c;
-    }
+    const Command *command = commandNamed(table, args.value(0));
     if (!command)
-        return fail(
-                name.isEmpty()
-                        ? QCoreApplication::translate("gstz", "no command given (%1); see --help")
-                                  .arg(commandList)
-                        : QCoreApplication::translate("gstz", "unknown command \"%1\"; see --help")
-                                  .arg(name),
-                Usage);
-
+        return fail(commandError(table, args.value(0)), Usage);
     Invocation call;
-    for (int i = 0; i < options.size(); ++i) {
-        const OptionSpec &option = optionSpecs().at(i);
-        if (!parser.isSet(options.at(i)))
-            continue;
-        if (!(command->options & option.bit))
-            return fail(QCoreApplication::translate("gstz", "--%1 applies to %2 only")
-                                .arg(option.names.constLast(),
-                                     listed(namesOf(commands, option.bit),
-                                            QCoreApplication::translate("gstz", "and"))),
-                        Usage);
-        call.options |= option.bit;
-    }
-    const QStringList files = args.mid(1);
-    const QString filesWrong = call.has(TemplateOption)
-            ? (files.isEmpty() ? QString()
-                               : QCoreApplication::translate("gstz", "unexpected argument \"%1\"")
-                                         .arg(files.at(0)))
-            : filesError(*command, files);
-    if (!filesWrong.isEmpty())
-        return fail(filesWrong, Usage);
-    const auto valuesOf = [&](Option bit) {
-        for (int i = 0; i < options.size(); ++i) {
-            if (optionSpecs().at(i).bit == bit)
-                return parser.values(options.at(i));
-        }
-        return QStringList();
-    };
-    const auto valueOf = [&](Option bit) {
-        const QStringList values = valuesOf(bit);
-        return values.isEmpty() ? QString() : values.constLast();
-    };
-    call.files = files;
+    const QString wrong = invocation(table, *command, parser, options, args.mid(1), &call);
+    if (!wrong.isEmpty())
+        return fail(wrong, Usage);
     call.warnings = &warnings;
-    call.output = valueOf(OutputOption);
-    // The second would win silently over the first, which the caller meant as much.
-    if (valuesOf(OutputOption).size() > 1)
-        return fail(QCoreApplication::translate("gstz", "--output given more than once"), Usage);
-    call.port = valueOf(PortOption);
-    // An empty name would mean standard output.
-    if (call.has(OutputOption) && call.output.isEmpty())
-        return fail(QCoreApplication::translate("gstz", "--output needs a file name"), Usage);
-    if (call.has(FromOption) && !parseInputForm(valueOf(FromOption), &call.input.form))
-        return fail(QCoreApplication::translate("gstz", "--from takes json or xml"), Usage);
-    if (call.has(EncodingOption) && !parseCsvEncoding(valueOf(EncodingOption), &call.encoding))
-        return fail(QCoreApplication::translate("gstz", "--encoding takes utf-8 or windows-1252"),
-                    Usage);
     const WarningKinds kinds(warnings);
     call.kinds = &kinds;
     return command->run(call);

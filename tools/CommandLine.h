@@ -14,22 +14,28 @@
 
 namespace Quelvo::GSTZ::Tool {
 
-/// The exit codes.
-enum Exit { Ok = 0, Failed = 1, Usage = 2, Found = 3 };
+/// Every exit code of gstz.
+enum Exit {
+    Ok = 0,
+    Failed = 1, ///< an input or output error
+    Usage = 2, ///< a wrong command line
+    Found = 3, ///< findings; diff: the declarations differ
+    Unflushed = 4, ///< written, but the output's folder is not known to be on the disk
+};
 
-/// The options of the command line, one bit each, in the order they are checked.
+/// The options of the command line, each defined once by its row of commandLineOptions().
 enum Option : unsigned {
-    OutputOption = 1u << 0,
-    PrettyOption = 1u << 1,
-    TemplateOption = 1u << 2, ///< the command reads no file
-    LenientOption = 1u << 3,
-    JsonOption = 1u << 4,
-    FromOption = 1u << 5,
-    EncodingOption = 1u << 6,
-    LabelsOption = 1u << 7,
-    TotalsOption = 1u << 8,
-    PortOption = 1u << 9,
-    NoBrowserOption = 1u << 10,
+    OutputOption,
+    PrettyOption,
+    TemplateOption,
+    LenientOption,
+    JsonOption,
+    FromOption,
+    EncodingOption,
+    LabelsOption,
+    TotalsOption,
+    PortOption,
+    NoBrowserOption,
 };
 
 /// Tells the library's warnings apart by their kind (a Quelvo::Finding::Kind), never by their
@@ -66,13 +72,13 @@ struct Invocation
 {
     QStringList files;
     QString output; ///< empty: standard output
-    unsigned options = 0;
+    unsigned options = 0; ///< a bit per Option given
     XmlSource input; ///< its form as --from asks
     CsvEncoding encoding = CsvEncoding::Utf8; ///< a CSV file's, as --encoding asks
     QString port; ///< as --port gives it
     const Quelvo::GSTZ::WarningCollector *warnings = nullptr; ///< the library's warnings so far
     const WarningKinds *kinds = nullptr; ///< their kinds
-    bool has(Option option) const { return options & option; }
+    bool has(Option option) const { return options & (1u << option); }
 };
 
 /// One way of calling a command, as the help shows it.
@@ -86,10 +92,11 @@ struct Form
 struct Command
 {
     const char *name;
-    int files; ///< the FILE arguments it takes (none with --template)
-    unsigned options; ///< the Option bits it takes
+    int files; ///< the FILE arguments it takes (none with an option that reads nothing)
+    QVector<Option> options; ///< the options it takes, each a row of commandLineOptions()
     QVector<Form> forms; ///< for the help
     int (*run)(const Invocation &);
+    bool takes(Option option) const { return options.contains(option); }
 };
 
 /// The program's command line: what it does, its commands, and what the help says after them.
@@ -100,20 +107,51 @@ struct CommandTable
     const char *notes;
 };
 
-/// One option of the command line as the help shows it.
+/// One option of the command line, all there is to it in one place: its names, its value and
+/// the values it takes, how that value is checked and kept, and its help. The texts are
+/// untranslated; each is translated where it is shown.
 struct OptionInfo
 {
-    Option bit;
+    /// A switch: @p what, lower case, is its help.
+    OptionInfo(Option id, QStringList names, const char *what);
+
+    /// It takes a value shown as @p valueName, which @p take checks and keeps in the
+    /// invocation; for one it refuses, @p wrong is the usage error. In @p what and @p wrong,
+    /// %1 stands for the values listed (see values()).
+    OptionInfo &takes(const char *valueName, bool (*take)(const QString &, Invocation *),
+                      const char *wrong);
+    /// The values it takes from a fixed set, as the help, the error and the completion list
+    /// them; @p byDefault, if any, is the one meant when the option is not given.
+    OptionInfo &values(QStringList names, const char *byDefault = nullptr);
+    /// A second value is a usage error @p message, not the last one winning silently.
+    OptionInfo &once(const char *message);
+    /// With it, a command reads no FILE, and takes none.
+    OptionInfo &readingNothing();
+
+    Option id;
     QStringList names; ///< without dashes: "o", "output"
-    const char *what; ///< untranslated, lower case
-    const char *valueName; ///< untranslated; nullptr: a switch
+    const char *what; ///< lower case; prefixed by the commands it applies to
+    const char *valueName = nullptr; ///< nullptr: a switch
+    bool (*take)(const QString &value, Invocation *call) = nullptr; ///< false: a wrong value
+    const char *wrongValue = nullptr;
+    QStringList valueNames; ///< empty: any value take() accepts
+    const char *defaultValue = nullptr; ///< one of valueNames, or nullptr
+    const char *repeated = nullptr; ///< nullptr: the last value counts
+    bool readsNothing = false;
 };
 
 /// Every option of the command line, in the order of the help.
-QVector<OptionInfo> commandLineOptions();
+const QVector<OptionInfo> &commandLineOptions();
+
+/// The commands of @p table that take @p option, in its order.
+QStringList takersOf(const CommandTable &table, Option option);
+
+/// The help text of @p option: its own, translated, after the commands that take it, or
+/// capitalised when every command of @p table does.
+QString optionHelp(const CommandTable &table, const OptionInfo &option);
 
 /// Prints "gstz: MESSAGE" on standard error and returns @p code.
-int fail(const QString &message, int code = Failed);
+int fail(const QString &message, Exit code = Failed);
 
 /// Parses @p arguments (the program's name first) against @p table and runs the command named,
 /// which prints what @p warnings gathered of the library's warnings; returns its exit code, or

@@ -77,36 +77,6 @@ QString optionCall(const OptionInfo &option, const QString &separator)
     return call;
 }
 
-QStringList takers(const CommandTable &table, Option bit)
-{
-    QStringList names;
-    for (const Command &c : table.commands) {
-        if (c.options & bit)
-            names << QLatin1String(c.name);
-    }
-    return names;
-}
-
-/// The values an option takes from a fixed set, as its parser accepts them; none for the others.
-QStringList optionValues(Option bit)
-{
-    QStringList values;
-    if (bit == FromOption) {
-        for (const char *name : {"json", "xml"}) {
-            InputForm form;
-            if (parseInputForm(QLatin1String(name), &form))
-                values << QLatin1String(name);
-        }
-    } else if (bit == EncodingOption) {
-        for (const char *name : {"utf-8", "windows-1252"}) {
-            CsvEncoding encoding;
-            if (parseCsvEncoding(QLatin1String(name), &encoding))
-                values << QLatin1String(name);
-        }
-    }
-    return values;
-}
-
 QString shellWords(const QStringList &words)
 {
     return words.join(QLatin1Char(' '));
@@ -155,14 +125,9 @@ QString manPage(const CommandTable &table, const QString &program)
 
     page += QStringLiteral(".SH %1\n").arg(translated(optionsTitle));
     for (const OptionInfo &option : commandLineOptions()) {
-        const QStringList names = takers(table, option.bit);
-        QString what = translated(option.what);
-        if (names.size() == table.commands.size() && !what.isEmpty())
-            what[0] = what.at(0).toUpper();
-        else
-            what = names.join(QStringLiteral(", ")) + QStringLiteral(": ") + what;
         page += QStringLiteral(".TP\n%1\n%2\n")
-                        .arg(optionCall(option, QStringLiteral(" ")), roff(what));
+                        .arg(optionCall(option, QStringLiteral(" ")),
+                             roff(optionHelp(table, option)));
     }
     page += QStringLiteral(".TP\n\\fB\\-h\\fR, \\fB\\-\\-help\\fR\n%1\n")
                     .arg(roff(QCoreApplication::translate(
@@ -184,7 +149,7 @@ QString bashCompletion(const CommandTable &table, const QString &program)
     QStringList commands;
     for (const Command &c : table.commands)
         commands << QLatin1String(c.name);
-    const QVector<OptionInfo> options = commandLineOptions();
+    const QVector<OptionInfo> &options = commandLineOptions();
     const auto callsOf = [](const OptionInfo &option) {
         QStringList calls;
         for (const QString &name : option.names)
@@ -198,7 +163,7 @@ QString bashCompletion(const CommandTable &table, const QString &program)
             continue;
         const QStringList calls = callsOf(option);
         valued << calls;
-        const QStringList values = optionValues(option.bit);
+        const QStringList &values = option.valueNames;
         valueCases += QStringLiteral("        %1)\n").arg(calls.join(QLatin1Char('|')));
         if (values.isEmpty())
             valueCases += QStringLiteral("            COMPREPLY=($(compgen -f -- \"$cur\"))\n");
@@ -212,7 +177,7 @@ QString bashCompletion(const CommandTable &table, const QString &program)
     for (const Command &c : table.commands) {
         QStringList calls;
         for (const OptionInfo &option : options) {
-            if (c.options & option.bit)
+            if (c.takes(option.id))
                 calls << callsOf(option);
         }
         commandCases +=

@@ -70,9 +70,9 @@ int main(int argc, char *argv[])
         return refused;
 
     using namespace Tool;
-    // Each command: its name, its FILE arguments, its options, its lines in the help, its
-    // function. The usage messages, the option checks and --help are made from this table; its
-    // texts are translated where they are shown.
+    // Each command: its name, its FILE arguments, the options it takes (each defined once, in
+    // CommandLine.cpp), its lines in the help, its function. The usage messages, the option checks
+    // and --help are made from this table; its texts are translated where they are shown.
     const CommandTable table {
             QT_TRANSLATE_NOOP("gstz",
                               "Converts a GewSt 1 D declaration (E21, version 2020) from "
@@ -80,7 +80,7 @@ int main(int argc, char *argv[])
             {
                     {"xml",
                      1,
-                     OutputOption | PrettyOption | LenientOption | FromOption,
+                     {OutputOption, PrettyOption, LenientOption, FromOption},
                      {{"FILE",
                        QT_TRANSLATE_NOOP(
                                "gstz",
@@ -88,7 +88,7 @@ int main(int argc, char *argv[])
                      xmlCommand},
                     {"json",
                      1,
-                     OutputOption | TemplateOption | LenientOption | FromOption,
+                     {OutputOption, TemplateOption, LenientOption, FromOption},
                      {{"FILE",
                        QT_TRANSLATE_NOOP("gstz", "the JSON storage form as the library keeps it")},
                       {"--template",
@@ -96,14 +96,14 @@ int main(int argc, char *argv[])
                      jsonCommand},
                     {"summary",
                      1,
-                     OutputOption | JsonOption | FromOption,
+                     {OutputOption, JsonOption, FromOption},
                      {{"FILE",
                        QT_TRANSLATE_NOOP("gstz",
                                          "a short account of the declaration for checking it")}},
                      summaryCommand},
                     {"check",
                      1,
-                     OutputOption | JsonOption | FromOption,
+                     {OutputOption, JsonOption, FromOption},
                      {{"FILE",
                        QT_TRANSLATE_NOOP(
                                "gstz",
@@ -111,21 +111,21 @@ int main(int argc, char *argv[])
                      checkCommand},
                     {"report",
                      1,
-                     OutputOption | FromOption,
+                     {OutputOption, FromOption},
                      {{"FILE",
                        QT_TRANSLATE_NOOP("gstz",
                                          "an HTML page of the declaration to look at or print")}},
                      reportCommand},
                     {"diff",
                      2,
-                     OutputOption | JsonOption | FromOption,
+                     {OutputOption, JsonOption, FromOption},
                      {{"A B",
                        QT_TRANSLATE_NOOP("gstz",
                                          "what changed from A to B, one line PATH: OLD -> NEW")}},
                      diffCommand},
                     {"fields",
                      0,
-                     OutputOption | JsonOption,
+                     {OutputOption, JsonOption},
                      {{nullptr,
                        QT_TRANSLATE_NOOP(
                                "gstz",
@@ -133,14 +133,14 @@ int main(int argc, char *argv[])
                      fieldsCommand},
                     {"parts",
                      1,
-                     OutputOption | LabelsOption | FromOption,
+                     {OutputOption, LabelsOption, FromOption},
                      {{"FILE",
                        QT_TRANSLATE_NOOP("gstz",
                                          "the municipality parts as CSV, one row per part")}},
                      partsCommand},
                     {"replace-parts",
                      2,
-                     OutputOption | LenientOption | FromOption | EncodingOption | TotalsOption,
+                     {OutputOption, LenientOption, FromOption, EncodingOption, TotalsOption},
                      {{"FILE CSV",
                        QT_TRANSLATE_NOOP("gstz",
                                          "FILE with its parts replaced by the CSV's rows, as "
@@ -149,7 +149,7 @@ int main(int argc, char *argv[])
 #ifdef QUELVO_HAVE_EDIT
                     {"edit",
                      1,
-                     PortOption | NoBrowserOption,
+                     {PortOption, NoBrowserOption},
                      {{"FILE",
                        QT_TRANSLATE_NOOP("gstz",
                                          "a form of FILE in the browser, checked as you type "
@@ -179,6 +179,6 @@ int main(int argc, char *argv[])
                         QStringLiteral("gstz: ")
                                 + QCoreApplication::translate(
                                         "gstz", "not enough memory to read the input"));
-        return 1;
+        return Tool::Failed;
     }
 }

@@ -71,10 +71,6 @@
         <translation>--output braucht einen Dateinamen</translation>
     </message>
     <message>
-        <source>--from takes json or xml</source>
-        <translation>--from erwartet json oder xml</translation>
-    </message>
-    <message>
         <source>cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
@@ -231,10 +227,6 @@
         <translation>JSON ausgeben.</translation>
     </message>
     <message>
-        <source>read FILE as &lt;form&gt; (json or xml), not as its first non-blank character says (&apos;&lt;&apos;: xml).</source>
-        <translation>DATEI als &lt;Form&gt; lesen (json oder xml), statt sie nach ihrem ersten Zeichen, das kein Leerzeichen ist, zu erkennen (&apos;&lt;&apos;: xml).</translation>
-    </message>
-    <message>
         <source>
 
 Commands:
@@ -361,20 +353,12 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
         <translation>DATEI mit den Zeilen der CSV als Gemeinden, als JSON</translation>
     </message>
     <message>
-        <source>read the CSV in &lt;name&gt;: utf-8 (the default) or windows-1252.</source>
-        <translation>die CSV in &lt;Name&gt; lesen: utf-8 (Vorgabe) oder windows-1252.</translation>
-    </message>
-    <message>
         <source>name the columns by their German labels.</source>
         <translation>die Spalten mit ihren deutschen Bezeichnungen benennen.</translation>
     </message>
     <message>
         <source>set each scale&apos;s total to the sum of the parts.</source>
         <translation>die Summe jedes Zerlegungsmaßstabs auf die Summe der Gemeinden setzen.</translation>
-    </message>
-    <message>
-        <source>--encoding takes utf-8 or windows-1252</source>
-        <translation>--encoding nimmt utf-8 oder windows-1252</translation>
     </message>
     <message>
         <source>%1: the file starts with the byte order mark of UTF-8; read it without --encoding</source>
@@ -669,6 +653,26 @@ Die Bedeutungen, die fields ausgibt, sind Referenztexte: in jeder Sprache englis
     <message>
         <source>%1: %2: the same in %3 more rows: rows %4</source>
         <translation>%1: %2: dasselbe in %3 weiteren Zeilen: Zeilen %4</translation>
+    </message>
+    <message>
+        <source>(the default)</source>
+        <translation>(Vorgabe)</translation>
+    </message>
+    <message>
+        <source>read FILE as &lt;form&gt; (%1), not as its first non-blank character says (&apos;&lt;&apos;: xml).</source>
+        <translation>DATEI als &lt;Form&gt; lesen (%1), statt sie nach ihrem ersten Zeichen, das kein Leerzeichen ist, zu erkennen (&apos;&lt;&apos;: xml).</translation>
+    </message>
+    <message>
+        <source>--from takes %1</source>
+        <translation>--from erwartet %1</translation>
+    </message>
+    <message>
+        <source>read the CSV in &lt;name&gt;: %1.</source>
+        <translation>die CSV in &lt;Name&gt; lesen: %1.</translation>
+    </message>
+    <message>
+        <source>--encoding takes %1</source>
+        <translation>--encoding nimmt %1</translation>
     </message>
 </context>
 <context>
