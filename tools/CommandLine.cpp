@@ -12,9 +12,6 @@
 
 namespace Quelvo::GSTZ::Tool {
 
-// The commands that write return Output.h's constant for it.
-static_assert(Unflushed == NotDurable, "one exit code for output not known to be durable");
-
 namespace {
 
 // How each option's value is checked and kept.

@@ -79,7 +79,7 @@ int written(const Invocation &call, const QByteArray &data, int code = Ok, bool 
     QString error;
     bool inPlace = false;
     if (!writeOutput(call.output, forPerson ? visibleText(data) : data, &error, &inPlace))
-        return failed(error, inPlace ? NotDurable : Failed);
+        return failed(error, inPlace ? Unflushed : Failed);
     return code;
 }
 

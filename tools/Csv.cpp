@@ -20,7 +20,6 @@ const char16_t windows1252High[32] = {
         0x2039, 0x0152, 0x008d, 0x017d, 0x008f, 0x0090, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
         0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0x009d, 0x017e, 0x0178};
 
-const char utf8Mark[] = "\xef\xbb\xbf";
 // What a workbook's file starts with: a zip archive (.xlsx, .ods) or an OLE2 compound file
 // (.xls).
 const char zipMagic[] = "PK\x03\x04";
@@ -143,7 +142,7 @@ bool decodeCsv(const QByteArray &data, const QString &name, CsvEncoding encoding
     case Decoded::Unmarked:
         break;
     }
-    const bool marked = data.startsWith(utf8Mark);
+    const bool marked = Quelvo::Record::utf8MarkLength(data.constData(), data.size()) > 0;
     if (encoding == CsvEncoding::Windows1252)
         return decodeWindows1252(data, name, marked, text, error);
     const QByteArray body = marked ? data.mid(3) : data;

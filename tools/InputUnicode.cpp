@@ -10,35 +10,6 @@
 
 namespace Quelvo::GSTZ::Tool {
 
-/// The one reader of byte order marks: UTF-32 first, whose little-endian mark begins as
-/// UTF-16's does. With @p xml, a document without a mark is known by how its first "<?" (or
-/// "<") is written, as XML documents of UTF-16 and UTF-32 may be.
-Mark markOf(const unsigned char *p, qsizetype size, bool xml)
-{
-    const auto starts = [&](std::initializer_list<unsigned char> bytes) {
-        return size >= qsizetype(bytes.size()) && std::equal(bytes.begin(), bytes.end(), p);
-    };
-    if (starts({0x00, 0x00, 0xfe, 0xff}))
-        return {4, 4, false, "UTF-32BE"};
-    if (starts({0xff, 0xfe, 0x00, 0x00}))
-        return {4, 4, true, "UTF-32LE"};
-    if (starts({0xfe, 0xff}))
-        return {2, 2, false, "UTF-16BE"};
-    if (starts({0xff, 0xfe}))
-        return {2, 2, true, "UTF-16LE"};
-    if (starts({0xef, 0xbb, 0xbf}))
-        return {3, 1, false, nullptr};
-    if (xml && starts({0x00, 0x00, 0x00, '<'}))
-        return {0, 4, false, "UTF-32BE"};
-    if (xml && starts({'<', 0x00, 0x00, 0x00}))
-        return {0, 4, true, "UTF-32LE"};
-    if (xml && starts({0x00, '<', 0x00, '?'}))
-        return {0, 2, false, "UTF-16BE"};
-    if (xml && starts({'<', 0x00, '?', 0x00}))
-        return {0, 2, true, "UTF-16LE"};
-    return {};
-}
-
 namespace {
 
 /// The character @p c, for a message: "U+D800".

@@ -5,10 +5,6 @@
 
 namespace Quelvo::GSTZ::Tool {
 
-/// The exit code of a run whose output file holds the new content, but whose folder could not
-/// be flushed: a crash of the system may still bring back the old file.
-constexpr int NotDurable = 4;
-
 /// Writes @p data to the file @p path, or to standard output when @p path is empty or "-". An
 /// existing file is replaced only once all of @p data is written; on failure no file is left
 /// behind, and false is returned with a one-line message in @p error. A name of the process's

@@ -52,7 +52,7 @@ int written(const Invocation &call, const QByteArray &data)
     QString error;
     bool inPlace = false;
     if (!writeOutput(call.output, data, &error, &inPlace))
-        return failed(error, inPlace ? NotDurable : Failed);
+        return failed(error, inPlace ? Unflushed : Failed);
     return Ok;
 }
 
