@@ -21,8 +21,6 @@
 
 namespace Quelvo::GSTZ::Tool {
 
-namespace {
-
 QByteArray xmlOf(const Declaration &declaration, bool pretty)
 {
     QByteArray out;
@@ -43,6 +41,8 @@ QByteArray jsonOf(const Declaration &declaration)
     declaration.writeJSON(json, false);
     return QJsonDocument(json).toJson(QJsonDocument::Indented);
 }
+
+namespace {
 
 /// Prints "gstz: MESSAGE" on standard error, made visible, and returns @p code.
 int failed(const QString &message, int code = Failed)

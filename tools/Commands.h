@@ -5,6 +5,11 @@
 
 namespace Quelvo::GSTZ::Tool {
 
+/// The ELSTER XML document of @p declaration, as xml writes it (indented with @p pretty).
+QByteArray xmlOf(const Declaration &declaration, bool pretty);
+/// Its JSON storage form, as json writes it.
+QByteArray jsonOf(const Declaration &declaration);
+
 /// xml FILE: the ELSTER XML document; json FILE: the JSON storage form (both refuse a declaration
 /// with findings unless --lenient); json --template: the template to fill in.
 int xmlCommand(const Invocation &call);

@@ -1,5 +1,6 @@
 #include "EditPage.h"
 
+#include "Commands.h"
 #include "Csv.h"
 #include "EnumText.h"
 #include "FieldLabels.h"
@@ -10,7 +11,6 @@
 #include <QJsonDocument>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QXmlStreamWriter>
 
 using namespace Quelvo::GSTZ::Tool::Schema;
 
@@ -304,21 +304,12 @@ QJsonObject pastedParts(const QStringList &columns, const QString &text, int fir
 
 QByteArray storageJSON(const Declaration &declaration)
 {
-    QJsonObject json;
-    declaration.writeJSON(json, false);
-    return QJsonDocument(json).toJson(QJsonDocument::Indented);
+    return jsonOf(declaration);
 }
 
 QByteArray elsterXML(const Declaration &declaration)
 {
-    QByteArray out;
-    QXmlStreamWriter writer(&out);
-    writer.writeStartDocument();
-    declaration.writeXML(writer);
-    writer.writeEndDocument();
-    if (!out.endsWith('\n'))
-        out += '\n';
-    return out;
+    return xmlOf(declaration, false);
 }
 
 } // namespace Quelvo::GSTZ::Tool::Edit
