@@ -167,12 +167,10 @@ static void checkRecordRules(const Vorsatz_67939_CType &r, Record::CheckContext 
     }
 }
 
-Quelvo::Findings checkJSON(const QJsonObject &document)
+// The keys of the document beside "E21", which are not read.
+static void checkTopLevelKeys(const QJsonObject &document, const QString &root,
+                              Record::CheckContext &c)
 {
-    Quelvo::Findings findings;
-    Record::CheckContext c {Record::CheckPath(QString()), findings};
-    const QString root = rootName();
-    // The keys of the document beside "E21" are not read.
     if (document.size() > (document.contains(root) ? 1 : 0)) {
         for (auto it = document.constBegin(); it != document.constEnd(); ++it) {
             if (it.key() == root)
@@ -190,6 +188,14 @@ Quelvo::Findings checkJSON(const QJsonObject &document)
             c.path.pop();
         }
     }
+}
+
+Quelvo::Findings checkJSON(const QJsonObject &document)
+{
+    Quelvo::Findings findings;
+    Record::CheckContext c {Record::CheckPath(QString()), findings};
+    const QString root = rootName();
+    checkTopLevelKeys(document, root, c);
     const auto it = document.constFind(root);
     c.path.push(&root);
     const QString nothingRead = QCoreApplication::translate("Quelvo::Check", ": nothing is read");

@@ -7,6 +7,7 @@
 #include "gstz/RootNames_p.h"
 
 #include "record/JsonGrammar.h"
+#include "record/JsonParse.h"
 
 #include <QCoreApplication>
 

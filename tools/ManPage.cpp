@@ -144,47 +144,67 @@ QString manPage(const CommandTable &table, const QString &program)
     return page;
 }
 
-QString bashCompletion(const CommandTable &table, const QString &program)
+namespace {
+
+// The words that call @p option: "-o", "--output".
+QStringList callsOf(const OptionInfo &option)
 {
-    QStringList commands;
-    for (const Command &c : table.commands)
-        commands << QLatin1String(c.name);
-    const QVector<OptionInfo> &options = commandLineOptions();
-    const auto callsOf = [](const OptionInfo &option) {
-        QStringList calls;
-        for (const QString &name : option.names)
-            calls << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-        return calls;
-    };
-    QStringList valued; // the options whose next word is their value
-    QString valueCases;
+    QStringList calls;
+    for (const QString &name : option.names)
+        calls << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    return calls;
+}
+
+// The completion's cases for the word after an option that takes a value: its values, or a
+// file; the calls of those options in @p valued.
+QString valueCases(const QVector<OptionInfo> &options, QStringList *valued)
+{
+    QString cases;
     for (const OptionInfo &option : options) {
         if (!option.valueName)
             continue;
         const QStringList calls = callsOf(option);
-        valued << calls;
+        *valued << calls;
         const QStringList &values = option.valueNames;
-        valueCases += QStringLiteral("        %1)\n").arg(calls.join(QLatin1Char('|')));
+        cases += QStringLiteral("        %1)\n").arg(calls.join(QLatin1Char('|')));
         if (values.isEmpty())
-            valueCases += QStringLiteral("            COMPREPLY=($(compgen -f -- \"$cur\"))\n");
+            cases += QStringLiteral("            COMPREPLY=($(compgen -f -- \"$cur\"))\n");
         else
-            valueCases +=
-                    QStringLiteral("            COMPREPLY=($(compgen -W \"%1\" -- \"$cur\"))\n")
-                            .arg(shellWords(values));
-        valueCases += QStringLiteral("            return\n            ;;\n");
+            cases += QStringLiteral("            COMPREPLY=($(compgen -W \"%1\" -- \"$cur\"))\n")
+                             .arg(shellWords(values));
+        cases += QStringLiteral("            return\n            ;;\n");
     }
-    QString commandCases;
+    return cases;
+}
+
+// The completion's case of each command: the options it takes and how many files.
+QString commandCases(const CommandTable &table, const QVector<OptionInfo> &options)
+{
+    QString cases;
     for (const Command &c : table.commands) {
         QStringList calls;
         for (const OptionInfo &option : options) {
             if (c.takes(option.id))
                 calls << callsOf(option);
         }
-        commandCases +=
+        cases +=
                 QStringLiteral("        %1)\n            options=\"%2\"\n            files=%3\n    "
                                "        ;;\n")
                         .arg(QLatin1String(c.name), shellWords(calls), QString::number(c.files));
     }
+    return cases;
+}
+
+} // namespace
+
+QString bashCompletion(const CommandTable &table, const QString &program)
+{
+    QStringList commands;
+    for (const Command &c : table.commands)
+        commands << QLatin1String(c.name);
+    const QVector<OptionInfo> &options = commandLineOptions();
+    QStringList valued; // the options whose next word is their value
+    const QString optionValueCases = valueCases(options, &valued);
     QString function = QStringLiteral("_") + program;
     function.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));
     return QStringLiteral(
@@ -226,8 +246,8 @@ QString bashCompletion(const CommandTable &table, const QString &program)
                    "    fi\n"
                    "}\n"
                    "complete -o filenames -F %2 %1\n")
-            .arg(program, function, valueCases, valued.join(QLatin1Char('|')), shellWords(commands),
-                 commandCases);
+            .arg(program, function, optionValueCases, valued.join(QLatin1Char('|')),
+                 shellWords(commands), commandCases(table, options));
 }
 
 int writeGenerated(const CommandTable &table, const QStringList &arguments)
