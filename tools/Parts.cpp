@@ -193,14 +193,15 @@ QByteArray partsCsv(const Declaration &declaration, bool labels)
         const QJsonObject part = parts.at(i).toObject();
         QStringList cells;
         for (const Column *c : chosen) {
+            QString cell;
             if (qstrcmp(c->key, "E4101009") == 0) // a number of five digits, as the form shows it
-                cells << declaration.GewSt1D_BS.at(i).BS.E4101009.toXMLString();
-            else if (c->kind == Kind::Text)
-                cells << guardedText(valueAt(part, c->path));
+                cell = declaration.GewSt1D_BS.at(i).BS.E4101009.toXMLString();
             else if (c->path)
-                cells << valueAt(part, c->path);
+                cell = valueAt(part, c->path);
             else
-                cells << figureOf(part, QLatin1String(c->key));
+                cell = figureOf(part, QLatin1String(c->key));
+            // Every column: a declaration with findings may hold any text in a key or a figure.
+            cells << guardedText(cell);
         }
         text += rowOf(cells);
     }

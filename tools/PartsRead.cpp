@@ -137,13 +137,14 @@ const QRegularExpression &withCents()
     return cents;
 }
 
-// A cell as its leaf takes it: figures without German thousands separators, codes trimmed,
-// a text without the apostrophe that kept a spreadsheet from evaluating it.
+// A cell as its leaf takes it: without the apostrophe that kept a spreadsheet from evaluating
+// it (parts writes one before any cell that needs it), figures without German thousands
+// separators, codes trimmed.
 QString cellValue(const Column &c, const QString &cell)
 {
     if (c.kind == Kind::Text)
         return unguardedText(cell);
-    QString value = cell.trimmed();
+    QString value = unguardedText(cell.trimmed());
     if (c.kind != Kind::Code && groupedDigits().match(value).hasMatch())
         value.remove(QLatin1Char('.'));
     return value;

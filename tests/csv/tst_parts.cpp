@@ -512,6 +512,23 @@ private slots:
         QCOMPARE(diff.code, 0);
     }
 
+    // A declaration with findings may hold a formula in a key: parts still writes it so that no
+    // spreadsheet evaluates it, and replace-parts reads the same key back.
+    void formulaInAKey()
+    {
+        QJsonObject part = partNumber(0);
+        QJsonObject bs = part.value("BS").toObject();
+        bs.insert("E4101103", leaf("=1+1"));
+        part.insert("BS", bs);
+        QVERIFY(write(path("key.json"), exampleWith(QJsonArray {part})));
+        const Run csv = gstz({"parts", "key.json", "-o", "key.csv"}, m_dir.path());
+        QCOMPARE(csv.code, 0);
+        QVERIFY2(contents(path("key.csv")).contains(";'=1+1;"), contents(path("key.csv")));
+        const Run back = gstz({"replace-parts", "--lenient", "key.json", "key.csv"}, m_dir.path());
+        QCOMPARE(back.code, 0);
+        QCOMPARE(back.out, gstz({"json", "--lenient", "key.json"}, m_dir.path()).out);
+    }
+
     // The CSV comes in as every input does: from standard input, within the bound.
     void csvInput()
     {
