@@ -6,6 +6,7 @@
 // libraries, as RecordEngine.h.
 
 #include "common/Finding.h"
+#include "common/Path.h"
 #include "record/FindingBound.h"
 #include "record/LeafChecks.h"
 #include "record/RecordEngine.h"
@@ -42,39 +43,22 @@ public:
     QString parentText() const { return text(std::max(0, int(m_segments.size()) - 1)); }
 
 private:
-    /// The prefix and the first @p segments segments.
+    /// The prefix and the first @p segments segments, the segments written as Path writes a
+    /// place (the prefix is the caller's text, kept as it is).
     QString text(int segments) const
     {
-        QString t = m_prefix;
+        Path p;
         for (int i = 0; i < segments; ++i) {
             const Segment &s = m_segments[i];
-            const QString part = s.name ? s.name() : *s.key;
-            if (!s.name && !isPlainKey(part)) {
-                QString escaped = part;
-                escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-                escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
-                t += QStringLiteral("[\"") + escaped + QStringLiteral("\"]");
-            } else {
-                if (!t.isEmpty())
-                    t += QLatin1Char('.');
-                t += part;
-            }
+            p = p.child(s.name ? s.name() : *s.key);
             if (s.index > 0)
-                t += QLatin1Char('[') + QString::number(s.index) + QLatin1Char(']');
+                p = p.item(s.index);
         }
-        return t;
-    }
-
-    static bool isPlainKey(const QString &key)
-    {
-        if (key.isEmpty())
-            return false;
-        for (const QChar c : key) {
-            if (c == QLatin1Char('.') || c == QLatin1Char('[') || c == QLatin1Char(']')
-                || c == QLatin1Char('"') || c == QLatin1Char('\\') || c.isSpace())
-                return false;
-        }
-        return true;
+        const QString below = p.text();
+        if (m_prefix.isEmpty() || below.isEmpty())
+            return m_prefix + below;
+        return m_prefix + (below.startsWith(QLatin1Char('[')) ? QString() : QStringLiteral("."))
+                + below;
     }
 
     struct Segment
