@@ -21,6 +21,17 @@ QString fieldLabel(QStringView member)
     return source ? QCoreApplication::translate("gstz labels", source) : QString();
 }
 
+const char *fieldLabelSource(const Quelvo::Path &place)
+{
+    return place.isEmpty() ? nullptr : fieldLabelSource(place.last().name);
+}
+
+QString fieldLabel(const Quelvo::Path &place)
+{
+    const char *source = fieldLabelSource(place);
+    return source ? QCoreApplication::translate("gstz labels", source) : QString();
+}
+
 const char *pathLabelSource(QStringView path)
 {
     if (path.endsWith(QLatin1Char(']'))) {

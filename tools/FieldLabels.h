@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Path.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -14,6 +16,13 @@ const char *fieldLabelSource(QStringView member);
 /// fieldLabelSource() in the user's language (QCoreApplication::translate, context
 /// "gstz labels"); empty for a name no record has.
 QString fieldLabel(QStringView member);
+
+/// The label of the member that place @p place ends in (a list's label for an item of it),
+/// in English as the sources write it; nullptr where the step is not a member.
+const char *fieldLabelSource(const Quelvo::Path &place);
+
+/// fieldLabelSource() of @p place in the user's language; empty where the step is not a member.
+QString fieldLabel(const Quelvo::Path &place);
 
 /// The label of the last step of a JSON path ("E21.GewSt1D_BS_Array[2].BS.E4101009" gives
 /// "Postal code"; "E21.GewSt1D_BS_Array[2]" gives the label of "GewSt1D_BS"), translated; empty
