@@ -2,6 +2,7 @@
 // What a check or a reader finds wrong with a declaration: the place, the kind and a message.
 
 #include "common/quelvo_common_export.h"
+#include "core/Warnings.h"
 
 #include <QObject>
 #include <QString>
@@ -64,6 +65,9 @@ public:
     /// Another place, kind or message.
     bool operator!=(const Finding &o) const { return !(*this == o); }
 };
+
+static_assert(int(Finding::Kind::OverLimit) == WarningKind::OverLimit,
+              "the list limit's warning kind below the findings is Finding::Kind::OverLimit");
 
 /// What one check or one read finds, in the order of the places in the document or tree.
 using Findings = QVector<Finding>;

@@ -9,6 +9,13 @@
 
 namespace Quelvo {
 
+/// The finding kinds that layers below the findings raise, numbered as Quelvo::Finding::Kind
+/// numbers them (common/Finding.h checks that the two agree).
+namespace WarningKind {
+/// An item beyond a list's limit: dropped (Finding::Kind::OverLimit).
+inline constexpr int OverLimit = 5;
+} // namespace WarningKind
+
 /// What takes the library's warnings on one thread in place of Qt's log.
 class QUELVO_CORE_EXPORT WarningReceiver
 {

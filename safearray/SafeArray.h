@@ -171,8 +171,7 @@ private:
         static const QString detail =
                 QStringLiteral("the list holds %1 items, its limit: the item appended is dropped")
                         .arg(N);
-        // 5: Quelvo::Finding::Kind::OverLimit (the finding is a layer above).
-        ::Quelvo::libraryWarning(5, where, text, detail);
+        ::Quelvo::libraryWarning(::Quelvo::WarningKind::OverLimit, where, text, detail);
     }
 
     // mutable: prepareTemplate() changes a list inside a const call, which must not be undefined
