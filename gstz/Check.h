@@ -1,6 +1,6 @@
 #pragma once
 // What a document or a tree of the declaration loses or breaks on its way to the XML, as
-// findings with their paths (record/Finding.h); the model's operations stay as they are.
+// findings with their paths (common/Finding.h); the model's operations stay as they are.
 
 #include "common/Finding.h"
 #include "gstz/Fields.h" // the field catalogue stood here until 2.1: hosts still find it

@@ -10,7 +10,7 @@
 #include "common/IDNrBaseCType.h"
 #include "common/NumberTypes.h"
 #include "core/StringHelper.h"
-#include "record/Finding.h"
+#include "common/Finding.h"
 #include "record/LeafFamily.h"
 
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 // document that has them is refused here, in one pass over its bytes. The guard sets a fault
 // code and returns; xmlGuardFinding() words it, the one place of the guard's texts.
 
-#include "record/Finding.h"
+#include "common/Finding.h"
 #include "record/LeafFamily.h"
 #include "record/Utf8.h"
 #include "record/XmlUnits.h"

@@ -6,7 +6,7 @@
 #include "common/NumberElement.h"
 #include "common/ValueElement.h"
 #include "core/Warnings.h"
-#include "record/Finding.h"
+#include "common/Finding.h"
 #include "record/FindingBound.h"
 #include "record/LeafChecks.h"
 #include "record/LeafFamily.h"

@@ -13,7 +13,7 @@
 //
 // The state of a read is in record/XmlIn.h, the reading of one leaf in record/XmlLeafReader.h.
 
-#include "record/Finding.h"
+#include "common/Finding.h"
 #include "record/RecordEngine.h"
 #include "record/XmlIn.h"
 #include "record/XmlLeafReader.h"
