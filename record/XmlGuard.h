@@ -293,6 +293,30 @@ private:
 
 } // namespace XmlGuardDetail
 
+namespace XmlGuardDetail {
+
+// ": a byte that is not UTF-8 (0x..)": the byte at the fault, for the one message that names it.
+inline QString notUtf8Text(const QByteArray &document, const XmlGuardResult &fault)
+{
+    return QCoreApplication::translate("Quelvo::XmlReader",
+                                       ": a byte that is not UTF-8 (0x%1), the encoding of the "
+                                       "document")
+            .arg(uchar(document.at(int(fault.at))), 2, 16, QLatin1Char('0'));
+}
+
+// The character a name cannot hold, as U+XXXX, and the name it stands in.
+inline QString badNameText(const Units &units, const XmlGuardResult &fault)
+{
+    int length = 0;
+    const char32_t c = units.character(fault.at, &length);
+    return QCoreApplication::translate("Quelvo::XmlReader", "%1 in the name %2: no XML name")
+            .arg(QStringLiteral("U+%1").arg(
+                         QString::number(c, 16).toUpper().rightJustified(4, QLatin1Char('0'))),
+                 Leaf::quoted(text(units, fault.from, fault.to), Leaf::Quotes::Single));
+}
+
+} // namespace XmlGuardDetail
+
 /// The finding at @p rootPath that refuses a document for @p fault, found in @p units of the
 /// bytes @p document, with its line and column: the one place of the guard's messages.
 inline Findings xmlGuardFinding(const XmlGuardDetail::Units &units, const QByteArray &document,
@@ -312,14 +336,9 @@ inline Findings xmlGuardFinding(const XmlGuardDetail::Units &units, const QByteA
     case XmlGuardFault::None:
         break;
     case XmlGuardFault::NotUtf8:
-        return {Finding {
-                rootPath, Finding::Kind::NotWellFormed,
-                QCoreApplication::translate("Quelvo::XmlReader", "not read: ") + place
-                        + QCoreApplication::translate("Quelvo::XmlReader",
-                                                      ": a byte that is not UTF-8 (0x%1), the "
-                                                      "encoding of the document")
-                                  .arg(uchar(document.at(int(fault.at))), 2, 16,
-                                       QLatin1Char('0'))}};
+        return {Finding {rootPath, Finding::Kind::NotWellFormed,
+                         QCoreApplication::translate("Quelvo::XmlReader", "not read: ") + place
+                                 + XmlGuardDetail::notUtf8Text(document, fault)}};
     case XmlGuardFault::DeclarationOrder:
         return illFormed(QCoreApplication::translate(
                 "Quelvo::XmlReader",
@@ -339,17 +358,8 @@ inline Findings xmlGuardFinding(const XmlGuardDetail::Units &units, const QByteA
                                                   "a document type declaration: not read"));
     case XmlGuardFault::TagWithoutName:
         return illFormed(QCoreApplication::translate("Quelvo::XmlReader", "a tag without a name"));
-    case XmlGuardFault::BadName: {
-        int length = 0;
-        const char32_t c = units.character(fault.at, &length);
-        return illFormed(
-                QCoreApplication::translate("Quelvo::XmlReader", "%1 in the name %2: no XML name")
-                        .arg(QStringLiteral("U+%1").arg(
-                                     QString::number(c, 16).toUpper().rightJustified(
-                                             4, QLatin1Char('0'))),
-                             Leaf::quoted(XmlGuardDetail::text(units, fault.from, fault.to),
-                                          Leaf::Quotes::Single)));
-    }
+    case XmlGuardFault::BadName:
+        return illFormed(XmlGuardDetail::badNameText(units, fault));
     case XmlGuardFault::TooManyAttributes:
         return refuse(Finding::Kind::TooManyAttributes,
                       QCoreApplication::translate("Quelvo::XmlReader",
