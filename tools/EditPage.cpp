@@ -6,17 +6,26 @@
 #include "FieldLabels.h"
 #include "Parts.h"
 
+#include "gstz/Catalogue.h"
+#include "record/RecordEngine.h"
+
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QVector>
 
 using namespace Quelvo::GSTZ::Tool::Schema;
 
 namespace Quelvo::GSTZ::Tool::Edit {
 
 namespace {
+
+// The records on the way to a part's figures and to the main form's groups, by what they are.
+using PartBody = decltype(MunicipalityPart::BS);
+using PartFigures = decltype(PartBody::Zerl_MS);
+using MainForm = decltype(Declaration::GewSt1D);
 
 // The page's own words; the form's are the catalogue's labels. Keys are the page's names for
 // them.
@@ -110,16 +119,126 @@ QString kindOf(const FieldDescription &d)
     return QStringLiteral("text");
 }
 
-/// A catalogue path with its lists' ranges as "[]": "E21.GewSt1D_BS_Array[].BS.E4101009".
-QString pattern(QString path)
+/// The page's text of the pattern of @p place from step @p from on: the steps joined by dots,
+/// an item of a list written "[]", standing for any: "E21.GewSt1D_BS_Array[].BS.E4101009".
+QString patternText(const Quelvo::Path &place, int from = 0)
 {
-    static const QRegularExpression range(QStringLiteral("\\[1\\.\\.[0-9]+\\]"));
-    return path.replace(range, QStringLiteral("[]"));
+    QStringList steps;
+    for (int i = from; i < place.steps().size(); ++i) {
+        const Quelvo::Path::Step &step = place.steps().at(i);
+        steps << (step.index ? step.name + QStringLiteral("[]") : step.name);
+    }
+    return steps.join(QLatin1Char('.'));
 }
 
-QString lastStep(const QString &path)
+/// The places of the members of record @p R at @p at, as describeFields() lists them: each
+/// member depth first, a list followed by its item (the first, standing for any) and the
+/// item's members.
+template<class R>
+void memberPlaces(const Quelvo::Path &at, QVector<Quelvo::Path> &out)
 {
-    return path.mid(path.lastIndexOf(QLatin1Char('.')) + 1);
+    Quelvo::Record::forEachField<R>([&](const auto &f) {
+        using F = Quelvo::Record::FieldOf<decltype(f)>;
+        const Quelvo::Path member = at.child(F::repeated ? f.arrayKey() : f.name());
+        out << member;
+        const Quelvo::Path inner = F::repeated ? member.item(1) : member;
+        if constexpr (F::repeated)
+            out << inner;
+        if constexpr (Quelvo::Record::IsRecord<typename F::Item>::value)
+            memberPlaces<typename F::Item>(inner, out);
+    });
+}
+
+/// The version's place, "E21.Version": the catalogue's second entry, the one leaf of the form
+/// that is no member.
+Quelvo::Path versionPlace()
+{
+    return declarationAt().path().child(Schema::catalogue().value(1).element);
+}
+
+/// The place of each entry of describeFields(), in its order: the root, its version, the
+/// members.
+QVector<Quelvo::Path> fieldPlaces()
+{
+    QVector<Quelvo::Path> places {declarationAt().path(), versionPlace()};
+    memberPlaces<Declaration>(declarationAt().path(), places);
+    return places;
+}
+
+/// The field of the form for @p d at @p place: its pattern, label and kind, the lengths, an
+/// enumeration's options.
+QJsonObject fieldJSON(const FieldDescription &d, const Quelvo::Path &place)
+{
+    QJsonObject f {{QStringLiteral("path"), patternText(place)},
+                   {QStringLiteral("label"), fieldLabel(place)}};
+    if (d.type == QLatin1String("record") || d.type == QLatin1String("list")
+        || place == versionPlace()) {
+        f.insert(QStringLiteral("kind"), d.type);
+        if (d.maxItems >= 0)
+            f.insert(QStringLiteral("maxItems"), d.maxItems);
+        return f;
+    }
+    const QString kind = kindOf(d);
+    f.insert(QStringLiteral("kind"), kind);
+    if (d.minLength >= 0)
+        f.insert(QStringLiteral("minLength"), d.minLength);
+    if (d.maxLength >= 0)
+        f.insert(QStringLiteral("maxLength"), d.maxLength);
+    if (d.maxDigits >= 0)
+        f.insert(QStringLiteral("maxDigits"), d.maxDigits);
+    if (kind == QLatin1String("enumeration")) {
+        QJsonArray options;
+        for (int i = 0; i < d.names.size(); ++i)
+            options.append(QJsonObject {
+                    {QStringLiteral("name"), d.names.at(i)},
+                    {QStringLiteral("code"), d.codes.value(i)},
+                    {QStringLiteral("text"), enumShown(d.codes.value(i), d.names.at(i))}});
+        f.insert(QStringLiteral("options"), options);
+    }
+    return f;
+}
+
+/// The parts table's columns that leaf @p d at @p place gives, appended to @p columns: the
+/// columns of gstz parts, the scale index one column of figures per scale.
+void appendPartColumns(const FieldDescription &d, const Quelvo::Path &place, QJsonArray &columns)
+{
+    const auto part = (declarationAt() / &Declaration::GewSt1D_BS)[0];
+    if (place == part.path() || !part.path().contains(place))
+        return;
+    const auto scales =
+            part / &Schema::MunicipalityPart::BS / &PartBody::Zerl_MS / &PartFigures::Zerl;
+    if (!scales.path().contains(place)) {
+        columns.append(QJsonObject {
+                {QStringLiteral("key"), place.last().name},
+                {QStringLiteral("path"), patternText(place, part.path().steps().size())},
+                {QStringLiteral("label"), fieldLabel(place)},
+                {QStringLiteral("field"), patternText(place)}});
+        return;
+    }
+    if (place != (scales[0] / &Schema::PartScale::Zerlegungsmassstab).path())
+        return;
+    const Quelvo::Path figure = (scales[0] / &Schema::PartScale::E4101003).path();
+    for (const QString &name : d.names)
+        columns.append(QJsonObject {
+                {QStringLiteral("key"), name},
+                {QStringLiteral("scale"), name},
+                {QStringLiteral("label"), QString(fieldLabel(figure) + QLatin1Char(' ') + name)},
+                {QStringLiteral("field"), patternText(figure)}});
+}
+
+/// The report's groups, in its order: the header, the three records of the main form, the
+/// parts.
+QJsonArray sectionsJSON()
+{
+    const auto mainForm = declarationAt() / &Declaration::GewSt1D;
+    QJsonArray sections;
+    for (const Quelvo::Path &place :
+         {(declarationAt() / &Declaration::Vorsatz).path(), (mainForm / &MainForm::Allg).path(),
+          (mainForm / &MainForm::Ang_Zerl).path(), (mainForm / &MainForm::Mitwirk).path(),
+          (declarationAt() / &Declaration::GewSt1D_BS).path()})
+        sections.append(QJsonObject {{QStringLiteral("path"), patternText(place)},
+                                     {QStringLiteral("label"), fieldLabel(place)}});
+    return sections;
 }
 
 } // namespace
@@ -131,68 +250,14 @@ QJsonObject formJSON()
         texts.insert(QLatin1String(t.key), translated(t.text));
     QJsonArray fields;
     QJsonArray partColumns;
-    const QString parts = QStringLiteral("E21.GewSt1D_BS_Array[].");
-    const QString partScales = parts + QStringLiteral("BS.Zerl_MS.Zerl_Array");
-    for (const FieldDescription &d : describeFields()) {
-        const QString path = pattern(d.path);
-        QJsonObject f {
-                {QStringLiteral("path"), path},
-                {QStringLiteral("label"), fieldLabel(lastStep(path).remove(QStringLiteral("[]")))}};
-        if (d.type == QLatin1String("record") || d.type == QLatin1String("list")
-            || path == QLatin1String("E21.Version")) {
-            f.insert(QStringLiteral("kind"), d.type);
-            if (d.maxItems >= 0)
-                f.insert(QStringLiteral("maxItems"), d.maxItems);
-            fields.append(f);
-            continue;
-        }
-        const QString kind = kindOf(d);
-        f.insert(QStringLiteral("kind"), kind);
-        if (d.minLength >= 0)
-            f.insert(QStringLiteral("minLength"), d.minLength);
-        if (d.maxLength >= 0)
-            f.insert(QStringLiteral("maxLength"), d.maxLength);
-        if (d.maxDigits >= 0)
-            f.insert(QStringLiteral("maxDigits"), d.maxDigits);
-        if (kind == QLatin1String("enumeration")) {
-            QJsonArray options;
-            for (int i = 0; i < d.names.size(); ++i)
-                options.append(QJsonObject {
-                        {QStringLiteral("name"), d.names.at(i)},
-                        {QStringLiteral("code"), d.codes.value(i)},
-                        {QStringLiteral("text"), enumShown(d.codes.value(i), d.names.at(i))}});
-            f.insert(QStringLiteral("options"), options);
-        }
-        fields.append(f);
-        // The parts table: the columns of gstz parts, each scale index a column of figures.
-        if (!path.startsWith(parts))
-            continue;
-        const QString inPart = path.mid(parts.size());
-        if (path.startsWith(partScales)) {
-            if (lastStep(path) != QLatin1String("Zerlegungsmassstab"))
-                continue;
-            for (const QString &name : d.names)
-                partColumns.append(
-                        QJsonObject {{QStringLiteral("key"), name},
-                                     {QStringLiteral("scale"), name},
-                                     {QStringLiteral("label"),
-                                      QString(fieldLabel(u"E4101003") + QLatin1Char(' ') + name)},
-                                     {QStringLiteral("field"),
-                                      QString(partScales + QStringLiteral("[].E4101003"))}});
-            continue;
-        }
-        partColumns.append(QJsonObject {{QStringLiteral("key"), lastStep(path)},
-                                        {QStringLiteral("path"), inPart},
-                                        {QStringLiteral("label"), f.value(QStringLiteral("label"))},
-                                        {QStringLiteral("field"), path}});
-    }
-    // The report's groups: the header, the three records of the main form, the parts.
-    QJsonArray sections;
-    for (const char *path : {"E21.Vorsatz", "E21.GewSt1D.Allg", "E21.GewSt1D.Ang_Zerl",
-                             "E21.GewSt1D.Mitwirk", "E21.GewSt1D_BS_Array"}) {
-        const QString p = QLatin1String(path);
-        sections.append(QJsonObject {{QStringLiteral("path"), p},
-                                     {QStringLiteral("label"), fieldLabel(lastStep(p))}});
+    const QVector<FieldDescription> described = describeFields();
+    const QVector<Quelvo::Path> places = fieldPlaces();
+    Q_ASSERT(places.size() == described.size());
+    for (int i = 0; i < described.size(); ++i) {
+        const FieldDescription &d = described.at(i);
+        fields.append(fieldJSON(d, places.value(i)));
+        if (d.type != QLatin1String("record") && d.type != QLatin1String("list"))
+            appendPartColumns(d, places.value(i), partColumns);
     }
     const QLocale locale;
     const QString lang = locale.name().section(QLatin1Char('_'), 0, 0);
@@ -201,7 +266,7 @@ QJsonObject formJSON()
             {QStringLiteral("group"), QString(locale.groupSeparator())},
             {QStringLiteral("texts"), texts},
             {QStringLiteral("fields"), fields},
-            {QStringLiteral("sections"), sections},
+            {QStringLiteral("sections"), sectionsJSON()},
             {QStringLiteral("partColumns"), partColumns},
     };
 }
@@ -232,10 +297,11 @@ QJsonObject checkJSON(const Quelvo::Findings &findings, const Declaration &decla
 {
     QJsonArray list;
     for (const Quelvo::Finding &f : findings)
-        list.append(QJsonObject {{QStringLiteral("path"), f.path},
-                                 {QStringLiteral("kind"), kindName(f.kind)},
-                                 {QStringLiteral("label"), pathLabel(f.path)},
-                                 {QStringLiteral("message"), f.message}});
+        list.append(
+                QJsonObject {{QStringLiteral("path"), f.path},
+                             {QStringLiteral("kind"), kindName(f.kind)},
+                             {QStringLiteral("label"), fieldLabel(Quelvo::Path::fromText(f.path))},
+                             {QStringLiteral("message"), f.message}});
     // The page shows the scales' totals and sums; the parts' own figures are in the form.
     const QJsonObject figures = figuresJSON(analyseFigures(declaration));
     return QJsonObject {
@@ -255,8 +321,10 @@ QJsonObject pastedParts(const QStringList &columns, const QString &text, int fir
     CsvReader reader(columns.join(tab) + QLatin1Char('\n') + text);
     CsvRow row;
     QStringList errors;
-    const bool numbered = columns.contains(QStringLiteral("Gemeinde"));
-    QString csv = (numbered ? QString() : QStringLiteral("Gemeinde;")) + columns.join(semicolon)
+    // The column of a part's number is named by its element.
+    const QString number = Quelvo::Record::memberName(&MunicipalityPart::Gemeinde);
+    const bool numbered = columns.contains(number);
+    QString csv = (numbered ? QString() : number + semicolon) + columns.join(semicolon)
             + QLatin1Char('\n');
     reader.next(&row, columns.size());
     int rows = 0;

@@ -1,9 +1,11 @@
+// gstz edit as a command: its command line and FILE, the token, the loopback socket, the
+// browser opened on a private file, and the wait for the signal that ends it.
+
 #include "EditServer.h"
 
-#include "EditPage.h"
+#include "EditRoutes.h"
 #include "Input.h"
 #include "Output.h"
-#include "Report.h"
 #include "Terminal.h"
 
 #include "gstz/WarningCollector.h"
@@ -11,25 +13,20 @@
 #include <httplib.h>
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QRandomGenerator>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 #include <thread>
 
 #include <pthread.h>
 #include <spawn.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,85 +41,6 @@ static void registerEditResources()
 namespace Quelvo::GSTZ::Tool {
 
 namespace {
-
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("gstz edit", text);
-}
-
-/// What the page loaded, to tell whether the file changed since: its size, its modification
-/// time to the nanosecond and a hash of its content ("absent" where there is no file).
-QString stampOf(const QString &path)
-{
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return QStringLiteral("absent");
-    QFile file(path);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
-        return QStringLiteral("unreadable");
-    return QStringLiteral("%1:%2.%3:%4")
-            .arg(qint64(st.st_size))
-            .arg(qint64(st.st_mtim.tv_sec))
-            .arg(qint64(st.st_mtim.tv_nsec))
-            .arg(QString::fromLatin1(hash.result().toHex()));
-}
-
-std::string utf8(const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return std::string(bytes.constData(), size_t(bytes.size()));
-}
-
-// The answers' types carry their charset: the library compresses only a bare
-// "application/json", with Brotli at a quality that costs seconds for a large declaration on
-// loopback, where compressing gains nothing.
-std::string jsonText(const QJsonObject &object)
-{
-    const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Compact);
-    return std::string(bytes.constData(), size_t(bytes.size()));
-}
-
-QByteArray bodyOf(const httplib::Request &request)
-{
-    return QByteArray(request.body.data(), int(request.body.size()));
-}
-
-/// Equal without telling by its time how much of @p given was right.
-bool sameSecret(const std::string &given, const std::string &secret)
-{
-    if (given.size() != secret.size())
-        return false;
-    unsigned char differ = 0;
-    for (size_t i = 0; i < secret.size(); ++i)
-        differ |= static_cast<unsigned char>(given[i] ^ secret[i]);
-    return differ == 0;
-}
-
-/// The value of the cookie @p name in the Cookie header @p header; empty where none.
-std::string cookieValue(const std::string &header, const std::string &name)
-{
-    size_t at = 0;
-    while (at < header.size()) {
-        size_t end = header.find(';', at);
-        if (end == std::string::npos)
-            end = header.size();
-        size_t start = header.find_first_not_of(' ', at);
-        if (start < end && header.compare(start, name.size() + 1, name + "=") == 0)
-            return header.substr(start + name.size() + 1, end - start - name.size() - 1);
-        at = end + 1;
-    }
-    return std::string();
-}
-
-std::string resource(const char *name)
-{
-    QFile file(QStringLiteral(":/gstz/edit/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::string();
-    const QByteArray data = file.readAll();
-    return std::string(data.constData(), size_t(data.size()));
-}
 
 /// The page's address in a private file that opens it: the token is on no command line that
 /// other users can list. Its name in @p path; false where it cannot be written.
@@ -170,262 +88,22 @@ void openBrowser(const std::string &file)
     std::thread([child] { ::waitpid(child, nullptr, 0); }).detach();
 }
 
-class Editor
+/// The port --port asks for, 0 for a free one; false (a usage error said) for a wrong one.
+bool askedPort(const Invocation &call, int *port)
 {
-public:
-    Editor(const QString &path, bool xml, std::string token)
-        : m_path(path), m_xml(xml), m_token(std::move(token))
-    { }
-
-    void serve(httplib::Server &server, int port);
-
-private:
-    bool allowed(const httplib::Request &request, httplib::Response &response) const;
-    void form(httplib::Response &response) const;
-    void check(const httplib::Request &request, httplib::Response &response) const;
-    void save(const httplib::Request &request, httplib::Response &response);
-    void xml(const httplib::Request &request, httplib::Response &response) const;
-    void paste(const httplib::Request &request, httplib::Response &response) const;
-    void report(httplib::Response &response) const;
-
-    const QString m_path;
-    const bool m_xml; ///< FILE is (or will be) ELSTER XML
-    const std::string m_token;
-    std::string m_cookie; ///< its name, with the port: cookies are not kept apart by port
-    std::string m_hosts[2]; ///< the Host headers that name this server
-    std::mutex m_saving; ///< one save at a time, from its check of the stamp to its rename
-    mutable std::mutex m_checking; ///< guards m_checked
-    mutable QByteArray m_checked; ///< the document last checked: what the page shows now
-};
-
-bool Editor::allowed(const httplib::Request &request, httplib::Response &response) const
-{
-    const auto refuse = [&](int status, const char *why) {
-        response.status = status;
-        response.set_content(utf8(translated(why)) + "\n", "text/plain; charset=utf-8");
-        return false;
-    };
-    // A name that resolves to this address elsewhere (DNS rebinding) is refused.
-    const std::string host = request.get_header_value("Host");
-    if (host != m_hosts[0] && host != m_hosts[1])
-        return refuse(421,
-                      QT_TRANSLATE_NOOP("gstz edit",
-                                        "this server answers only to its own "
-                                        "address"));
-    const std::string token = request.has_param("token")
-            ? request.get_param_value("token")
-            : cookieValue(request.get_header_value("Cookie"), m_cookie);
-    if (!sameSecret(token, m_token))
-        return refuse(403,
-                      QT_TRANSLATE_NOOP("gstz edit",
-                                        "no valid token: open the address "
-                                        "gstz edit printed"));
-    // Another site's page may post to this one; its Origin says so.
-    if (request.method != "GET" && request.get_header_value("Origin") != "http://" + host)
-        return refuse(403, QT_TRANSLATE_NOOP("gstz edit", "a request from another page"));
-    return true;
+    *port = 0;
+    if (!call.has(PortOption))
+        return true;
+    bool ok = false;
+    *port = call.port.toInt(&ok);
+    return ok && *port >= 1 && *port <= 65535;
 }
 
-void Editor::form(httplib::Response &response) const
+/// Whether FILE @p path is saved as XML: the form it was read in; a new file's, its name's.
+/// Fails (the error said) where FILE cannot be read or could never be saved.
+int savedAsXml(const QString &path, bool *xml)
 {
-    Quelvo::GSTZ::WarningCollector warnings;
-    QJsonObject page = Edit::formJSON();
-    page.insert(QStringLiteral("file"), m_path);
-    page.insert(QStringLiteral("format"), m_xml ? QStringLiteral("xml") : QStringLiteral("json"));
-    page.insert(QStringLiteral("draft"), QString(m_path + QStringLiteral(".draft.json")));
-    const QString stamp = stampOf(m_path);
-    page.insert(QStringLiteral("stamp"), stamp);
-    page.insert(QStringLiteral("exists"), stamp != QLatin1String("absent"));
-    QJsonObject document {{QStringLiteral("E21"), QJsonObject {{QStringLiteral("Version"), 2020}}}};
-    QJsonArray loadFindings;
-    if (stamp != QLatin1String("absent")) {
-        Declaration declaration;
-        QJsonObject read;
-        XmlSource source;
-        QString error;
-        if (!readDeclaration(m_path, declaration, &error, &read, &source)) {
-            response.status = 500;
-            response.set_content(jsonText({{QStringLiteral("error"), error}}),
-                                 "application/json; charset=utf-8");
-            return;
-        }
-        if (source.isXml) {
-            // What reading the XML lost is said at the start; the form shows what was read.
-            document = QJsonObject();
-            declaration.writeJSON(document, false);
-            for (const Quelvo::Finding &f : source.findings)
-                loadFindings.append(QJsonObject {{QStringLiteral("path"), f.path},
-                                                 {QStringLiteral("message"), f.message}});
-        } else {
-            // As written, values the model cannot take included: the check marks them.
-            document = read;
-        }
-    }
-    page.insert(QStringLiteral("document"), document);
-    page.insert(QStringLiteral("loadFindings"), loadFindings);
-    response.set_content(jsonText(page), "application/json; charset=utf-8");
-}
-
-void Editor::check(const httplib::Request &request, httplib::Response &response) const
-{
-    Quelvo::GSTZ::WarningCollector warnings;
-    Declaration declaration;
-    const QByteArray text = bodyOf(request);
-    const Quelvo::Findings findings = Edit::checkText(text, &declaration);
-    {
-        std::lock_guard<std::mutex> lock(m_checking);
-        m_checked = text;
-    }
-    response.set_content(jsonText(Edit::checkJSON(findings, declaration)),
-                         "application/json; charset=utf-8");
-}
-
-void Editor::save(const httplib::Request &request, httplib::Response &response)
-{
-    Quelvo::GSTZ::WarningCollector warnings;
-    Declaration declaration;
-    QJsonObject document;
-    const Quelvo::Findings findings = Edit::checkText(bodyOf(request), &declaration, &document);
-    QJsonObject answer = Edit::checkJSON(findings, declaration);
-    const auto reply = [&](int status, const char *outcome) {
-        response.status = status;
-        answer.insert(QStringLiteral("status"), QLatin1String(outcome));
-        response.set_content(jsonText(answer), "application/json; charset=utf-8");
-    };
-    if (document.isEmpty())
-        return reply(400, "unreadable");
-    const bool draft = request.get_param_value("draft") == "1";
-    const QString target = draft ? m_path + QStringLiteral(".draft.json") : m_path;
-    const bool asXml = m_xml && !draft;
-    if (asXml && !findings.isEmpty())
-        return reply(409, "notClean");
-    std::lock_guard<std::mutex> lock(m_saving);
-    if (!draft && stampOf(m_path) != QString::fromStdString(request.get_param_value("stamp")))
-        return reply(409, "conflict");
-    QString error;
-    bool inPlace = false;
-    const bool written = writeOutput(
-            target, asXml ? Edit::elsterXML(declaration) : Edit::storageJSON(declaration), &error,
-            &inPlace);
-    answer.insert(QStringLiteral("file"), target);
-    answer.insert(QStringLiteral("message"), error);
-    if (!draft)
-        answer.insert(QStringLiteral("stamp"), stampOf(m_path));
-    if (!written)
-        return reply(inPlace ? 200 : 500, inPlace ? "notDurable" : "failed");
-    reply(200, "saved");
-}
-
-void Editor::xml(const httplib::Request &request, httplib::Response &response) const
-{
-    Quelvo::GSTZ::WarningCollector warnings;
-    Declaration declaration;
-    const Quelvo::Findings findings = Edit::checkText(bodyOf(request), &declaration);
-    if (!findings.isEmpty()) {
-        response.status = 409;
-        response.set_content(jsonText(Edit::checkJSON(findings, declaration)),
-                             "application/json; charset=utf-8");
-        return;
-    }
-    const QByteArray xml = Edit::elsterXML(declaration);
-    response.set_header("Content-Disposition", "attachment; filename=\"declaration.xml\"");
-    response.set_content(xml.constData(), size_t(xml.size()), "application/xml; charset=utf-8");
-}
-
-void Editor::paste(const httplib::Request &request, httplib::Response &response) const
-{
-    const QJsonObject asked = QJsonDocument::fromJson(bodyOf(request)).object();
-    QStringList columns;
-    for (const QJsonValue &c : asked.value(QStringLiteral("columns")).toArray())
-        columns << c.toString();
-    response.set_content(
-            jsonText(Edit::pastedParts(columns, asked.value(QStringLiteral("text")).toString(),
-                                       qMax(1, asked.value(QStringLiteral("row")).toInt()))),
-            "application/json; charset=utf-8");
-}
-
-void Editor::report(httplib::Response &response) const
-{
-    QByteArray text;
-    {
-        std::lock_guard<std::mutex> lock(m_checking);
-        text = m_checked;
-    }
-    Quelvo::GSTZ::WarningCollector warnings;
-    Declaration declaration;
-    const Quelvo::Findings findings = Edit::checkText(text, &declaration);
-    const QByteArray page = reportOf(declaration, findings);
-    // The report's style sheet stands in the page, which runs no script.
-    response.headers.erase("Content-Security-Policy");
-    response.set_header("Content-Security-Policy",
-                        "default-src 'none'; style-src 'unsafe-inline'; img-src data:; "
-                        "form-action 'none'; frame-ancestors 'none'");
-    // Given by its length, not as a body: the library compresses a body of text with Brotli,
-    // which costs seconds for the page of a large declaration and gains nothing on loopback.
-    response.set_content_provider(size_t(page.size()), "text/html; charset=utf-8",
-                                  [page](size_t offset, size_t length, httplib::DataSink &sink) {
-                                      return sink.write(page.constData() + offset, length);
-                                  });
-}
-
-void Editor::serve(httplib::Server &server, int port)
-{
-    m_cookie = "gstz_edit_" + std::to_string(port);
-    m_hosts[0] = "127.0.0.1:" + std::to_string(port);
-    m_hosts[1] = "localhost:" + std::to_string(port);
-    server.set_pre_routing_handler([this](const httplib::Request &q, httplib::Response &r) {
-        return allowed(q, r) ? httplib::Server::HandlerResponse::Unhandled
-                             : httplib::Server::HandlerResponse::Handled;
-    });
-    // Only these routes: nothing of a request names a file.
-    const std::string page = resource("index.html");
-    const std::string script = resource("edit.js");
-    const std::string style = resource("edit.css");
-    server.Get("/", [this, page](const httplib::Request &q, httplib::Response &r) {
-        if (q.has_param("token"))
-            r.set_header("Set-Cookie",
-                         m_cookie + "=" + m_token + "; Path=/; HttpOnly; SameSite=Strict");
-        r.set_content(page, "text/html; charset=utf-8");
-    });
-    server.Get("/edit.js", [script](const httplib::Request &, httplib::Response &r) {
-        r.set_content(script, "text/javascript; charset=utf-8");
-    });
-    server.Get("/edit.css", [style](const httplib::Request &, httplib::Response &r) {
-        r.set_content(style, "text/css; charset=utf-8");
-    });
-    server.Get("/favicon.ico",
-               [](const httplib::Request &, httplib::Response &r) { r.status = 204; });
-    server.Get("/api/form", [this](const httplib::Request &, httplib::Response &r) { form(r); });
-    server.Get("/report", [this](const httplib::Request &, httplib::Response &r) { report(r); });
-    server.Post("/api/check",
-                [this](const httplib::Request &q, httplib::Response &r) { check(q, r); });
-    server.Post("/api/save",
-                [this](const httplib::Request &q, httplib::Response &r) { save(q, r); });
-    server.Post("/api/xml", [this](const httplib::Request &q, httplib::Response &r) { xml(q, r); });
-    server.Post("/api/paste",
-                [this](const httplib::Request &q, httplib::Response &r) { paste(q, r); });
-}
-
-} // namespace
-
-int editCommand(const Invocation &call)
-{
-    const QString path = call.files.at(0);
-    if (path == QLatin1String("-"))
-        return fail(
-                QCoreApplication::translate("gstz edit", "edit needs a file, not standard input"),
-                Usage);
-    int port = 0;
-    if (call.has(PortOption)) {
-        bool ok = false;
-        port = call.port.toInt(&ok);
-        if (!ok || port < 1 || port > 65535)
-            return fail(QCoreApplication::translate("gstz edit",
-                                                    "--port takes a number from 1 to 65535"),
-                        Usage);
-    }
-    // The form in which it is saved is the one it was read in; a new file's, its name's.
-    bool xml = path.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive);
+    *xml = path.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive);
     if (QFileInfo::exists(path)) {
         Quelvo::GSTZ::WarningCollector warnings;
         Declaration declaration;
@@ -433,57 +111,28 @@ int editCommand(const Invocation &call)
         QString error;
         if (!readDeclaration(path, declaration, &error, nullptr, &source))
             return fail(error);
-        xml = source.isXml;
+        *xml = source.isXml;
     } else if (!QFileInfo(path).absoluteDir().exists()) {
         // A form that could never be saved is not served.
         return fail(QCoreApplication::translate("gstz edit",
                                                 "cannot create %1: its folder does not exist")
                             .arg(path));
     }
+    return Ok;
+}
 
-    // The token: 128 bits of the system's random source, as hex.
+/// The token: 128 bits of the system's random source, as hex.
+std::string newToken()
+{
     QByteArray secret(16, '\0');
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(secret.data()), 4);
-    const std::string token = secret.toHex().toStdString();
+    return secret.toHex().toStdString();
+}
 
-    // The signals that end the server are taken by this thread alone, from now on: every
-    // thread started later inherits the mask, and a save in progress ends before the exit.
-    sigset_t ending;
-    sigemptyset(&ending);
-    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGUSR1})
-        sigaddset(&ending, s);
-    pthread_sigmask(SIG_BLOCK, &ending, nullptr);
-
-    httplib::Server server;
-    // A fixed pool with time limits: a slow client holds one thread for seconds, not forever.
-    server.new_task_queue = [] {
-        return new httplib::ThreadPool(16);
-    };
-    server.set_read_timeout(5, 0);
-    server.set_write_timeout(5, 0);
-    server.set_keep_alive_timeout(2);
-    server.set_keep_alive_max_count(100);
-    server.set_payload_max_length(editBodyLimit);
-    server.set_default_headers({
-            {"Content-Security-Policy",
-             "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; "
-             "connect-src 'self'; form-action 'none'; frame-ancestors 'none'"},
-            {"X-Content-Type-Options", "nosniff"},
-            {"Referrer-Policy", "no-referrer"},
-            {"Cache-Control", "no-store"},
-    });
-    server.set_error_handler(httplib::Server::HandlerWithResponse(
-            [](const httplib::Request &, httplib::Response &r) {
-                if (!r.body.empty())
-                    return httplib::Server::HandlerResponse::Unhandled;
-                const char *why = r.status == 413
-                        ? QT_TRANSLATE_NOOP("gstz edit",
-                                            "the declaration is larger than 16 MB; edit its "
-                                            "parts with gstz parts and gstz replace-parts")
-                        : QT_TRANSLATE_NOOP("gstz edit", "no such page");
-                r.set_content(utf8(translated(why)) + "\n", "text/plain; charset=utf-8");
-                return httplib::Server::HandlerResponse::Handled;
-            }));
+/// Binds @p server to 127.0.0.1:@p port (a free port where 0, then set), listened on with the
+/// system's backlog; false where it cannot be.
+bool bindLoopback(httplib::Server &server, int *port)
+{
     // The library listens with a backlog of 5, which turns away a browser's burst of
     // connections: the socket is listened on again with the system's.
     int listening = -1;
@@ -491,21 +140,17 @@ int editCommand(const Invocation &call)
         httplib::default_socket_options(socket);
         listening = socket;
     });
-    const bool bound = port ? server.bind_to_port("127.0.0.1", port)
-                            : (port = server.bind_to_any_port("127.0.0.1")) > 0;
+    const bool bound = *port ? server.bind_to_port("127.0.0.1", *port)
+                             : (*port = server.bind_to_any_port("127.0.0.1")) > 0;
     if (bound)
         ::listen(listening, SOMAXCONN);
-    if (!bound) {
-        pthread_sigmask(SIG_UNBLOCK, &ending, nullptr);
-        return fail(QCoreApplication::translate("gstz edit", "cannot listen on 127.0.0.1:%1: %2")
-                            .arg(port)
-                            .arg(QString::fromLocal8Bit(std::strerror(errno))));
-    }
-    registerEditResources();
-    Editor editor(path, xml, token);
-    editor.serve(server, port);
+    return bound;
+}
 
-    const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/?token=" + token;
+/// Prints the page's address @p url and what is served; opens the browser unless
+/// --no-browser. The private file it is opened on, to be removed at the exit, or empty.
+std::string announce(const Invocation &call, const QString &path, const std::string &url)
+{
     const QByteArray line = QByteArray::fromStdString(url) + '\n';
     writeStream(1, line);
     printLine(stderr,
@@ -523,6 +168,13 @@ int editCommand(const Invocation &call)
                               + QCoreApplication::translate(
                                       "gstz edit", "no browser opened; open the address above"));
     }
+    return redirect;
+}
+
+/// Serves until one of @p ending arrives; Ok for a signal, Failed where the server ended by
+/// itself.
+int serveUntilEnded(httplib::Server &server, const sigset_t &ending)
+{
     std::thread serving([&server] {
         server.listen_after_bind();
         // Ended by itself: the waiting thread ends too.
@@ -532,9 +184,54 @@ int editCommand(const Invocation &call)
     sigwait(&ending, &signal);
     server.stop();
     serving.join();
+    return signal == SIGUSR1 ? Failed : Ok;
+}
+
+} // namespace
+
+int editCommand(const Invocation &call)
+{
+    const QString path = call.files.at(0);
+    if (path == QLatin1String("-"))
+        return fail(
+                QCoreApplication::translate("gstz edit", "edit needs a file, not standard input"),
+                Usage);
+    int port = 0;
+    if (!askedPort(call, &port))
+        return fail(
+                QCoreApplication::translate("gstz edit", "--port takes a number from 1 to 65535"),
+                Usage);
+    bool xml = false;
+    if (const int status = savedAsXml(path, &xml); status != Ok)
+        return status;
+    const std::string token = newToken();
+
+    // The signals that end the server are taken by this thread alone, from now on: every
+    // thread started later inherits the mask, and a save in progress ends before the exit.
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGUSR1})
+        sigaddset(&ending, s);
+    pthread_sigmask(SIG_BLOCK, &ending, nullptr);
+
+    httplib::Server server;
+    Edit::configureServer(server);
+    if (!bindLoopback(server, &port)) {
+        pthread_sigmask(SIG_UNBLOCK, &ending, nullptr);
+        return fail(QCoreApplication::translate("gstz edit", "cannot listen on 127.0.0.1:%1: %2")
+                            .arg(port)
+                            .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    registerEditResources();
+    Edit::Editor editor(path, xml, token);
+    editor.serve(server, port);
+
+    const std::string redirect =
+            announce(call, path, "http://127.0.0.1:" + std::to_string(port) + "/?token=" + token);
+    const int status = serveUntilEnded(server, ending);
     if (!redirect.empty())
         ::unlink(redirect.c_str());
-    return signal == SIGUSR1 ? Failed : Ok;
+    return status;
 }
 
 } // namespace Quelvo::GSTZ::Tool

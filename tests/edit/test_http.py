@@ -216,6 +216,36 @@ class EditHttp(unittest.TestCase):
         self.assertEqual([f['path'] for f in json.loads(answer)['findings']],
                          ['E21.Vorsatz.AbsOrt'])
 
+    def test_finding_labels(self):
+        """A finding has the label of the field it is at, as the form labels it; a key the
+        declaration does not know has none, quoted in its path or not (not its record's)."""
+        e = self.editor
+        labels = {f['path']: f['label']
+                  for f in json.loads(e.request('GET', '/api/form')[2])['fields']}
+        rows = [
+            # (what, the record, the key set in it, the finding's path, its label)
+            ('a field', ('Vorsatz',), 'AbsOrt', 'E21.Vorsatz.AbsOrt',
+             labels['E21.Vorsatz.AbsOrt']),
+            ("a part's field", ('GewSt1D_BS_Array', 0, 'BS'), 'E4101009',
+             'E21.GewSt1D_BS_Array[1].BS.E4101009', labels['E21.GewSt1D_BS_Array[].BS.E4101009']),
+            ('an unknown key', ('Vorsatz',), 'Unknown', 'E21.Vorsatz.Unknown', ''),
+            ('an unknown key quoted', ('Vorsatz',), 'a.b', 'E21.Vorsatz["a.b"]', ''),
+            ('an unknown key with brackets', ('GewSt1D',), 'x[1]', 'E21.GewSt1D["x[1]"]', ''),
+        ]
+        self.assertTrue(all(row[4] for row in rows[:2]), 'the form labels both fields')
+        for what, record, key, path, label in rows:
+            with self.subTest(what):
+                draft = json.loads(example_text())
+                at = draft['E21']
+                for step in record:
+                    at = at[step]
+                at[key] = {'value': 'x' * 30}
+                status, _, answer = e.request('POST', '/api/check', json.dumps(draft).encode())
+                self.assertEqual(status, 200)
+                found = [f for f in json.loads(answer)['findings'] if f['path'] == path]
+                self.assertTrue(found, answer)
+                self.assertEqual([f['label'] for f in found], [label] * len(found))
+
     def test_paste_reads_cells_as_replace_parts(self):
         e = self.editor
         scale = ['E4101002', 'Zerl1']
