@@ -113,13 +113,10 @@ QJsonValue valueOf(const L &leaf)
 {
     if (leaf.isEmptyXML())
         return QJsonValue();
-    if constexpr (Quelvo::Leaf::familyOf<L>() == Quelvo::Leaf::Family::Enumeration) {
-        QJsonObject json;
-        leaf.writeJSON(json, false);
-        return json.value(QStringLiteral("value"));
-    } else {
+    if constexpr (Quelvo::Leaf::familyOf<L>() == Quelvo::Leaf::Family::Enumeration)
+        return leaf.toString(); // its name, as its JSON form writes it
+    else
         return leaf.toXMLString();
-    }
 }
 
 template<class L>

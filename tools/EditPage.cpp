@@ -232,10 +232,11 @@ QJsonObject checkJSON(const Quelvo::Findings &findings, const Declaration &decla
 {
     QJsonArray list;
     for (const Quelvo::Finding &f : findings)
-        list.append(QJsonObject {{QStringLiteral("path"), f.path},
-                                 {QStringLiteral("kind"), kindName(f.kind)},
-                                 {QStringLiteral("label"), pathLabel(f.path)},
-                                 {QStringLiteral("message"), f.message}});
+        list.append(
+                QJsonObject {{QStringLiteral("path"), f.path},
+                             {QStringLiteral("kind"), kindName(f.kind)},
+                             {QStringLiteral("label"), fieldLabel(Quelvo::Path::fromText(f.path))},
+                             {QStringLiteral("message"), f.message}});
     // The page shows the scales' totals and sums; the parts' own figures are in the form.
     const QJsonObject figures = figuresJSON(analyseFigures(declaration));
     return QJsonObject {
