@@ -22,7 +22,7 @@ Quelvo::Findings checkDocument(const QJsonDocument &document)
 {
     if (!document.isObject())
         return {Quelvo::Finding {
-                QStringLiteral("E21"), Quelvo::Finding::Kind::WrongRoot,
+                declarationAt().text(), Quelvo::Finding::Kind::WrongRoot,
                 QCoreApplication::translate(
                         "gstz", "the document is no object {\"E21\": …}: nothing is read")}};
     Quelvo::Findings findings = checkJSON(document.object());
