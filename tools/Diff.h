@@ -20,9 +20,9 @@ struct Change
     Quelvo::Path path; ///< E21.GewSt1D_BS_Array[3].BS.E4101002
     QJsonValue before;
     QJsonValue after;
-    /// The municipality part the change lies in or is, and what a person knows it by, its key
-    /// and town (" (14511000 Chemnitz)"): the place reads E21.GewSt1D_BS_Array[3] (14511000
-    /// Chemnitz).BS.E4101002. An empty path where the change lies in no part.
+    /// The municipality part the change lies in or is (an empty path for none), and what a
+    /// person knows it by, its key and town (" (14511000 Chemnitz)"; empty for neither): the
+    /// place reads E21.GewSt1D_BS_Array[3] (14511000 Chemnitz).BS.E4101002.
     Quelvo::Path named;
     QString name;
     bool wholePart = false; ///< a municipality part added or removed
