@@ -42,15 +42,15 @@ QString xmlText(const L &leaf)
 
 // A municipality part by its official key, then by its running number, which a clerk renumbers
 // when a part goes.
-Keys keysOf(const GewSt1D_BS_67939_CType &part)
+Keys keysOf(const MunicipalityPart &part)
 {
     return {xmlText(part.BS.E4101103), xmlText(part.Gemeinde)};
 }
-Keys keysOf(const Zerl_821636403_CType &scale)
+Keys keysOf(const PartScale &scale)
 {
     return {xmlText(scale.Zerlegungsmassstab), QString()};
 }
-Keys keysOf(const Zerl_m1497392813_CType &scale)
+Keys keysOf(const ScaleTotal &scale)
 {
     return {xmlText(scale.Zerlegungsmassstab), QString()};
 }
@@ -60,15 +60,19 @@ Keys keysOf(const T &)
     return {};
 }
 
-KeyNames keyNames(const GewSt1D_BS_67939_CType *)
+// The second key by its element's name, as the member table gives it.
+KeyNames keyNames(const MunicipalityPart *)
 {
     return {QCoreApplication::translate("gstz diff", "municipality key"),
-            QStringLiteral("Gemeinde")};
+            Quelvo::Record::memberName(&MunicipalityPart::Gemeinde)};
 }
 template<class T>
 KeyNames keyNames(const T *)
 {
-    return {QStringLiteral("Zerlegungsmassstab"), QString()};
+    if constexpr (std::is_same_v<T, PartScale> || std::is_same_v<T, ScaleTotal>)
+        return {Quelvo::Record::memberName(&T::Zerlegungsmassstab), QString()};
+    else
+        return {};
 }
 
 // A municipality key names the municipality, so two parts are one only by the same key; a
@@ -76,18 +80,16 @@ KeyNames keyNames(const T *)
 template<class T>
 constexpr Pairs pairsOf()
 {
-    if constexpr (std::is_same_v<T, GewSt1D_BS_67939_CType>)
+    if constexpr (std::is_same_v<T, MunicipalityPart>)
         return Pairs::BySameKey;
-    else if constexpr (std::is_same_v<
-                               T,
-                               Zerl_821636403_CType> || std::is_same_v<T, Zerl_m1497392813_CType>)
+    else if constexpr (std::is_same_v<T, PartScale> || std::is_same_v<T, ScaleTotal>)
         return Pairs::ByKeyThenPosition;
     else
         return Pairs::ByPosition;
 }
 
 // What a person knows an item by, after its position: a municipality part by its key and town.
-QString nameOf(const GewSt1D_BS_67939_CType &part)
+QString nameOf(const MunicipalityPart &part)
 {
     QStringList words;
     for (const QString &word : {xmlText(part.BS.E4101103), xmlText(part.BS.E4101002)}) {
@@ -111,13 +113,10 @@ QJsonValue valueOf(const L &leaf)
 {
     if (leaf.isEmptyXML())
         return QJsonValue();
-    if constexpr (Quelvo::Leaf::familyOf<L>() == Quelvo::Leaf::Family::Enumeration) {
-        QJsonObject json;
-        leaf.writeJSON(json, false);
-        return json.value(QStringLiteral("value"));
-    } else {
+    if constexpr (Quelvo::Leaf::familyOf<L>() == Quelvo::Leaf::Family::Enumeration)
+        return leaf.toString(); // its name, as its JSON form writes it
+    else
         return leaf.toXMLString();
-    }
 }
 
 template<class L>
@@ -158,12 +157,14 @@ QJsonObject jsonOf(const R &record)
     return json;
 }
 
-/// Where a change is: its path as it counts, and as a person reads it.
+/// Where a change is: its path as it counts, and the municipality part it lies in or is, which
+/// a person knows by its key and town, with that name. No other item has a name.
 struct Where
 {
-    QString path;
-    QString place;
-    Where operator+(const QString &step) const { return {path + step, place + step}; }
+    Quelvo::Path path;
+    Quelvo::Path named;
+    QString name;
+    Where child(const QString &step) const { return {path.child(step), named, name}; }
 };
 
 class Differ
@@ -179,10 +180,9 @@ public:
         Quelvo::Record::forEachField<R>([&](const auto &f) {
             using F = Quelvo::Record::FieldOf<decltype(f)>;
             if constexpr (F::repeated)
-                list((x.*f.ptr).items(), (y.*f.ptr).items(),
-                     where + (QLatin1Char('.') + f.arrayKey()));
+                list((x.*f.ptr).items(), (y.*f.ptr).items(), where.child(f.arrayKey()));
             else
-                member(x.*f.ptr, y.*f.ptr, where + (QLatin1Char('.') + f.name()));
+                member(x.*f.ptr, y.*f.ptr, where.child(f.name()));
         });
     }
 
@@ -194,7 +194,8 @@ private:
         c.path = where.path;
         c.before = before;
         c.after = after;
-        c.place = where.place;
+        c.named = where.named;
+        c.name = where.name;
         c.wholePart = wholePart;
         changes.append(c);
     }
@@ -219,7 +220,7 @@ private:
             const QJsonValue ax = aliasOf(x);
             const QJsonValue ay = aliasOf(y);
             if (ax != ay)
-                add(where + QStringLiteral(".alias"), ax, ay);
+                add(where.child(QStringLiteral("alias")), ax, ay); // the leaf's JSON key
         }
     }
 
@@ -228,11 +229,14 @@ private:
     {
         const int nx = int(x.size());
         const int ny = int(y.size());
-        const auto index = [](int i) -> QString {
-            return QLatin1Char('[') + QString::number(i + 1) + QLatin1Char(']');
-        };
+        constexpr bool part = std::is_same_v<T, MunicipalityPart>;
         const auto at = [&](int i, const T &item) -> Where {
-            return Where {where.path + index(i), where.place + index(i) + nameOf(item)};
+            const Quelvo::Path here = where.path.item(i + 1);
+            // A part is the item its lines name, with or without a key and a town.
+            if constexpr (part)
+                return {here, here, nameOf(item)};
+            else
+                return {here, where.named, where.name};
         };
 
         std::vector<Keys> kx(static_cast<size_t>(nx)), ky(static_cast<size_t>(ny));
@@ -247,12 +251,13 @@ private:
                 break;
             const int i = note.item;
             const int j = paired.pair.at(size_t(i));
-            m_notes->append(
-                    QCoreApplication::translate("gstz diff", note.how)
-                            .arg(at(i, x.at(i)).place, index(j) + nameOf(y.at(j)), note.why));
+            const Where a = at(i, x.at(i));
+            // B's item by its position in B, "[N] (KEY TOWN)".
+            const QString b = textBelow(where.path, where.path.item(j + 1)) + nameOf(y.at(j));
+            m_notes->append(QCoreApplication::translate("gstz diff", note.how)
+                                    .arg(placeText(a.path, a.named, a.name), b, note.why));
         }
 
-        constexpr bool part = std::is_same_v<T, GewSt1D_BS_67939_CType>;
         for (int i = 0; i < nx; ++i) {
             const Where here = at(i, x.at(i));
             const int j = paired.pair.at(size_t(i));
@@ -268,13 +273,10 @@ private:
             record(x.at(i), y.at(j), here);
             if constexpr (part) {
                 // Its number, the part's first member, so that a run renumbered is one line.
-                const QString number = here.path + QStringLiteral(".Gemeinde");
-                if (first < changes.size() && changes.at(first).path == number) {
-                    Change &c = changes[first];
-                    c.part = i;
-                    c.partPlace = here.place;
-                    c.listPlace = where.place.size();
-                }
+                const Quelvo::Path number =
+                        (Quelvo::Record::At<T>::fromPath(here.path) / &T::Gemeinde).path();
+                if (first < changes.size() && changes.at(first).path == number)
+                    changes[first].part = i;
             }
         }
         for (int j = 0; j < ny; ++j) {
@@ -294,7 +296,7 @@ QVector<Change> diffOf(const Declaration &a, const Declaration &b, QStringList *
     const Declaration x = asSent(a);
     const Declaration y = asSent(b);
     if (x != y)
-        differ.record(x, y, {QStringLiteral("E21"), QStringLiteral("E21")});
+        differ.record(x, y, {declarationAt().path(), {}, {}});
     return differ.changes;
 }
 

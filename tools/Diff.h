@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Schema.h"
+#include "common/Path.h"
 
 #include <QByteArray>
 #include <QJsonValue>
@@ -16,18 +17,18 @@ namespace Quelvo::GSTZ::Tool {
 /// or null for "not there".
 struct Change
 {
-    QString path; ///< E21.GewSt1D_BS_Array[3].BS.E4101002
+    Quelvo::Path path; ///< E21.GewSt1D_BS_Array[3].BS.E4101002
     QJsonValue before;
     QJsonValue after;
-    /// The path for a person: each municipality part named by its key and town,
-    /// E21.GewSt1D_BS_Array[3] (14511000 Chemnitz).BS.E4101002
-    QString place;
+    /// The municipality part the change lies in or is (an empty path for none), and what a
+    /// person knows it by, its key and town (" (14511000 Chemnitz)"; empty for neither): the
+    /// place reads E21.GewSt1D_BS_Array[3] (14511000 Chemnitz).BS.E4101002.
+    Quelvo::Path named;
+    QString name;
     bool wholePart = false; ///< a municipality part added or removed
     /// For the number ("Gemeinde") of a municipality part on both sides, the part's position in
     /// A from 0, so that the lines say a run of parts renumbered by one offset once; else -1.
     int part = -1;
-    QString partPlace; ///< the part's place: E21.GewSt1D_BS_Array[4] (09161000 Ingolstadt)
-    int listPlace = 0; ///< how much of partPlace is the list's: E21.GewSt1D_BS_Array
 };
 
 /// What changed from @p a to @p b, compared as their XML compares: each tree is taken as its

@@ -38,6 +38,18 @@ QString quoted(const QString &text)
     return QLatin1Char('"') + escaped(out) + QLatin1Char('"');
 }
 
+QString textBelow(const Quelvo::Path &above, const Quelvo::Path &path)
+{
+    return path.text().mid(above.text().size());
+}
+
+QString placeText(const Quelvo::Path &path, const Quelvo::Path &named, const QString &name)
+{
+    if (named.isEmpty())
+        return path.text();
+    return named.text() + name + textBelow(named, path);
+}
+
 } // namespace Detail
 
 using namespace Detail;
@@ -89,7 +101,7 @@ std::pair<std::vector<Run>, std::vector<int>> runsOf(const QVector<Change> &chan
             Run &run = runs.back();
             const Change &last = changes.at(run.last);
             if (last.part + 1 == c.part && run.offset == offset
-                && last.partPlace.left(last.listPlace) == c.partPlace.left(c.listPlace)) {
+                && last.named.parent() == c.named.parent()) {
                 run.last = k;
                 ++run.length;
                 in[size_t(k)] = int(runs.size()) - 1;
@@ -117,9 +129,13 @@ QByteArray changeLines(const QVector<Change> &changes)
             if (run.first != k)
                 continue;
             const Change &last = changes.at(run.last);
-            out += (c.partPlace + QStringLiteral("..") + last.partPlace.mid(last.listPlace)
-                    + QStringLiteral(".Gemeinde: ") + quoted(c.before.toString())
-                    + QStringLiteral("..") + quoted(last.before.toString()) + QStringLiteral(" -> ")
+            // The run is named where its first part's number stands: between the first part
+            // and the number, the last part's position and name.
+            const QString parts = c.name + QStringLiteral("..")
+                    + textBelow(last.named.parent(), last.named) + last.name;
+            out += (placeText(c.path, c.named, parts) + QStringLiteral(": ")
+                    + quoted(c.before.toString()) + QStringLiteral("..")
+                    + quoted(last.before.toString()) + QStringLiteral(" -> ")
                     + quoted(c.after.toString()) + QStringLiteral("..")
                     + quoted(last.after.toString()) + QStringLiteral(" (")
                     + (run.offset > 0 ? QStringLiteral("+") : QString())
@@ -127,7 +143,7 @@ QByteArray changeLines(const QVector<Change> &changes)
                            .toUtf8();
             continue;
         }
-        out += (c.place.isEmpty() ? c.path : c.place).toUtf8() + ": ";
+        out += placeText(c.path, c.named, c.name).toUtf8() + ": ";
         // The clerk knows what a part removed held: its name says which it was.
         if (c.wholePart && c.after.isNull())
             out += "removed\n";
@@ -142,7 +158,7 @@ QByteArray changesJSON(const QVector<Change> &changes, const QStringList &notes)
     QJsonArray array;
     for (const Change &c : changes)
         array.append(QJsonObject {
-                {QStringLiteral("path"), c.path},
+                {QStringLiteral("path"), c.path.text()},
                 {QStringLiteral("old"), c.before.isUndefined() ? QJsonValue() : c.before},
                 {QStringLiteral("new"), c.after.isUndefined() ? QJsonValue() : c.after}});
     return QJsonDocument(QJsonObject {{QStringLiteral("changes"), array},

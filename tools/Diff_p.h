@@ -1,6 +1,8 @@
 #pragma once
 // Internal to the diff: what the files of Diff*.cpp share.
 
+#include "common/Path.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -14,6 +16,15 @@ QString escaped(const QString &text);
 /// @p text in double quotes, a quote and a backslash in it escaped, its control characters as
 /// \uXXXX.
 QString quoted(const QString &text);
+
+/// The text of @p path after that of @p above, a place above it or itself ("[7]" below
+/// "E21.GewSt1D_BS_Array"): text() writes a place's steps in order, so the text of each place
+/// above is the start of its own.
+QString textBelow(const Quelvo::Path &above, const Quelvo::Path &path);
+
+/// The text of @p path for a person: the item at @p named (a place above @p path, or itself)
+/// followed by its name @p name; the plain text where @p named is empty.
+QString placeText(const Quelvo::Path &path, const Quelvo::Path &named, const QString &name);
 
 /// The positions in @p sequence (a permutation of 0..n-1: where each matched item of A stands
 /// among the matched items of B) that stay: a longest increasing run through it, and of those

@@ -32,21 +32,4 @@ QString fieldLabel(const Quelvo::Path &place)
     return source ? QCoreApplication::translate("gstz labels", source) : QString();
 }
 
-const char *pathLabelSource(QStringView path)
-{
-    if (path.endsWith(QLatin1Char(']'))) {
-        const qsizetype open = path.lastIndexOf(QLatin1Char('['));
-        if (open > 0)
-            path.truncate(open);
-    }
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    return fieldLabelSource(dot < 0 ? path : path.mid(dot + 1));
-}
-
-QString pathLabel(QStringView path)
-{
-    const char *source = pathLabelSource(path);
-    return source ? QCoreApplication::translate("gstz labels", source) : QString();
-}
-
 } // namespace Quelvo::GSTZ::Tool

@@ -24,13 +24,4 @@ const char *fieldLabelSource(const Quelvo::Path &place);
 /// fieldLabelSource() of @p place in the user's language; empty where the step is not a member.
 QString fieldLabel(const Quelvo::Path &place);
 
-/// The label of the last step of a JSON path ("E21.GewSt1D_BS_Array[2].BS.E4101009" gives
-/// "Postal code"; "E21.GewSt1D_BS_Array[2]" gives the label of "GewSt1D_BS"), translated; empty
-/// where the step is not a member ("alias").
-QString pathLabel(QStringView path);
-
-/// pathLabel() in English as the sources write it, for machine output; nullptr where the step
-/// is not a member.
-const char *pathLabelSource(QStringView path);
-
 } // namespace Quelvo::GSTZ::Tool

@@ -4,6 +4,7 @@
 #include "FieldLabels.h"
 
 #include "Schema.h"
+#include "gstz/Catalogue.h"
 #include "gstz/Check.h"
 #include "gstz/Fields.h"
 
@@ -21,7 +22,7 @@ Quelvo::Findings checkDocument(const QJsonDocument &document)
 {
     if (!document.isObject())
         return {Quelvo::Finding {
-                QStringLiteral("E21"), Quelvo::Finding::Kind::WrongRoot,
+                declarationAt().text(), Quelvo::Finding::Kind::WrongRoot,
                 QCoreApplication::translate(
                         "gstz", "the document is no object {\"E21\": …}: nothing is read")}};
     Quelvo::Findings findings = checkJSON(document.object());
@@ -130,14 +131,35 @@ QString facetsOf(const FieldDescription &d)
     return facets.join(QStringLiteral(", "));
 }
 
+/// The catalogue's entry of each of @p fields: the one at its path, in the same order; an item
+/// of a list, which the catalogue does not list apart from the list, by the list's.
+QVector<const CatalogueEntry *> entriesOf(const QVector<FieldDescription> &fields)
+{
+    const QVector<CatalogueEntry> &entries = catalogue();
+    QVector<const CatalogueEntry *> out;
+    out.reserve(fields.size());
+    qsizetype next = 0;
+    const CatalogueEntry *entry = nullptr;
+    for (const FieldDescription &d : fields) {
+        if (next < entries.size() && entries.at(next).path == d.path)
+            entry = &entries.at(next++);
+        out.append(entry);
+    }
+    return out;
+}
+
 } // namespace
 
 QByteArray fieldsText()
 {
     QByteArray out;
-    for (const FieldDescription &d : describeFields()) {
+    const QVector<FieldDescription> fields = describeFields();
+    const QVector<const CatalogueEntry *> entries = entriesOf(fields);
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const FieldDescription &d = fields.at(i);
+        const CatalogueEntry *entry = entries.at(i);
         QString line = d.path + QStringLiteral("  <") + d.element + QStringLiteral(">  [")
-                + pathLabel(d.path) + QStringLiteral("]  ") + d.type;
+                + (entry ? fieldLabel(entry->element) : QString()) + QStringLiteral("]  ") + d.type;
         const QString facets = facetsOf(d);
         if (!facets.isEmpty())
             line += QStringLiteral("; ") + facets;
@@ -156,11 +178,16 @@ QByteArray fieldsText()
 QByteArray fieldsJSON()
 {
     QJsonArray array;
-    for (const FieldDescription &d : describeFields()) {
+    const QVector<FieldDescription> fields = describeFields();
+    const QVector<const CatalogueEntry *> entries = entriesOf(fields);
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const FieldDescription &d = fields.at(i);
         QJsonObject o {{QStringLiteral("path"), d.path},
                        {QStringLiteral("element"), d.element},
                        {QStringLiteral("type"), d.type},
-                       {QStringLiteral("label"), QString::fromUtf8(pathLabelSource(d.path))},
+                       {QStringLiteral("label"),
+                        entries.at(i) ? QString::fromUtf8(fieldLabelSource(entries.at(i)->element))
+                                      : QString()},
                        {QStringLiteral("meaning"), d.meaning}};
         if (d.minLength >= 0)
             o.insert(QStringLiteral("minLength"), d.minLength);

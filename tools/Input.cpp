@@ -5,6 +5,7 @@
 #include "Schema.h"
 
 #include "common/LeafSupport_impl.h"
+#include "gstz/Catalogue.h"
 #include "gstz/Check.h"
 
 #include <QCoreApplication>
@@ -312,7 +313,7 @@ bool refusedByGrammar(const QByteArray &data, const QString &name, QString *erro
                          .arg(name, grammar.message);
         // For check --json: the kind the library's text check gives it.
         if (xml)
-            xml->findings = {Quelvo::Finding {QStringLiteral("E21"),
+            xml->findings = {Quelvo::Finding {declarationAt().text(),
                                               Quelvo::Finding::Kind::WrongRoot, *error}};
         return true;
     }
@@ -383,7 +384,8 @@ bool readDeclaration(const QString &path, Declaration &declaration, QString *err
     if (xml && xml->isXml)
         return readXmlDeclaration(xml->data, xml->name, declaration, error, &xml->findings);
     const QString name = displayName(path);
-    const QJsonValue root = document.object().value(QStringLiteral("E21"));
+    // The root's name is the key it is stored under.
+    const QJsonValue root = document.object().value(declarationAt().path().last().name);
     if (!document.isObject() || !root.isObject()) {
         *error = QCoreApplication::translate(
                          "gstz", "%1: not a declaration: no \"E21\" object at the top level")
@@ -391,7 +393,8 @@ bool readDeclaration(const QString &path, Declaration &declaration, QString *err
         return false;
     }
     // The library would silently read nothing from another version: say which one it is.
-    const QJsonValue version = root.toObject().value(QStringLiteral("Version"));
+    // The version is no member of the table: its key is the catalogue's entry after the root.
+    const QJsonValue version = root.toObject().value(Schema::catalogue().at(1).element);
     if (version.isUndefined()) {
         *error = QCoreApplication::translate(
                          "gstz", "%1: \"E21\" has no \"Version\"; this program reads version %2")

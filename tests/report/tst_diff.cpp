@@ -562,6 +562,24 @@ private slots:
                               "note: E21.GewSt1D_BS_Array[3] (Flensburg) of A and [4] "
                               "(Flensburg-Mürwik) of B matched by position: no municipality key "
                               "on either side; no Gemeinde on either side\n");
+        // A part without key and town is still the item a run of numbers names.
+        QTest::newRow("a run of parts without names")
+                << QJsonArray {town(1, "", ""), town(2, "", ""), town(3, "", "")}
+                << QJsonArray {town(5, "", ""), town(6, "", ""), town(7, "", "")}
+                << QByteArray("E21.GewSt1D_BS_Array[1]..[3].Gemeinde: \"1\"..\"3\" -> "
+                              "\"5\"..\"7\" (+4)\n")
+                << QStringList {"E21.GewSt1D_BS_Array[1].Gemeinde \"1\" \"5\"",
+                                "E21.GewSt1D_BS_Array[2].Gemeinde \"2\" \"6\"",
+                                "E21.GewSt1D_BS_Array[3].Gemeinde \"3\" \"7\""}
+                << QByteArray("note: E21.GewSt1D_BS_Array[1] of A and [1] of B matched by "
+                              "position: no municipality key on either side; Gemeinde \"1\" and "
+                              "\"5\" are each found on one side only\n"
+                              "note: E21.GewSt1D_BS_Array[2] of A and [2] of B matched by "
+                              "position: no municipality key on either side; Gemeinde \"2\" and "
+                              "\"6\" are each found on one side only\n"
+                              "note: E21.GewSt1D_BS_Array[3] of A and [3] of B matched by "
+                              "position: no municipality key on either side; Gemeinde \"3\" and "
+                              "\"7\" are each found on one side only\n");
     }
 
     void municipalities()

@@ -4,9 +4,12 @@
 #include "testutil.h"
 #include "tools/EnumText.h"
 #include "tools/FieldLabels.h"
+#include "tools/Findings.h"
 
 #include "gstz/Fields.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -20,11 +23,16 @@ private slots:
     // Whatever `gstz fields` lists has its label, so no page shows a bare E-number.
     void everyFieldLabelled()
     {
-        const QVector<Quelvo::EXML::GSTZ::V2020::FieldDescription> fields =
-                Quelvo::EXML::GSTZ::V2020::describeFields();
+        const QJsonArray fields = QJsonDocument::fromJson(fieldsJSON())
+                                          .object()
+                                          .value(QStringLiteral("fields"))
+                                          .toArray();
         QVERIFY(fields.size() > 80);
-        for (const auto &f : fields) {
-            QVERIFY2(!pathLabel(f.path).isEmpty(), qPrintable(f.path));
+        QCOMPARE(fields.size(), Quelvo::EXML::GSTZ::V2020::describeFields().size());
+        for (const QJsonValue &f : fields) {
+            const QString path = f.toObject().value(QStringLiteral("path")).toString();
+            QVERIFY2(!f.toObject().value(QStringLiteral("label")).toString().isEmpty(),
+                     qPrintable(path));
         }
     }
 
@@ -54,7 +62,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, label);
-        QCOMPARE(pathLabel(path), label);
+        QCOMPARE(fieldLabel(Quelvo::Path::fromText(path)), label);
     }
 
     void enumerators_data()
