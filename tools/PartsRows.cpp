@@ -142,12 +142,13 @@ void namedParts(const QVector<RowValues> &values, CsvParts *parts, RowLines *err
 // A header "Gemeinde" over towns' names: the clerk meant the town, the file says the number.
 void namesUnderNumber(const QVector<RowValues> &values, CsvParts *parts)
 {
-    const QString header = headerOf(*parts, columnOf(Use::Number));
     const Column &town = columns().at(columnOf(Use::Town));
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
     for (const RowValues &v : values) {
         if (!v.number.contains(letter))
             continue;
+        // Asked only here: pasted cells may have no number's column.
+        const QString header = headerOf(*parts, columnOf(Use::Number));
         parts->notes << QCoreApplication::translate(
                                 "gstz",
                                 "%1: column %2 holds names, but \"Gemeinde\" is the part's "
