@@ -385,9 +385,12 @@ Quelvo::Findings cellFindings(const CsvParts &parts)
 {
     Quelvo::Findings findings;
     Record::FindingBound bound;
-    Quelvo::Path at;
+    // The cell's place, made only for a finding: a clean file costs none.
+    std::function<Quelvo::Path()> place;
     const CellAdd add = [&](Quelvo::Finding::Kind kind, QString message) {
-        bound.add(findings, at.parent().text(), Quelvo::Finding {at.text(), kind, message});
+        const Quelvo::Path at = place();
+        bound.add(findings, at.parent().text(),
+                  Quelvo::Finding {at.text(), kind, std::move(message)});
     };
     const QVector<Column> &table = columns();
     for (int i = 0; i < parts.cells.size(); ++i) {
@@ -395,12 +398,16 @@ Quelvo::Findings cellFindings(const CsvParts &parts)
         for (int c = 0; c < table.size(); ++c) {
             const Column &column = table.at(c);
             if (column.check && !cells.at(c).isEmpty()) {
-                at = column.place(i);
+                place = [&column, i] {
+                    return column.place(i);
+                };
                 column.check(cells.at(c), add);
             } else if (column.scale == 1) {
                 const QVector<int> &scales = parts.scales.at(i);
                 for (int k = 0; k < scales.size(); ++k) {
-                    at = figurePlace(i, k);
+                    place = [i, k] {
+                        return figurePlace(i, k);
+                    };
                     checkCell<decltype(PartScale::E4101003)>(cells.at(scales.at(k)), add);
                 }
             }
