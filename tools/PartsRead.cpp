@@ -79,7 +79,7 @@ QString knownColumns()
         scales << &c;
     }
     if (!scales.isEmpty()) {
-        // "Zerl1 … Zerl5 (Zerlegungsmaßstab 1 … 5, Scale 1 … 5)": the scales' columns as one.
+        // "Zerl1 … Zerl5 (GERMAN 1 … 5, Scale 1 … 5)": the scales' columns as one.
         const Column &first = *scales.constFirst(), &last = *scales.constLast();
         QStringList labels = labelsOf(first);
         for (QString &label : labels)
