@@ -1,64 +1,213 @@
-// The municipality parts as CSV: the table of columns, their labels and where their leaves sit,
-// and the writer of the table.
+// The municipality parts as CSV: the table of columns, made from the catalogue's part columns
+// and bound to their leaves by member pointers, their labels, and the writer of the table.
 #include "Parts.h"
 
-#include "FieldLabels.h"
-#include "Parts_p.h"
+#include "PartsCells_p.h"
+
+#include "gstz/Catalogue.h"
+#include "record/RecordEngine.h"
 
 #include <QCoreApplication>
-#include <QJsonObject>
-#include <QRegularExpression>
+#include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QTranslator>
 
+#include <algorithm>
+#include <utility>
+
 using Quelvo::GSTZ::Tool::Declaration;
+
+// The earlier headings are a resource of this static library: it must be registered by name.
+static void registerPartsResources()
+{
+    Q_INIT_RESOURCE(parts);
+}
 
 namespace Quelvo::GSTZ::Tool {
 
 namespace PartsTable {
 
-const Column columns[] = {
-        {"Gemeinde", "Gemeinde", "Nummer", Kind::Number, false},
-        {"E4101009", "BS.E4101009", "Postleitzahl", Kind::Code, false},
-        {"E4101002", "BS.E4101002", "Gemeinde (Ort)", Kind::Text, false},
-        {"E4101102", "BS.E4101102", "Straße und Hausnummer", Kind::Text, false},
-        {"E4101103", "BS.E4101103", "Amtlicher Gemeindeschlüssel", Kind::Code, false},
-        {"E4101301", "BS.E4101301", "Mehrgemeindliche Betriebsstätte", Kind::Code, false},
-        {"E4101010", "BS.E4101010", "Zweites Kennzeichen", Kind::Code, true},
-        {"Zerl1", nullptr, "Zerlegungsmaßstab 1", Kind::Scale, true},
-        {"Zerl2", nullptr, "Zerlegungsmaßstab 2", Kind::Scale, true},
-        {"Zerl3", nullptr, "Zerlegungsmaßstab 3", Kind::Scale, true},
-        {"Zerl4", nullptr, "Zerlegungsmaßstab 4", Kind::Scale, true},
-        {"Zerl5", nullptr, "Zerlegungsmaßstab 5", Kind::Scale, true},
-        {"E4101008", "BS.PersG_EU.E4101008", "Einzelunternehmen und Personengesellschaften",
-         Kind::Number, true},
+namespace {
+
+using Schema::PartScale;
+using Schema::ScaleIndex;
+using Site = decltype(MunicipalityPart::BS);
+using SiteScales = decltype(Site::Zerl_MS);
+using Partners = decltype(Site::PersG_EU);
+
+// The leaf a part reaches through @p Members, one member pointer a step.
+template<auto... Members>
+struct PartLeaf
+{
+    template<class P>
+    static auto &of(P &part)
+    {
+        return (part.*....*Members);
+    }
+    using Type = std::decay_t<decltype(of(std::declval<MunicipalityPart &>()))>;
+
+    static Quelvo::Path place(int part) { return (partAt(part) / ... / Members).path(); }
+    static QString read(const MunicipalityPart &p) { return cellText(of(p)); }
+    // The postal code as the form shows it: five digits.
+    static QString readXml(const MunicipalityPart &p) { return of(p).toXMLString(); }
+    static void write(MunicipalityPart &p, const QString &text) { writeCell(of(p), text); }
+    static void check(const QString &text, const CellAdd &add) { checkCell<Type>(text, add); }
 };
-static_assert(sizeof columns / sizeof columns[0] == columnCount, "columnCount counts the columns");
 
-QString partsPath(int i)
+template<auto... Members>
+Column leafColumn(Kind kind, bool optional, Use use = Use::Other)
 {
-    return QStringLiteral("E21.GewSt1D_BS_Array[%1]").arg(i + 1);
+    using L = PartLeaf<Members...>;
+    Column c;
+    c.key = L::place(0).last().name;
+    c.kind = kind;
+    c.optional = optional;
+    c.use = use;
+    c.place = &L::place;
+    c.read = use == Use::Postal ? &L::readXml : &L::read;
+    c.write = &L::write;
+    c.check = &L::check;
+    return c;
 }
 
-// The path of the figure in column @p c of part @p part, the scale item @p item of the part.
-QString figurePath(int part, const Column &c, int item)
+// The element name of member @p member of @p R, a list's too (not its JSON key).
+template<class R, class M>
+QString fieldName(M R::*member)
 {
-    return partsPath(part)
-            + (c.kind == Kind::Scale
-                       ? QStringLiteral(".BS.Zerl_MS.Zerl_Array[%1].E4101003").arg(item + 1)
-                       : QLatin1Char('.') + QLatin1String(c.path));
+    QString name;
+    Record::forEachField<R>([&](const auto &f) {
+        if constexpr (std::is_same_v<decltype(f.ptr), M R::*>) {
+            if (f.ptr == member)
+                name = f.name();
+        }
+    });
+    return name;
 }
 
-// The label of a column in the one table of labels, in English as the sources write it: a
-// scale's column is the label of the scale and its number.
+// How each leaf a part's column may hold is read, written and told apart: the catalogue says
+// which of them are columns and in what order. A field newly marked as a column needs its row
+// here (tst_csv names a marked field without one).
+QVector<Column> leafColumns()
+{
+    return {
+            leafColumn<&MunicipalityPart::Gemeinde>(Kind::Number, false, Use::Number),
+            leafColumn<&MunicipalityPart::BS, &Site::E4101009>(Kind::Code, false, Use::Postal),
+            leafColumn<&MunicipalityPart::BS, &Site::E4101002>(Kind::Text, false, Use::Town),
+            leafColumn<&MunicipalityPart::BS, &Site::E4101102>(Kind::Text, false),
+            leafColumn<&MunicipalityPart::BS, &Site::E4101103>(Kind::Code, false, Use::Key),
+            leafColumn<&MunicipalityPart::BS, &Site::E4101301>(Kind::Code, false),
+            leafColumn<&MunicipalityPart::BS, &Site::E4101010>(Kind::Code, true),
+            leafColumn<&MunicipalityPart::BS, &Site::PersG_EU, &Partners::E4101008>(Kind::Figure,
+                                                                                    true),
+    };
+}
+
+// The headings earlier versions wrote, by column key (csv-former-headings.txt).
+QHash<QString, QString> formerHeadings()
+{
+    registerPartsResources();
+    QHash<QString, QString> out;
+    QFile file(QStringLiteral(":/gstz/csv-former-headings.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return out;
+    const QString text = QString::fromUtf8(file.readAll());
+    for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const int semicolon = int(line.indexOf(QLatin1Char(';')));
+        if (!line.startsWith(QLatin1Char('#')) && semicolon > 0)
+            out.insert(line.left(semicolon), line.mid(semicolon + 1).trimmed());
+    }
+    return out;
+}
+
+QVector<Column> makeColumns(QStringList *unboundOut = nullptr)
+{
+    const QVector<Column> leaves = leafColumns();
+    const QHash<QString, QString> former = formerHeadings();
+    // The scale list's entry stands for one column per index; its items' fields, the index and
+    // the figure, are what those columns hold.
+    const QString scaleList = fieldName(&SiteScales::Zerl);
+    const QSet<QString> inScales {fieldName(&PartScale::Zerlegungsmassstab),
+                                  fieldName(&PartScale::E4101003)};
+    QVector<Column> out;
+    QStringList unbound;
+    for (const Schema::CatalogueEntry &e :
+         Schema::catalogueEntries(Schema::FieldRole::PartColumn)) {
+        if (e.element == scaleList) {
+            for (int n = 1; n <= int(SiteScales::Zerl_maxIndex); ++n) {
+                Column c;
+                c.key = ScaleIndex::Value::fromInt(n).toString();
+                c.label = e.label;
+                c.kind = Kind::Scale;
+                c.optional = true;
+                c.scale = n;
+                out << c;
+            }
+            continue;
+        }
+        const auto leaf = std::find_if(leaves.begin(), leaves.end(),
+                                       [&](const Column &c) { return c.key == e.element; });
+        if (leaf != leaves.end()) {
+            out << *leaf;
+            out.last().label = e.label;
+        } else if (!inScales.contains(e.element)) {
+            unbound << e.element;
+        }
+    }
+    for (Column &c : out)
+        c.former = former.value(c.key);
+    if (unboundOut)
+        *unboundOut = unbound;
+    return out;
+}
+
+} // namespace
+
+const QVector<Column> &columns()
+{
+    static const QVector<Column> table = makeColumns();
+    return table;
+}
+
+QStringList unboundPartColumns()
+{
+    QStringList unbound;
+    makeColumns(&unbound);
+    return unbound;
+}
+
+int columnOf(Use use)
+{
+    static const QHash<int, int> at = [] {
+        QHash<int, int> out;
+        for (int i = 0; i < columns().size(); ++i)
+            out.insert(int(columns().at(i).use), i);
+        return out;
+    }();
+    return at.value(int(use), -1);
+}
+
+Quelvo::Record::At<MunicipalityPart> partAt(int part)
+{
+    return (declarationAt() / &Declaration::GewSt1D_BS)[part];
+}
+
+Quelvo::Path figurePlace(int part, int item)
+{
+    return ((partAt(part) / &MunicipalityPart::BS / &Site::Zerl_MS / &SiteScales::Zerl)[item]
+            / &PartScale::E4101003)
+            .path();
+}
+
+// The label of a column in the catalogue, in English as the sources write it, or translated by
+// @p translator: a scale's column is the label of the scale and its number.
 QString labelOf(const Column &c, const QTranslator *translator)
 {
-    const bool scale = c.kind == Kind::Scale;
-    const char *source = fieldLabelSource(QString::fromLatin1(scale ? "Zerl" : c.key));
-    QString text = translator ? translator->translate("gstz labels", source) : QString();
+    const char *source = c.label ? c.label : "";
+    QString text = translator ? translator->translate(Schema::labelContext, source) : QString();
     if (text.isEmpty())
         text = QString::fromUtf8(source);
-    return scale ? text + QLatin1Char(' ') + QLatin1Char(c.key[4]) : text;
+    return c.scale > 0 ? text + QLatin1Char(' ') + QString::number(c.scale) : text;
 }
 
 QString englishLabel(const Column &c)
@@ -77,95 +226,43 @@ QString germanLabel(const Column &c)
     return labelOf(c, german);
 }
 
-QJsonObject objectAt(const QJsonObject &part, const QString &dotted)
-{
-    QJsonObject o = part;
-    for (const QString &key : dotted.split(QLatin1Char('.')))
-        o = o.value(key).toObject();
-    return o;
-}
-
-QString valueAt(const QJsonObject &part, const char *dotted)
-{
-    return objectAt(part, QLatin1String(dotted)).value(QStringLiteral("value")).toString();
-}
-
-QJsonArray scalesOf(const QJsonObject &part)
-{
-    return objectAt(part, QStringLiteral("BS.Zerl_MS"))
-            .value(QStringLiteral("Zerl_Array"))
-            .toArray();
-}
-
-QString indexOf(const QJsonValue &scale)
-{
-    return valueAt(scale.toObject(), "Zerlegungsmassstab");
-}
-
-void insertLeaf(QJsonObject *part, const QString &dotted, const QString &value)
-{
-    const QStringList keys = dotted.split(QLatin1Char('.'));
-    QJsonObject leaf;
-    leaf.insert(QStringLiteral("value"), value);
-    QJsonValue inner = leaf;
-    for (int depth = keys.size() - 1; depth > 0; --depth) {
-        QJsonObject o = objectAt(*part, QStringList(keys.mid(0, depth)).join(QLatin1Char('.')));
-        o.insert(keys.at(depth), inner);
-        inner = o;
-    }
-    part->insert(keys.at(0), inner);
-}
 } // namespace PartsTable
 
 namespace {
 
 using namespace PartsTable;
+using Schema::PartScale;
 
 const QChar separator = QLatin1Char(';');
 
 // The figure of the first scale of @p index in @p part.
-QString figureOf(const QJsonObject &part, const QString &index)
+QString figureOf(const MunicipalityPart &part, const QString &index)
 {
-    for (const QJsonValue &scale : scalesOf(part)) {
+    for (const PartScale &scale : part.BS.Zerl_MS.Zerl) {
         if (indexOf(scale) == index)
-            return valueAt(scale.toObject(), "E4101003");
+            return cellText(scale.E4101003);
     }
     return QString();
 }
 
-// Each part's JSON form, one per item of the tree (an empty part too).
-QJsonArray partsOf(const Declaration &declaration)
-{
-    QJsonArray parts;
-    for (const auto &item : declaration.GewSt1D_BS) {
-        QJsonObject part;
-        item.writeJSON(part, false);
-        parts.append(part);
-    }
-    return parts;
-}
-
 // The columns the declaration uses: the fixed ones, the scale indexes its settings or parts
 // name, the optional leaves any part fills.
-QVector<const Column *> usedColumns(const Declaration &declaration, const QJsonArray &parts)
+QVector<const Column *> usedColumns(const Declaration &declaration)
 {
     QSet<QString> used;
-    QJsonObject abweichung;
-    declaration.GewSt1D.Ang_Zerl.Abweichung.writeJSON(abweichung, false);
-    const QJsonArray settings = abweichung.value(QStringLiteral("Zerl_Array")).toArray();
-    for (const QJsonValue &scale : settings)
-        used << indexOf(scale);
-    for (const QJsonValue &part : parts) {
-        for (const QJsonValue &scale : scalesOf(part.toObject()))
+    for (const auto &total : declaration.GewSt1D.Ang_Zerl.Abweichung.Zerl)
+        used << cellText(total.Zerlegungsmassstab);
+    for (const MunicipalityPart &part : declaration.GewSt1D_BS) {
+        for (const PartScale &scale : part.BS.Zerl_MS.Zerl)
             used << indexOf(scale);
-        for (const Column &c : columns) {
-            if (c.path && !valueAt(part.toObject(), c.path).isEmpty())
-                used << QLatin1String(c.key);
+        for (const Column &c : columns()) {
+            if (c.optional && c.read && !c.read(part).isEmpty())
+                used << c.key;
         }
     }
     QVector<const Column *> chosen;
-    for (const Column &c : columns) {
-        if (!c.optional || used.contains(QLatin1String(c.key)))
+    for (const Column &c : columns()) {
+        if (!c.optional || used.contains(c.key))
             chosen << &c;
     }
     return chosen;
@@ -183,23 +280,15 @@ QString rowOf(const QStringList &cells)
 
 QByteArray partsCsv(const Declaration &declaration, bool labels)
 {
-    const QJsonArray parts = partsOf(declaration);
-    const QVector<const Column *> chosen = usedColumns(declaration, parts);
+    const QVector<const Column *> chosen = usedColumns(declaration);
     QStringList header;
     for (const Column *c : chosen)
-        header << (labels ? germanLabel(*c) : QLatin1String(c->key));
+        header << (labels ? germanLabel(*c) : c->key);
     QString text = QChar(0xfeff) + rowOf(header);
-    for (int i = 0; i < parts.size(); ++i) {
-        const QJsonObject part = parts.at(i).toObject();
+    for (const MunicipalityPart &part : declaration.GewSt1D_BS) {
         QStringList cells;
         for (const Column *c : chosen) {
-            QString cell;
-            if (qstrcmp(c->key, "E4101009") == 0) // a number of five digits, as the form shows it
-                cell = declaration.GewSt1D_BS.at(i).BS.E4101009.toXMLString();
-            else if (c->path)
-                cell = valueAt(part, c->path);
-            else
-                cell = figureOf(part, QLatin1String(c->key));
+            const QString cell = c->read ? c->read(part) : figureOf(part, c->key);
             // Every column: a declaration with findings may hold any text in a key or a figure.
             cells << guardedText(cell);
         }
@@ -208,74 +297,4 @@ QByteArray partsCsv(const Declaration &declaration, bool labels)
     return text.toUtf8();
 }
 
-namespace {
-
-// Every alias below @p value, at @p path.
-void aliasesIn(const QJsonValue &value, const QString &path, QStringList *lines)
-{
-    if (value.isArray()) {
-        const QJsonArray items = value.toArray();
-        for (int i = 0; i < items.size(); ++i)
-            aliasesIn(items.at(i), path + QStringLiteral("[%1]").arg(i + 1), lines);
-        return;
-    }
-    const QJsonObject object = value.toObject();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (it.key() == QLatin1String("alias"))
-            *lines << path
-                            + QCoreApplication::translate("gstz",
-                                                          ": its alias \"%1\" has no column")
-                                      .arg(it.value().toString());
-        else if (it.value().isObject() || it.value().isArray())
-            aliasesIn(it.value(), path + QLatin1Char('.') + it.key(), lines);
-    }
-}
-
-// What the scales of one part hold that the figure columns lose or reorder.
-void scalesUncarried(const QJsonObject &part, const QString &path, QStringList *lines)
-{
-    const QJsonArray scales = scalesOf(part);
-    QStringList seen;
-    bool ordered = true;
-    for (int k = 0; k < scales.size(); ++k) {
-        const QString at = path + QStringLiteral(".BS.Zerl_MS.Zerl_Array[%1]: ").arg(k + 1);
-        const QString index = indexOf(scales.at(k));
-        if (index.isEmpty())
-            *lines << at
-                            + QCoreApplication::translate(
-                                    "gstz", "a scale without its index has no column");
-        else if (seen.contains(index))
-            *lines << at
-                            + QCoreApplication::translate("gstz", "a second %1 has no column")
-                                      .arg(index);
-        else if (valueAt(scales.at(k).toObject(), "E4101003").isEmpty())
-            *lines << at
-                            + QCoreApplication::translate("gstz",
-                                                          "%1 without a figure is an empty cell")
-                                      .arg(index);
-        if (!index.isEmpty() && !seen.isEmpty() && index < seen.constLast())
-            ordered = false;
-        if (!index.isEmpty())
-            seen << index;
-    }
-    if (!ordered)
-        *lines << path
-                        + QCoreApplication::translate(
-                                "gstz",
-                                ".BS.Zerl_MS: the scales are not in the order of their "
-                                "indexes, as the columns are");
-}
-
-} // namespace
-
-QStringList uncarriedByCsv(const Declaration &declaration)
-{
-    const QJsonArray parts = partsOf(declaration);
-    QStringList lines;
-    for (int i = 0; i < parts.size(); ++i) {
-        aliasesIn(parts.at(i), partsPath(i), &lines);
-        scalesUncarried(parts.at(i).toObject(), partsPath(i), &lines);
-    }
-    return lines;
-}
 } // namespace Quelvo::GSTZ::Tool

@@ -6,6 +6,7 @@
 
 #include "Schema.h"
 #include "common/Finding.h"
+#include "common/Path.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -27,17 +28,29 @@ QByteArray partsCsv(const Declaration &declaration, bool labels);
 /// line "PATH: WHAT" each.
 QStringList uncarriedByCsv(const Declaration &declaration);
 
-/// Parts read from CSV: their JSON array, where each came from, and what reading adjusted.
+/// Parts read from CSV: their cells, their JSON array, where each came from, and what reading
+/// adjusted.
 struct CsvParts
 {
-    QJsonArray parts; ///< as "GewSt1D_BS_Array" holds them
+    QJsonArray parts; ///< their JSON form, each cell's text as read (the edit page shows them)
+    QVector<QStringList> cells; ///< per part, per column of the table, its cell ("": none)
+    QVector<QVector<int>> scales; ///< per part, the table's scale columns it fills, file order
     QVector<int> rows; ///< per part, its row in the file
     QVector<QStringList> scaleColumns; ///< per part, per scale item, the header of its column
     QStringList header; ///< per column, as the file names it
     QStringList keys; ///< per column, its element ("E4101009") or scale index ("Zerl1")
     QStringList notes; ///< "ROW: column C: ..." for values read other than as written
-    QHash<QString, QString> hints; ///< per finding path, a text for the end of its line
+    QHash<Quelvo::Path, QString> hints; ///< per finding's place, a text for the end of its line
 };
+
+/// Replaces the parts of @p declaration by those read into @p parts, each cell written into
+/// its leaf as the JSON form's reader reads a text: a text the leaf cannot take leaves it
+/// empty, with the library's warning, and cellFindings() says where.
+void replacePartsOf(Declaration *declaration, const CsvParts &parts);
+
+/// What the check of the parts' JSON form finds in the cells read into @p parts: each text its
+/// leaf cannot take, at the leaf's place, part by part in schema order.
+Quelvo::Findings cellFindings(const CsvParts &parts);
 
 /// The rows @p rows (ascending) as ranges, "5, 9–12, 20"; past the first eight ranges, "…".
 QString rowRanges(const QVector<int> &rows);

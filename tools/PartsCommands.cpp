@@ -122,9 +122,9 @@ namespace {
 Quelvo::Findings kept(const Quelvo::Findings &findings)
 {
     Quelvo::Findings outside;
-    const QString parts = QStringLiteral("E21.GewSt1D_BS_Array");
+    const Quelvo::Path parts = (declarationAt() / &Declaration::GewSt1D_BS).path();
     for (const Quelvo::Finding &f : findings) {
-        if (f.path != parts && !f.path.startsWith(parts + QLatin1Char('[')))
+        if (!parts.contains(Quelvo::Path::fromText(f.path)))
             outside << f;
     }
     return outside;
@@ -171,11 +171,8 @@ bool replaceParts(const Invocation &call, Declaration *declaration, CsvParts *pa
         failed(QStringLiteral("%1:%2").arg(name, e));
     if (!read)
         return false;
-    QJsonObject root {{QStringLiteral("Version"), int(Declaration::Version)},
-                      {QStringLiteral("GewSt1D_BS_Array"), parts->parts}};
-    const QJsonObject document {{QStringLiteral("E21"), root}};
-    *findings += Schema::checkJSON(document);
-    declaration->readJSON(document);
+    *findings += cellFindings(*parts);
+    replacePartsOf(declaration, *parts);
     for (const QString &note : parts->notes)
         *notes << QCoreApplication::translate("gstz", "note: %1")
                           .arg(name + QLatin1Char(':') + note);
@@ -184,7 +181,12 @@ bool replaceParts(const Invocation &call, Declaration *declaration, CsvParts *pa
 
 QString totalPath(int item)
 {
-    return QStringLiteral("E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array[%1].E4100911").arg(item + 1);
+    using Form = decltype(Declaration::GewSt1D);
+    using Apportionment = decltype(Form::Ang_Zerl);
+    using Settings = decltype(Apportionment::Abweichung);
+    const auto totals = declarationAt() / &Declaration::GewSt1D / &Form::Ang_Zerl
+            / &Apportionment::Abweichung / &Settings::Zerl;
+    return (totals[item] / &ScaleTotal::E4100911).text();
 }
 
 // The settings item that takes the total of @p scale: the one giving it, else the first naming

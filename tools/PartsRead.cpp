@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -17,15 +18,18 @@ namespace {
 using namespace PartsTable;
 
 // The names a column is read by, besides its element: the labels as the summary and the report
-// show them, German and English, and the labels earlier versions wrote.
+// show them, German and English, and the heading earlier versions wrote.
 QStringList namesOf(const Column &c)
 {
-    return {QLatin1String(c.key), germanLabel(c), englishLabel(c), QString::fromUtf8(c.label)};
+    QStringList names {c.key, germanLabel(c), englishLabel(c)};
+    if (!c.former.isEmpty())
+        names << c.former;
+    return names;
 }
 
 bool isNumberName(const QString &name)
 {
-    return name.compare(QLatin1String(columns[0].key), Qt::CaseInsensitive) == 0;
+    return name.compare(columns().at(columnOf(Use::Number)).key, Qt::CaseInsensitive) == 0;
 }
 
 // The column a header cell names, by its element or a label, case ignored; -1 if none. The
@@ -35,9 +39,9 @@ int columnNamed(const QString &name, bool numberElsewhere)
 {
     const QString n = name.trimmed();
     if (isNumberName(n))
-        return numberElsewhere ? townColumn : 0;
-    for (int c = 0; c < columnCount; ++c) {
-        for (const QString &known : namesOf(columns[c])) {
+        return numberElsewhere ? columnOf(Use::Town) : columnOf(Use::Number);
+    for (int c = 0; c < columns().size(); ++c) {
+        for (const QString &known : namesOf(columns().at(c))) {
             if (n.compare(known, Qt::CaseInsensitive) == 0)
                 return c;
         }
@@ -45,25 +49,44 @@ int columnNamed(const QString &name, bool numberElsewhere)
     return -1;
 }
 
-// "E4101002 (Gemeinde, Town)": an element and its labels, each once.
-QString namedWithLabels(const Column &c)
+// The labels of a column, German and English, each once.
+QStringList labelsOf(const Column &c)
 {
     QStringList labels {germanLabel(c)};
     if (!labels.contains(englishLabel(c)))
         labels << englishLabel(c);
-    return QStringLiteral("%1 (%2)").arg(QLatin1String(c.key), labels.join(QStringLiteral(", ")));
+    return labels;
+}
+
+// "E4101002 (Gemeinde, Town)": an element and its labels, each once.
+QString namedWithLabels(const Column &c)
+{
+    return QStringLiteral("%1 (%2)").arg(c.key, labelsOf(c).join(QStringLiteral(", ")));
 }
 
 QString knownColumns()
 {
     QStringList names;
-    for (const Column &c : columns) {
-        if (c.kind != Kind::Scale)
+    QVector<const Column *> scales;
+    int scalesAt = 0;
+    for (const Column &c : columns()) {
+        if (c.kind != Kind::Scale) {
             names << namedWithLabels(c);
-        else if (qstrcmp(c.key, "Zerl1") == 0)
-            names << QStringLiteral("Zerl1 … Zerl5 (%1 … 5)")
-                             .arg(namedWithLabels(c).section(QLatin1Char('('), 1).chopped(1))
-                             .replace(QStringLiteral(" 1, "), QStringLiteral(" 1 … 5, "));
+            continue;
+        }
+        if (scales.isEmpty())
+            scalesAt = int(names.size());
+        scales << &c;
+    }
+    if (!scales.isEmpty()) {
+        // "Zerl1 … Zerl5 (GERMAN 1 … 5, Scale 1 … 5)": the scales' columns as one.
+        const Column &first = *scales.constFirst(), &last = *scales.constLast();
+        QStringList labels = labelsOf(first);
+        for (QString &label : labels)
+            label += QStringLiteral(" … ") + QString::number(last.scale);
+        names.insert(scalesAt,
+                     QStringLiteral("%1 … %2 (%3)")
+                             .arg(first.key, last.key, labels.join(QStringLiteral(", "))));
     }
     return names.join(QStringLiteral(", "));
 }
@@ -78,7 +101,7 @@ void readHeader(const CsvRow &row, CsvParts *parts, QVector<int> *ids, QStringLi
     if (row.moreFilled) {
         *errors << QCoreApplication::translate("gstz", "1: %1 columns; the parts have at most %2")
                            .arg(row.count)
-                           .arg(columnCount);
+                           .arg(columns().size());
         return;
     }
     bool numberElsewhere = false;
@@ -95,10 +118,10 @@ void readHeader(const CsvRow &row, CsvParts *parts, QVector<int> *ids, QStringLi
             unknown = true;
         } else if (ids->contains(id)) {
             *errors << QCoreApplication::translate("gstz", "1: column %1 given twice")
-                               .arg(QLatin1String(columns[id].key));
+                               .arg(columns().at(id).key);
         }
         parts->header << cells.at(i);
-        parts->keys << (id < 0 ? QString() : QLatin1String(columns[id].key));
+        parts->keys << (id < 0 ? QString() : columns().at(id).key);
         *ids << id;
     }
     if (unknown)
@@ -107,17 +130,17 @@ void readHeader(const CsvRow &row, CsvParts *parts, QVector<int> *ids, QStringLi
     // Cells pasted into rows that exist need none of the columns a whole file does.
     if (scope == CsvScope::Cells)
         return;
-    if (!ids->contains(0))
+    if (!ids->contains(columnOf(Use::Number)))
         *errors << QCoreApplication::translate("gstz",
                                                "1: no column Gemeinde, the number of each part");
-    if (!ids->contains(keyColumn))
+    if (!ids->contains(columnOf(Use::Key)))
         *errors << QCoreApplication::translate("gstz",
                                                "1: no column %1, the official municipality key "
                                                "of each part")
-                           .arg(namedWithLabels(columns[keyColumn]));
+                           .arg(namedWithLabels(columns().at(columnOf(Use::Key))));
     bool figures = false;
     for (int id : qAsConst(*ids))
-        figures = figures || (id >= 0 && columns[id].kind == Kind::Scale);
+        figures = figures || (id >= 0 && columns().at(id).kind == Kind::Scale);
     if (!figures)
         *errors << QCoreApplication::translate("gstz",
                                                "1: no figure column: Zerl1 … Zerl5, one per "
@@ -157,52 +180,93 @@ qint64 figureOf(const QString &value)
     return value.isEmpty() ? -1 : digits.match(value).hasMatch() ? value.toLongLong() : -2;
 }
 
-// One data row as a part.
+// One data row as a part: its cells as their leaves take them.
 void readPart(const CsvRow &row, const QVector<int> &ids, CsvParts *parts, RowValues *values)
 {
-    QJsonObject part;
-    QJsonArray scales;
+    const int index = int(parts->rows.size());
+    QStringList cells;
+    for (int c = 0; c < columns().size(); ++c)
+        cells << QString();
+    QVector<int> scales;
     QStringList scaleColumns;
-    const int index = int(parts->parts.size());
     values->row = row.number;
     for (int i = 0; i < ids.size(); ++i) {
-        const Column &c = columns[ids.at(i)];
+        const int id = ids.at(i);
+        const Column &c = columns().at(id);
         const QString value = cellValue(c, row.cells.at(i));
         if (c.kind == Kind::Scale)
             values->figures << figureOf(value);
-        if (ids.at(i) == 0)
+        if (id == columnOf(Use::Number))
             values->number = value;
-        else if (ids.at(i) == keyColumn)
+        else if (id == columnOf(Use::Key))
             values->key = value;
-        else if (ids.at(i) == postalColumn)
+        else if (id == columnOf(Use::Postal))
             values->postal = value;
         if (value.isEmpty())
             continue;
-        const bool figure = c.kind == Kind::Scale || qstrcmp(c.key, "E4101008") == 0;
-        if (figure && withCents().match(value).hasMatch())
+        cells[id] = value;
+        if ((c.kind == Kind::Scale || c.kind == Kind::Figure)
+            && withCents().match(value).hasMatch())
             parts->hints.insert(
-                    figurePath(index, c, int(scales.size())),
+                    c.place ? c.place(index) : figurePlace(index, int(scales.size())),
                     QCoreApplication::translate("gstz", "; the form takes whole euros"));
-        if (c.path) {
-            insertLeaf(&part, QLatin1String(c.path), value);
-            continue;
+        if (c.kind == Kind::Scale) {
+            scales << id;
+            scaleColumns << parts->header.at(i);
         }
-        QJsonObject scale;
-        insertLeaf(&scale, QStringLiteral("Zerlegungsmassstab"), QLatin1String(c.key));
-        insertLeaf(&scale, QStringLiteral("E4101003"), value);
-        scales.append(scale);
-        scaleColumns << parts->header.at(i);
     }
-    if (!scales.isEmpty()) {
-        QJsonObject list;
-        list.insert(QStringLiteral("Zerl_Array"), scales);
-        QJsonObject bs = part.value(QStringLiteral("BS")).toObject();
-        bs.insert(QStringLiteral("Zerl_MS"), list);
-        part.insert(QStringLiteral("BS"), bs);
-    }
-    parts->parts.append(part);
+    parts->cells << cells;
+    parts->scales << scales;
     parts->rows << row.number;
     parts->scaleColumns << scaleColumns;
+}
+
+// Sets the JSON object at @p steps (from @p at on) below @p object to @p value.
+void insertAt(QJsonObject *object, const QVector<Quelvo::Path::Step> &steps, int at,
+              const QJsonValue &value)
+{
+    const QString &name = steps.at(at).name;
+    if (at + 1 == steps.size()) {
+        object->insert(name, value);
+        return;
+    }
+    QJsonObject inner = object->value(name).toObject();
+    insertAt(&inner, steps, at + 1, value);
+    object->insert(name, inner);
+}
+
+// A leaf's JSON form holding @p text.
+QJsonObject leafJson(const QString &text)
+{
+    return QJsonObject {{QStringLiteral("value"), text}};
+}
+
+// The parts' JSON form, each cell's text as read: the edit page shows the cells so, a text no
+// leaf can take too, which the tree would not keep.
+QJsonArray partsJson(const CsvParts &parts)
+{
+    const int depth = int(partAt(0).path().steps().size());
+    const QVector<Quelvo::Path::Step> scaleList = figurePlace(0, 0).parent().steps().mid(depth);
+    const QString index = Record::memberName(&Schema::PartScale::Zerlegungsmassstab);
+    const QString figure = Record::memberName(&Schema::PartScale::E4101003);
+    QJsonArray out;
+    for (int i = 0; i < parts.cells.size(); ++i) {
+        const QStringList &cells = parts.cells.at(i);
+        QJsonObject part;
+        for (int c = 0; c < cells.size(); ++c) {
+            if (columns().at(c).place && !cells.at(c).isEmpty())
+                insertAt(&part, columns().at(c).place(i).steps().mid(depth), 0,
+                         leafJson(cells.at(c)));
+        }
+        QJsonArray scales;
+        for (int s : parts.scales.at(i))
+            scales.append(QJsonObject {{index, leafJson(columns().at(s).key)},
+                                       {figure, leafJson(cells.at(s))}});
+        if (!scales.isEmpty())
+            insertAt(&part, scaleList, 0, scales);
+        out.append(part);
+    }
+    return out;
 }
 
 // Whether a data row fits the header; why not into @p errors, for the first rows that do not.
@@ -271,33 +335,32 @@ bool readPartsCsv(const QString &text, CsvParts *parts, QStringList *errors, Csv
     RowLines found;
     if (scope == CsvScope::File)
         namedParts(values, parts, &found);
-    leadingZeros(values, keyColumn, parts, &found);
-    if (ids.contains(postalColumn))
-        leadingZeros(values, postalColumn, parts, &found);
+    leadingZeros(values, columnOf(Use::Key), parts, &found);
+    if (ids.contains(columnOf(Use::Postal)))
+        leadingZeros(values, columnOf(Use::Postal), parts, &found);
     namesUnderNumber(values, parts);
+    parts->parts = partsJson(*parts);
     *errors = found.lines();
     return errors->isEmpty();
 }
 
 QString csvFindingLine(const CsvParts &parts, const QString &name, const Quelvo::Finding &finding)
 {
-    static const QRegularExpression at(
-            QStringLiteral("^E21\\.GewSt1D_BS_Array\\[([0-9]+)\\](.*)$"));
-    const QRegularExpressionMatch m = at.match(finding.path);
-    const int i = m.hasMatch() ? m.captured(1).toInt() - 1 : -1;
+    const Quelvo::Path at = Quelvo::Path::fromText(finding.path);
+    const Quelvo::Path list = (declarationAt() / &Declaration::GewSt1D_BS).path();
+    const int depth = int(list.steps().size());
+    const int i = list.contains(at) ? at.steps().at(depth - 1).index - 1 : -1;
     if (i < 0 || i >= parts.rows.size())
         return QString();
-    const QString rest = m.captured(2);
     QString header;
-    static const QRegularExpression scale(
-            QStringLiteral("^\\.BS\\.Zerl_MS\\.Zerl_Array\\[([0-9]+)\\](\\.(.*))?$"));
-    const QRegularExpressionMatch s = scale.match(rest);
-    if (s.hasMatch()) {
-        header = parts.scaleColumns.at(i).value(s.captured(1).toInt() - 1);
+    const Quelvo::Path scales = figurePlace(i, 0).parent().parent();
+    const int scalesDepth = int(scales.steps().size());
+    if (scales.contains(at) && at.steps().at(scalesDepth - 1).index > 0) {
+        header = parts.scaleColumns.at(i).value(at.steps().at(scalesDepth - 1).index - 1);
     } else {
-        for (const Column &c : columns) {
-            const int k = parts.keys.indexOf(QLatin1String(c.key));
-            if (c.path && k >= 0 && rest == QLatin1Char('.') + QLatin1String(c.path))
+        for (const Column &c : columns()) {
+            const int k = int(parts.keys.indexOf(c.key));
+            if (c.place && k >= 0 && c.place(i) == at)
                 header = parts.header.at(k);
         }
     }
@@ -308,7 +371,7 @@ QString csvFindingLine(const CsvParts &parts, const QString &name, const Quelvo:
     return QStringLiteral("%1:%2: %3: %4%5")
             .arg(name)
             .arg(parts.rows.at(i))
-            .arg(place, finding.message, parts.hints.value(finding.path));
+            .arg(place, finding.message, parts.hints.value(at));
 }
 
 } // namespace Quelvo::GSTZ::Tool

@@ -4,7 +4,6 @@
 #include "Parts_p.h"
 
 #include <QCoreApplication>
-#include <QJsonArray>
 #include <QRegularExpression>
 
 namespace Quelvo::GSTZ::Tool {
@@ -13,15 +12,7 @@ namespace PartsTable {
 
 QString headerOf(const CsvParts &parts, int column)
 {
-    return parts.header.at(parts.keys.indexOf(QLatin1String(columns[column].key)));
-}
-
-// Sets @p leaf of part @p i to @p value.
-void setLeaf(CsvParts *parts, int i, const char *dotted, const QString &value)
-{
-    QJsonObject part = parts->parts.at(i).toObject();
-    insertLeaf(&part, QLatin1String(dotted), value);
-    parts->parts[i] = part;
+    return parts.header.at(parts.keys.indexOf(columns().at(column).key));
 }
 
 namespace {
@@ -53,7 +44,7 @@ void zerosRestored(const QVector<RowValues> &values, const QVector<int> &short_,
                    const QString &header, CsvParts *parts)
 {
     for (int i : qAsConst(short_))
-        setLeaf(parts, i, columns[keyColumn].path, QLatin1Char('0') + values.at(i).key);
+        parts->cells[i][columnOf(Use::Key)] = QLatin1Char('0') + values.at(i).key;
     QVector<int> rows;
     for (int i : qAsConst(short_))
         rows << values.at(i).row;
@@ -82,7 +73,7 @@ void zerosRestored(const QVector<RowValues> &values, const QVector<int> &short_,
 // code of the column begins with one; beside codes that keep theirs, it is a typo.
 void leadingZeros(const QVector<RowValues> &values, int column, CsvParts *parts, RowLines *errors)
 {
-    const bool key = column == keyColumn;
+    const bool key = column == columnOf(Use::Key);
     const int digits = key ? 8 : 5;
     const QRegularExpression shorter(QStringLiteral("^[0-9]{%1}$").arg(digits - 1));
     bool zeroKept = false;
@@ -125,7 +116,8 @@ void namedParts(const QVector<RowValues> &values, CsvParts *parts, RowLines *err
                                                        "municipality key (column %3): every part "
                                                        "names its municipality")
                                    .arg(v.row)
-                                   .arg(headerOf(*parts, 0), headerOf(*parts, keyColumn));
+                                   .arg(headerOf(*parts, columnOf(Use::Number)),
+                                        headerOf(*parts, columnOf(Use::Key)));
             if (total && any)
                 line += QCoreApplication::translate("gstz",
                                                     "; its figures are the sums of the rows "
@@ -133,7 +125,8 @@ void namedParts(const QVector<RowValues> &values, CsvParts *parts, RowLines *err
                                                     "the declaration does not hold");
             errors->add(QStringLiteral("unnamed"), QString::number(v.row),
                         QCoreApplication::translate("gstz", "columns %1 and %2")
-                                .arg(headerOf(*parts, 0), headerOf(*parts, keyColumn)),
+                                .arg(headerOf(*parts, columnOf(Use::Number)),
+                                     headerOf(*parts, columnOf(Use::Key))),
                         v.row, line);
         }
         sums.resize(v.figures.size());
@@ -149,11 +142,13 @@ void namedParts(const QVector<RowValues> &values, CsvParts *parts, RowLines *err
 // A header "Gemeinde" over towns' names: the clerk meant the town, the file says the number.
 void namesUnderNumber(const QVector<RowValues> &values, CsvParts *parts)
 {
-    const QString header = headerOf(*parts, 0);
+    const Column &town = columns().at(columnOf(Use::Town));
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
     for (const RowValues &v : values) {
         if (!v.number.contains(letter))
             continue;
+        // Asked only here: pasted cells may have no number's column.
+        const QString header = headerOf(*parts, columnOf(Use::Number));
         parts->notes << QCoreApplication::translate(
                                 "gstz",
                                 "%1: column %2 holds names, but \"Gemeinde\" is the part's "
@@ -161,9 +156,8 @@ void namesUnderNumber(const QVector<RowValues> &values, CsvParts *parts)
                                 "\"Gemeinde (Ort)\"")
                                 .arg(v.row)
                                 .arg(header,
-                                     germanLabel(columns[townColumn]) == header
-                                             ? englishLabel(columns[townColumn])
-                                             : germanLabel(columns[townColumn]));
+                                     germanLabel(town) == header ? englishLabel(town)
+                                                                 : germanLabel(town));
         return;
     }
 }

@@ -5,6 +5,9 @@
 #include "testutil.h"
 #include "tools/Csv.h"
 #include "tools/Parts.h"
+#include "tools/Parts_p.h"
+
+#include "gstz/WarningCollector.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -427,6 +430,117 @@ private slots:
                 &errors));
         const Quelvo::Finding finding {path, Quelvo::Finding::Kind::BadNumber, "M"};
         QCOMPARE(csvFindingLine(parts, "p.csv", finding), line);
+    }
+
+    // A file's cells go into the tree leaf by leaf, not through the parts' JSON form: the tree and
+    // the findings must be what reading that form and checking it give.
+    void cellsAsTheJsonFormReadsThem_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("anyFound");
+        QTest::newRow("texts no leaf takes")
+                << "Gemeinde;E4101009;E4101002;E4101301;E4101010;Zerl2;Zerl1;E4101008\n"
+                   "x;abc; Köln ;00;x;1,5;-1;1.000,5\n"
+                   "2;123456;B;Ja;2;abc;99999999999999;+4\n"
+                << true;
+        QTest::newRow("zeros, leading zeros, names and numbers")
+                << "Gemeinde;E4101009;E4101103;E4101301;E4101010;Zerl3;Zerl1;E4101008\n"
+                   "007;01067;09162000;1;Ja;0;00;0\n"
+                   "0;0;;0;;0012;;\n"
+                << false;
+    }
+
+    void cellsAsTheJsonFormReadsThem()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, anyFound);
+        CsvParts parts;
+        QStringList errors;
+        QVERIFY2(readPartsCsv(text, &parts, &errors, CsvScope::Cells),
+                 qPrintable(errors.join('\n')));
+        const QJsonObject document {{"E21",
+                                     QJsonObject {{"Version", int(Declaration::Version)},
+                                                  {"GewSt1D_BS_Array", parts.parts}}}};
+        const Quelvo::Findings expected = Schema::checkJSON(document);
+        QCOMPARE(!expected.isEmpty(), anyFound);
+        const Quelvo::Findings found = cellFindings(parts);
+        QCOMPARE(found.size(), expected.size());
+        for (int i = 0; i < found.size(); ++i) {
+            QCOMPARE(found.at(i).path, expected.at(i).path);
+            QCOMPARE(found.at(i).kind, expected.at(i).kind);
+            QCOMPARE(found.at(i).message, expected.at(i).message);
+        }
+        // The same warnings too, in the same order: the reader's and the leaves' own.
+        Declaration read, written;
+        QStringList readWarnings, writtenWarnings;
+        {
+            Quelvo::GSTZ::WarningCollector collector;
+            read.readJSON(document);
+            readWarnings = collector.messages();
+            QCOMPARE(collector.count(), readWarnings.size());
+        }
+        {
+            Quelvo::GSTZ::WarningCollector collector;
+            replacePartsOf(&written, parts);
+            writtenWarnings = collector.messages();
+            QCOMPARE(collector.count(), writtenWarnings.size());
+        }
+        QCOMPARE(writtenWarnings, readWarnings);
+        QJsonObject readJson, writtenJson;
+        read.writeJSON(readJson, false);
+        written.writeJSON(writtenJson, false);
+        QCOMPARE(writtenJson, readJson);
+        QVERIFY(written == read);
+    }
+
+    // Sheets headed by an earlier version, or by the English labels, read back (the German ones
+    // through gstz, which carries their translation: tst_parts); each of the catalogue's part
+    // columns is one of the table's.
+    void headings_data()
+    {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("key");
+        const QStringList earlier {"Nummer",
+                                   "Postleitzahl",
+                                   "Gemeinde (Ort)",
+                                   "Straße und Hausnummer",
+                                   "Amtlicher Gemeindeschlüssel",
+                                   "Mehrgemeindliche Betriebsstätte",
+                                   "Zweites Kennzeichen",
+                                   "Zerlegungsmaßstab 3",
+                                   "Einzelunternehmen und Personengesellschaften"};
+        const QStringList keys {"Gemeinde", "E4101009", "E4101002", "E4101102", "E4101103",
+                                "E4101301", "E4101010", "Zerl3",    "E4101008"};
+        for (int i = 0; i < earlier.size(); ++i)
+            QTest::newRow(qPrintable(earlier.at(i))) << earlier.at(i) << keys.at(i);
+        QTest::newRow("English label") << "figure for partnerships and sole traders"
+                                       << "E4101008";
+
+        QTest::newRow("a scale's English label") << "Scale 5"
+                                                 << "Zerl5";
+    }
+
+    void headings()
+    {
+        QFETCH(QString, heading);
+        QFETCH(QString, key);
+        CsvParts parts;
+        QStringList errors;
+        QVERIFY2(readPartsCsv(heading + "\n", &parts, &errors, CsvScope::Cells),
+                 qPrintable(errors.join('\n')));
+        QCOMPARE(parts.keys, QStringList {key});
+    }
+
+    void everyMarkedFieldIsAColumn()
+    {
+        QCOMPARE(PartsTable::unboundPartColumns(), QStringList());
+        QStringList keys;
+        for (const PartsTable::Column &c : PartsTable::columns())
+            keys << c.key;
+        QCOMPARE(
+                keys,
+                QStringList({"Gemeinde", "E4101009", "E4101002", "E4101102", "E4101103", "E4101301",
+                             "E4101010", "Zerl1", "Zerl2", "Zerl3", "Zerl4", "Zerl5", "E4101008"}));
     }
 
     // The rows a counted message stands for, as ranges; past eight, cut.
