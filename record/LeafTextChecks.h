@@ -7,10 +7,10 @@
 #include "common/DatumTTpMMpJJJJBekanntBaseCType.h"
 #include "common/DecimalText.h"
 #include "common/EnumType.h"
+#include "common/Finding.h"
 #include "common/IDNrBaseCType.h"
 #include "common/NumberTypes.h"
 #include "core/StringHelper.h"
-#include "common/Finding.h"
 #include "record/LeafFamily.h"
 
 #include <QCoreApplication>

@@ -3,10 +3,10 @@
 // so far, the place being read and the texts of leaves as the document holds them, for the
 // sources of declaration libraries.
 
+#include "common/Finding.h"
 #include "common/NumberElement.h"
 #include "common/ValueElement.h"
 #include "core/Warnings.h"
-#include "common/Finding.h"
 #include "record/FindingBound.h"
 #include "record/LeafChecks.h"
 #include "record/LeafFamily.h"
