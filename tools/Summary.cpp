@@ -37,7 +37,7 @@ QString joined(const QStringList &parts, const QString &separator = QStringLiter
 
 /// Label and value pairs, the labels padded to one width throughout the summary; a long value
 /// wraps below itself.
-QString fields(const QVector<QPair<QString, QString>> &pairs, const Style &style)
+QString labelled(const QVector<QPair<QString, QString>> &pairs, const Style &style)
 {
     Table table({Column {false, 0}, Column {false, 1}});
     for (const auto &pair : pairs)
@@ -45,7 +45,7 @@ QString fields(const QVector<QPair<QString, QString>> &pairs, const Style &style
     return table.render(QStringLiteral("  "), style.width);
 }
 
-/// The head of @p f\'s row or column: the label of its head, or the summary's own text.
+/// The head of @p f's row or column: the label of its head, or the summary's own text.
 QString headOf(const Field &f)
 {
     return f.ownHead ? QCoreApplication::translate("gstz", f.ownHead) : fieldLabel(f.head);
@@ -62,7 +62,7 @@ QVector<QPair<QString, QString>> rowsIn(const Quelvo::Path &section, const Decla
         QVector<QStringList> groups; ///< joined by ", ", the texts within one by " "
     };
     QVector<Row> rows;
-    for (const Field &f : SummaryFields::fields()) {
+    for (const Field &f : fields()) {
         const bool inRow =
                 f.stand == Stand::Row || f.stand == Stand::Joined || f.stand == Stand::Beside;
         if (!inRow || !section.contains(f.place))
@@ -89,16 +89,17 @@ QVector<QPair<QString, QString>> rowsIn(const Quelvo::Path &section, const Decla
 QString header(const Declaration &d, const FigureAnalysis &a, const Style &style)
 {
     return QCoreApplication::translate("gstz", "Header (Vorsatz)\n")
-            + fields(rowsIn((declarationAt() / &Declaration::Vorsatz).path(), d, a, style), style);
+            + labelled(rowsIn((declarationAt() / &Declaration::Vorsatz).path(), d, a, style),
+                       style);
 }
 
 QString company(const Declaration &d, const FigureAnalysis &a, const Style &style)
 {
     return QCoreApplication::translate("gstz", "Company (Allg)\n")
-            + fields(rowsIn((declarationAt() / &Declaration::GewSt1D / &GewSt1D_67939_CType::Allg)
-                                    .path(),
-                            d, a, style),
-                     style);
+            + labelled(rowsIn((declarationAt() / &Declaration::GewSt1D / &GewSt1D_67939_CType::Allg)
+                                      .path(),
+                              d, a, style),
+                       style);
 }
 
 QString apportionment(const Declaration &d, const FigureAnalysis &a, const Style &style)
@@ -111,7 +112,7 @@ QString apportionment(const Declaration &d, const FigureAnalysis &a, const Style
     const int count = int(d.GewSt1D.Ang_Zerl.Abweichung.Zerl.count());
     if (count == 0) {
         rows.append({scalesLabel, none()});
-        return head + fields(rows, style);
+        return head + labelled(rows, style);
     }
     const QVector<Field> columns = fieldsIn(settings.path(), Stand::Column);
     QVector<Column> shapes;
@@ -128,7 +129,7 @@ QString apportionment(const Declaration &d, const FigureAnalysis &a, const Style
             row << f.value(d, a, style, k);
         scales.add(row);
     }
-    return head + fields(rows, style) + QStringLiteral("  ") + scalesLabel + QLatin1Char('\n')
+    return head + labelled(rows, style) + QStringLiteral("  ") + scalesLabel + QLatin1Char('\n')
             + scales.render(QStringLiteral("    "), style.width);
 }
 
