@@ -12,11 +12,6 @@ namespace {
 
 using Layout = SummaryLayout::Column;
 
-const Vorsatz_67939_CType &header(const Declaration &d)
-{
-    return d.Vorsatz;
-}
-
 const Zerl_m1497392813_CType &scale(const Declaration &d, int k)
 {
     return d.GewSt1D.Ang_Zerl.Abweichung.Zerl.items().at(k);
@@ -27,39 +22,46 @@ const GewSt1D_BS_67939_CType &part(const Declaration &d, int i)
     return d.GewSt1D_BS.items().at(i);
 }
 
-QVector<Field> makeFields()
-{
-    const auto form = declarationAt() / &Declaration::GewSt1D;
-    const auto untern = form / &GewSt1D_67939_CType::Allg / &Allg_2116135800_CType::Untern;
-    const auto rechtsf = form / &GewSt1D_67939_CType::Allg / &Allg_2116135800_CType::Rechtsf;
-    const auto settings = form / &GewSt1D_67939_CType::Ang_Zerl;
-    const auto kind = settings / &Ang_Zerl_2116135800_CType::Art;
-    const auto deviation = settings / &Ang_Zerl_2116135800_CType::Abweichung;
-    const auto scales = (deviation / &Abweichung_1183934400_CType::Zerl)[0];
-    const auto parts = (declarationAt() / &Declaration::GewSt1D_BS)[0];
-    const auto site = parts / &GewSt1D_BS_67939_CType::BS;
-    const auto figures =
-            (site / &BS_m1777064254_CType::Zerl_MS / &Zerl_MS_m1774989455_CType::Zerl)[0];
-    const auto vorsatz = declarationAt() / &Declaration::Vorsatz;
-    using V = Vorsatz_67939_CType;
-    using Z = Zerl_m1497392813_CType;
-    using BS = BS_m1777064254_CType;
+using A = FigureAnalysis;
+using Value = QString (*)(const Declaration &, const A &, const Style &, int);
 
-    const auto row = [](const Quelvo::Path &place, Stand stand, auto value,
-                        const Quelvo::Path &head = Quelvo::Path()) {
-        return Field {place, stand, head.isEmpty() ? place : head, nullptr, Layout(), value};
-    };
-    const auto column = [](const Quelvo::Path &place, Layout shape, auto value,
-                           const Quelvo::Path &head = Quelvo::Path(), const char *own = nullptr) {
-        return Field {place, Stand::Column, head.isEmpty() ? place : head, own, shape, value};
-    };
-    const auto laidOut = [](const Quelvo::Path &place, Stand stand) {
-        return Field {place, stand, place, nullptr, Layout(), nullptr};
-    };
-    using A = FigureAnalysis;
-    // Where a row's label is another field's, the label says what the row holds together: the
-    // company's further designation and its legal form under "Legal form", the kind of
-    // apportionment under "Kind"; the settings' totals stand under the parts' "Figure".
+Field row(const Quelvo::Path &place, Stand stand, Value value,
+          const Quelvo::Path &head = Quelvo::Path())
+{
+    return Field {place, stand, head.isEmpty() ? place : head, nullptr, Layout(), value};
+}
+
+Field column(const Quelvo::Path &place, Layout shape, Value value,
+             const Quelvo::Path &head = Quelvo::Path(), const char *own = nullptr)
+{
+    return Field {place, Stand::Column, head.isEmpty() ? place : head, own, shape, value};
+}
+
+/// A field the summary lays out itself.
+Field laidOut(const Quelvo::Path &place, Stand stand)
+{
+    return Field {place, stand, place, nullptr, Layout(), nullptr};
+}
+
+Quelvo::Record::At<GewSt1D_67939_CType> mainForm()
+{
+    return declarationAt() / &Declaration::GewSt1D;
+}
+
+/// The first scale item of the first part: where every part's figures stand.
+Quelvo::Record::At<Zerl_821636403_CType> partFigures()
+{
+    return ((declarationAt() / &Declaration::GewSt1D_BS)[0] / &GewSt1D_BS_67939_CType::BS
+            / &BS_m1777064254_CType::Zerl_MS / &Zerl_MS_m1774989455_CType::Zerl)[0];
+}
+
+// Where a row's label is another field's, the label says what the row holds together: the
+// company's further designation and its legal form under "Legal form".
+QVector<Field> generalFields()
+{
+    const auto allg = mainForm() / &GewSt1D_67939_CType::Allg;
+    const auto untern = allg / &Allg_2116135800_CType::Untern;
+    const auto rechtsf = allg / &Allg_2116135800_CType::Rechtsf;
     return {
             row((untern / &Untern_m214851172_CType::E4100301).path(), Stand::Row,
                 +[](const Declaration &d, const A &, const Style &, int) {
@@ -74,6 +76,19 @@ QVector<Field> makeFields()
                 +[](const Declaration &d, const A &, const Style &s, int) {
                     return s.coded(d.GewSt1D.Allg.Rechtsf.E4100810);
                 }),
+    };
+}
+
+// The kind of apportionment stands under "Kind", its record's label; the settings' totals under
+// the parts' "Figure".
+QVector<Field> apportionmentFields()
+{
+    const auto settings = mainForm() / &GewSt1D_67939_CType::Ang_Zerl;
+    const auto kind = settings / &Ang_Zerl_2116135800_CType::Art;
+    const auto deviation = settings / &Ang_Zerl_2116135800_CType::Abweichung;
+    const auto scales = (deviation / &Abweichung_1183934400_CType::Zerl)[0];
+    using Z = Zerl_m1497392813_CType;
+    return {
             row((kind / &Art_1183934400_CType::E4100922).path(), Stand::Row,
                 +[](const Declaration &d, const A &, const Style &s, int) {
                     return s.coded(d.GewSt1D.Ang_Zerl.Art.E4100922);
@@ -100,9 +115,18 @@ QVector<Field> makeFields()
                        const ScaleItem &item = a.settings.items.at(k);
                        return item.filled ? s.figure(item.figure) : none();
                    },
-                   (figures / &Zerl_821636403_CType::E4101003).path()),
-            // The street gives way first, then the town.
-            column((parts / &GewSt1D_BS_67939_CType::Gemeinde).path(), Layout {true, 0},
+                   (partFigures() / &Zerl_821636403_CType::E4101003).path()),
+    };
+}
+
+// The street gives way first, then the town.
+QVector<Field> partFields()
+{
+    const auto first = (declarationAt() / &Declaration::GewSt1D_BS)[0];
+    const auto site = first / &GewSt1D_BS_67939_CType::BS;
+    using BS = BS_m1777064254_CType;
+    return {
+            column((first / &GewSt1D_BS_67939_CType::Gemeinde).path(), Layout {true, 0},
                    +[](const Declaration &d, const A &, const Style &, int i) {
                        return text(part(d, i).Gemeinde);
                    }),
@@ -123,42 +147,57 @@ QVector<Field> makeFields()
                        return text(part(d, i).BS.E4101103);
                    }),
             // A column per scale index the parts name, headed by it, with their figures.
-            laidOut((figures / &Zerl_821636403_CType::Zerlegungsmassstab).path(), Stand::Figures),
-            laidOut((figures / &Zerl_821636403_CType::E4101003).path(), Stand::Figures),
+            laidOut((partFigures() / &Zerl_821636403_CType::Zerlegungsmassstab).path(),
+                    Stand::Figures),
+            laidOut((partFigures() / &Zerl_821636403_CType::E4101003).path(), Stand::Figures),
+    };
+}
+
+// The sender in one row: name, street, then postal code and town.
+QVector<Field> headerFields()
+{
+    const auto vorsatz = declarationAt() / &Declaration::Vorsatz;
+    using V = Vorsatz_67939_CType;
+    return {
             row((vorsatz / &V::Unterfallart).path(), Stand::Row,
                 +[](const Declaration &d, const A &, const Style &, int) {
-                    return text(header(d).Unterfallart);
+                    return text(d.Vorsatz.Unterfallart);
                 }),
             row((vorsatz / &V::Vorgang).path(), Stand::Row,
                 +[](const Declaration &d, const A &, const Style &s, int) {
-                    return s.coded(header(d).Vorgang);
+                    return s.coded(d.Vorsatz.Vorgang);
                 }),
             row((vorsatz / &V::StNr).path(), Stand::Row,
                 +[](const Declaration &d, const A &, const Style &, int) {
-                    return text(header(d).StNr);
+                    return text(d.Vorsatz.StNr);
                 }),
             row((vorsatz / &V::Zeitraum).path(), Stand::Row,
                 +[](const Declaration &d, const A &, const Style &, int) {
-                    return text(header(d).Zeitraum);
+                    return text(d.Vorsatz.Zeitraum);
                 }),
-            // The sender in one row: name, street, then postal code and town.
             row((vorsatz / &V::AbsName).path(), Stand::Row,
                 +[](const Declaration &d, const A &, const Style &, int) {
-                    return text(header(d).AbsName);
+                    return text(d.Vorsatz.AbsName);
                 }),
             row((vorsatz / &V::AbsStr).path(), Stand::Joined,
                 +[](const Declaration &d, const A &, const Style &, int) {
-                    return text(header(d).AbsStr);
+                    return text(d.Vorsatz.AbsStr);
                 }),
             row((vorsatz / &V::AbsPlz).path(), Stand::Joined,
                 +[](const Declaration &d, const A &, const Style &, int) {
-                    return text(header(d).AbsPlz);
+                    return text(d.Vorsatz.AbsPlz);
                 }),
             row((vorsatz / &V::AbsOrt).path(), Stand::Beside,
                 +[](const Declaration &d, const A &, const Style &, int) {
-                    return text(header(d).AbsOrt);
+                    return text(d.Vorsatz.AbsOrt);
                 }),
     };
+}
+
+/// The fields in schema order: the main form's, the parts', the header's.
+QVector<Field> makeFields()
+{
+    return generalFields() + apportionmentFields() + partFields() + headerFields();
 }
 
 } // namespace
