@@ -3,7 +3,7 @@
 
 #include "ReportCharts.h"
 #include "ReportForm.h"
-#include "ReportParts.h"
+#include "ReportSections.h"
 
 #include <QFile>
 
@@ -34,17 +34,25 @@ QByteArray styleSheet()
     return style;
 }
 
+/// The id of the page's head: the declaration itself, where a finding no shown place holds
+/// points.
+QByteArray root()
+{
+    static const QByteArray id = idOf(declarationAt().path());
+    return id;
+}
+
 /// Where each finding and note may point, the nearest place first: the field, else its row or
 /// record, else its section.
 struct Targets
 {
-    QSet<QByteArray> wanted {"E21"};
+    QSet<QByteArray> wanted {root()};
     QVector<QByteArrayList> candidates; ///< per finding, then per note
 
-    void add(const QString &path)
+    void add(const Quelvo::Path &place)
     {
         QByteArrayList ids;
-        for (const QString &p : pathAndParents(path))
+        for (const Quelvo::Path &p : place.selfAndAbove())
             ids.append(idOf(p));
         for (const QByteArray &id : ids)
             wanted.insert(id);
@@ -57,7 +65,7 @@ struct Targets
         for (const QByteArrayList &ids : candidates) {
             const auto it = std::find_if(ids.begin(), ids.end(),
                                          [&](const QByteArray &id) { return page.has(id); });
-            out.append(it == ids.end() ? QByteArray("E21") : *it);
+            out.append(it == ids.end() ? root() : *it);
         }
         return out;
     }
@@ -80,8 +88,8 @@ QByteArray headOf(const Declaration &d, const Numbers &numbers)
             "style-src 'unsafe-inline'\">\n"
             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
     appendEscaped(head, company.isEmpty() ? title() : title() + QStringLiteral(": ") + company);
-    head += "</title>\n<style>\n" + styleSheet()
-            + "</style>\n</head>\n<body>\n<header id=\"E21\"><h1>";
+    head += "</title>\n<style>\n" + styleSheet() + "</style>\n</head>\n<body>\n<header id=\""
+            + root() + "\"><h1>";
     appendEscaped(head, title());
     head += "</h1>\n<p class=\"sub\">";
     const QString facts[] = {translated(QT_TRANSLATE_NOOP("gstz report", "E21, version %1"))
@@ -134,7 +142,7 @@ QByteArray findingsSection(const Quelvo::Findings &findings, const QVector<Note>
             out += "</code></a>: <bdi>";
             appendEscaped(out, findings.at(i).message);
             out += "</bdi></li>\n";
-            if (targets.at(i) != "E21")
+            if (targets.at(i) != root())
                 (*marks)[targets.at(i)].append(i + 1);
         }
         out += "</ol>\n";
@@ -145,7 +153,7 @@ QByteArray findingsSection(const Quelvo::Findings &findings, const QVector<Note>
         out += "</h3>\n<ul class=\"notes\">\n";
         for (int i = 0; i < int(notes.size()); ++i) {
             out += "<li><a href=\"#" + targets.at(int(findings.size()) + i) + "\"><code>";
-            appendEscaped(out, notes.at(i).path);
+            appendEscaped(out, notes.at(i).place.text());
             out += "</code></a>: ";
             appendEscaped(out, notes.at(i).text);
             out += "</li>\n";
@@ -193,14 +201,14 @@ QByteArray reportOf(const Declaration &d, const Quelvo::Findings &findings)
     const FigureAnalysis analysis = analyseFigures(d);
     const QVector<Note> notes = notesOf(analysis, numbers);
     Targets targets;
+    // A finding's text that names no place (a host's own) points at the declaration.
     for (const Quelvo::Finding &f : findings)
-        targets.add(f.path);
+        targets.add(Quelvo::Path::fromText(f.path));
     for (const Note &n : notes)
-        targets.add(n.path);
+        targets.add(n.place);
 
     Page page(targets.wanted, numbers);
     formSections(page, d, analysis);
-    partsSection(page, d, analysis);
     chartsSection(page, d, analysis);
 
     QHash<QByteArray, QVector<int>> marks;

@@ -4,20 +4,23 @@
 
 namespace Quelvo::GSTZ::Tool::Report {
 
-namespace {
-
-const QString settingsScales = QStringLiteral("E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array");
-
-QString itemPath(int part, int item)
+Quelvo::Record::At<Schema::GewSt1D_BS_67939_CType> partAt(int i)
 {
-    return partPath(part) + QStringLiteral(".BS.Zerl_MS.Zerl_Array[%1]").arg(item + 1);
+    return (declarationAt() / &Declaration::GewSt1D_BS)[i];
 }
 
-} // namespace
-
-QString partPath(int i)
+Quelvo::Record::At<Schema::Zerl_m1497392813_CType> settingsScaleAt(int k)
 {
-    return QStringLiteral("E21.GewSt1D_BS_Array[%1]").arg(i + 1);
+    return (declarationAt() / &Declaration::GewSt1D / &Schema::GewSt1D_67939_CType::Ang_Zerl
+            / &Schema::Ang_Zerl_2116135800_CType::Abweichung
+            / &Schema::Abweichung_1183934400_CType::Zerl)[k];
+}
+
+Quelvo::Record::At<Schema::Zerl_821636403_CType> partScaleAt(int part, int item)
+{
+    return (partAt(part) / &Schema::GewSt1D_BS_67939_CType::BS
+            / &Schema::BS_m1777064254_CType::Zerl_MS
+            / &Schema::Zerl_MS_m1774989455_CType::Zerl)[item];
 }
 
 QVector<Note> notesOf(const FigureAnalysis &a, const Numbers &numbers)
@@ -27,12 +30,12 @@ QVector<Note> notesOf(const FigureAnalysis &a, const Numbers &numbers)
         for (const auto &item : part.scales.items) {
             if (item.withoutScale())
                 notes.append(
-                        {itemPath(part.part, item.item),
+                        {partScaleAt(part.part, item.item).path(),
                          QCoreApplication::translate(
                                  "gstz report",
                                  "a figure without a scale index: not in the table's totals")});
             else if (item.firstItem >= 0)
-                notes.append({itemPath(part.part, item.item),
+                notes.append({partScaleAt(part.part, item.item).path(),
                               QCoreApplication::translate(
                                       "gstz report",
                                       "a second scale %1 in this part: both figures are sent, the "
@@ -43,7 +46,7 @@ QVector<Note> notesOf(const FigureAnalysis &a, const Numbers &numbers)
     for (const ScaleFigures &s : a.scales) {
         if (!s.totalGiven() || s.sum == s.total)
             continue;
-        notes.append({settingsScales + QStringLiteral("[%1]").arg(s.totalItem + 1),
+        notes.append({settingsScaleAt(s.totalItem).path(),
                       QCoreApplication::translate(
                               "gstz report",
                               "%1: the parts add up to %2, the apportionment settings give %3 "

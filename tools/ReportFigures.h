@@ -6,8 +6,11 @@
 #include "Schema.h"
 
 #include "gstz/Figures.h"
+#include "record/RecordEngine.h"
 
 #include <QVector>
+
+#include <type_traits>
 
 namespace Quelvo::GSTZ::Tool::Report {
 
@@ -18,7 +21,7 @@ using Quelvo::GSTZ::Tool::Schema::ScaleFigures;
 /// A remark beside the findings: what the page shows that is worth a look but breaks nothing.
 struct Note
 {
-    QString path;
+    Quelvo::Path place;
     QString text;
 };
 
@@ -51,7 +54,30 @@ struct ScaleCell
 /// The cell of part @p part (from 0) under column @p c.
 ScaleCell scaleCell(const FigureAnalysis &a, const Column &c, int part, const Numbers &numbers);
 
-/// The path of part @p i (from 0): "E21.GewSt1D_BS_Array[i + 1]".
-QString partPath(int i);
+/// The element name of member @p member of @p R as the member table gives it: a list's too
+/// ("GewSt1D_BS", where its place says "GewSt1D_BS_Array").
+template<class R, class M>
+QString elementName(M R::*member)
+{
+    QString name;
+    Quelvo::Record::forEachField<R>([&](const auto &f) {
+        if constexpr (std::is_same_v<decltype(f.ptr), M R::*>) {
+            if (name.isEmpty() && f.ptr == member)
+                name = f.name();
+        }
+    });
+    return name;
+}
+
+/// The place of part @p i (from 0): "E21.GewSt1D_BS_Array[i + 1]".
+Quelvo::Record::At<Schema::GewSt1D_BS_67939_CType> partAt(int i);
+
+/// The place of scale @p k (from 0) of the apportionment settings:
+/// "E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array[k + 1]".
+Quelvo::Record::At<Schema::Zerl_m1497392813_CType> settingsScaleAt(int k);
+
+/// The place of scale item @p item (from 0) of part @p part (from 0):
+/// "E21.GewSt1D_BS_Array[part + 1].BS.Zerl_MS.Zerl_Array[item + 1]".
+Quelvo::Record::At<Schema::Zerl_821636403_CType> partScaleAt(int part, int item);
 
 } // namespace Quelvo::GSTZ::Tool::Report

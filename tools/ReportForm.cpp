@@ -17,25 +17,25 @@ QString aliasOf(const L &leaf)
     return leaf.getAlias().isValid() ? leaf.getAlias().toString() : QString();
 }
 
-/// The heading cell of a field: its label, then its element's name.
-void fieldHead(Page &page, const QString &name)
+/// The heading cell of a field: the label of place @p place, then its element's name.
+void fieldHead(Page &page, const Quelvo::Path &place)
 {
-    const QString label = fieldLabel(name);
+    const QString label = fieldLabel(place);
     if (!label.isEmpty()) {
         page.text(label);
         page.out += ' ';
     }
     page.out += "<code>";
-    page.text(name);
+    page.text(place.last().name);
     page.out += "</code>";
 }
 
 template<class L>
-void leafRow(Page &page, const L &leaf, const QString &name, const QByteArray &id)
+void leafRow(Page &page, const L &leaf, const Quelvo::Path &place, const QByteArray &id)
 {
     page.open("tr", id);
     page.out += "<th>";
-    fieldHead(page, name);
+    fieldHead(page, place);
     page.out += "</th><td>";
     page.markHere(id);
     const QString value = shown(leaf, page.numbers);
@@ -54,65 +54,63 @@ void leafRow(Page &page, const L &leaf, const QString &name, const QByteArray &i
     page.out += "</td></tr>\n";
 }
 
-/// Rows of a two-column table: each leaf of @p r that writes XML (or that a finding names), in
-/// schema order, each record below as a heading row with its leaves. Lists are left to the
-/// caller.
+/// Rows of a two-column table: each leaf of @p r (at place @p at) that writes XML (or that a
+/// finding names), in schema order, each record below as a heading row with its leaves. Lists
+/// are left to the caller.
 template<class R>
-void fieldRows(Page &page, const R &r, const QString &at)
+void fieldRows(Page &page, const R &r, const Quelvo::Path &at)
 {
     Quelvo::Record::forEachField<R>([&](const auto &f) {
         using F = Quelvo::Record::FieldOf<decltype(f)>;
         if constexpr (!F::repeated) {
             const auto &m = r.*f.ptr;
-            const QString name = f.name();
-            const QString path = at + QLatin1Char('.') + name;
-            const QByteArray id = idOf(path);
+            const Quelvo::Path place = at.child(f.name());
+            const QByteArray id = idOf(place);
             if (m.isEmptyXML() && !page.wanted(id))
                 return;
             if constexpr (Quelvo::Record::IsRecord<typename F::Type>::value) {
                 page.open("tr", id, " class=\"group\"");
                 page.out += "<th colspan=\"2\">";
                 page.markHere(id);
-                fieldHead(page, name);
+                fieldHead(page, place);
                 page.out += "</th></tr>\n";
-                fieldRows(page, m, path);
+                fieldRows(page, m, place);
             } else {
-                leafRow(page, m, name, id);
+                leafRow(page, m, place, id);
             }
         }
     });
 }
 
-/// <h2>TITLE <code>ELEMENT</code></h2>, marked for @p id.
-void heading(Page &page, const char *tag, const QByteArray &id, const QString &title,
-             const char *element)
+/// <h2>LABEL <code>ELEMENT</code></h2> of place @p place, marked for it.
+void heading(Page &page, const char *tag, const Quelvo::Path &place)
 {
+    const QByteArray id = idOf(place);
     page.open(tag, id);
     page.markHere(id);
-    page.text(title);
+    page.text(fieldLabel(place));
     page.out += " <code>";
-    page.out += element;
+    page.text(place.last().name);
     page.out += "</code></";
     page.out += tag;
     page.out += ">\n";
 }
 
-/// A section of the form: a heading and the field table of @p r.
+/// A section of the form: a heading and the field table of @p r, at place @p place.
 template<class R>
-void fieldSection(Page &page, const R &r, const QString &path, const char *element)
+void fieldSection(Page &page, const R &r, const Quelvo::Path &place)
 {
-    const QByteArray id = idOf(path);
-    page.open("section", id);
+    page.open("section", idOf(place));
     page.out += "<h2>";
-    page.markHere(id);
-    page.text(fieldLabel(QString::fromLatin1(element)));
+    page.markHere(idOf(place));
+    page.text(fieldLabel(place));
     page.out += " <code>";
-    page.out += element;
+    page.text(place.last().name);
     page.out += "</code></h2>\n";
     const qsizetype before = page.out.size();
     page.out += "<table class=\"fields\"><tbody>\n";
     const qsizetype rows = page.out.size();
-    fieldRows(page, r, path);
+    fieldRows(page, r, place);
     if (page.out.size() == rows) {
         page.out.truncate(before);
         page.out += "<p class=\"none\">";
@@ -124,14 +122,18 @@ void fieldSection(Page &page, const R &r, const QString &path, const char *eleme
     page.out += "</section>\n";
 }
 
-const QString settingsScales = QStringLiteral("E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array");
+using Scale = Zerl_m1497392813_CType;
 
 void scalesHead(Page &page)
 {
     page.out += "<table class=\"scales\"><thead><tr>";
-    for (const char *member : {"Zerlegungsmassstab", "E4101601", "E4101602", "E4100911"}) {
+    // A column's head is the label of its member, the first scale's standing for every one.
+    const auto first = settingsScaleAt(0);
+    for (const Quelvo::Path &member :
+         {(first / &Scale::Zerlegungsmassstab).path(), (first / &Scale::E4101601).path(),
+          (first / &Scale::E4101602).path(), (first / &Scale::E4100911).path()}) {
         page.out += "<th>";
-        page.text(fieldLabel(QString::fromLatin1(member)));
+        page.text(fieldLabel(member));
         page.out += "</th>";
     }
     for (const char *head : {QT_TRANSLATE_NOOP("gstz report", "Sum of the parts"),
@@ -144,10 +146,10 @@ void scalesHead(Page &page)
 }
 
 /// One row of the settings' scales: what they give, and what the parts add up to.
-void scaleRow(Page &page, const Zerl_m1497392813_CType &g, int k, const FigureAnalysis &a)
+void scaleRow(Page &page, const Scale &g, int k, const FigureAnalysis &a)
 {
-    const QString at = settingsScales + QStringLiteral("[%1]").arg(k + 1);
-    const QByteArray id = idOf(at);
+    const auto at = settingsScaleAt(k);
+    const QByteArray id = idOf(at.path());
     const int index = a.settings.items.value(k).index;
     const ScaleFigures *s = index > 0 ? a.scale(index) : nullptr;
     // The row that gives the scale's total compares it; another row naming the index again
@@ -156,20 +158,20 @@ void scaleRow(Page &page, const Zerl_m1497392813_CType &g, int k, const FigureAn
     const bool differs = compared && s->sum != s->total;
     page.open("tr", id, differs ? " class=\"differs\"" : "");
     bool first = true;
-    auto cell = [&](const char *member, const QString &value) {
-        const QByteArray cellId = idOf(at + QLatin1Char('.') + QLatin1String(member));
+    auto cell = [&](const auto &member, const auto &leaf) {
+        const QByteArray cellId = idOf((at / member).path());
         page.open("td", page.wanted(cellId) ? cellId : QByteArray());
         if (first)
             page.markHere(id);
         first = false;
         page.markHere(cellId);
-        page.text(value); // a cell is a paragraph of its own
+        page.text(shown(leaf, page.numbers)); // a cell is a paragraph of its own
         page.out += "</td>";
     };
-    cell("Zerlegungsmassstab", shown(g.Zerlegungsmassstab, page.numbers));
-    cell("E4101601", shown(g.E4101601, page.numbers));
-    cell("E4101602", shown(g.E4101602, page.numbers));
-    cell("E4100911", shown(g.E4100911, page.numbers));
+    cell(&Scale::Zerlegungsmassstab, g.Zerlegungsmassstab);
+    cell(&Scale::E4101601, g.E4101601);
+    cell(&Scale::E4101602, g.E4101602);
+    cell(&Scale::E4100911, g.E4100911);
     page.out += "<td>";
     if (s && (compared || s->totalItem < 0))
         page.text(page.numbers.figure(s->sum.toString()));
@@ -179,20 +181,24 @@ void scaleRow(Page &page, const Zerl_m1497392813_CType &g, int k, const FigureAn
     page.out += "</td></tr>\n";
 }
 
+using Settings = Ang_Zerl_2116135800_CType;
+
 void settingsSection(Page &page, const Declaration &d, const FigureAnalysis &a)
 {
-    const Ang_Zerl_2116135800_CType &z = d.GewSt1D.Ang_Zerl;
-    const QString path = QStringLiteral("E21.GewSt1D.Ang_Zerl");
-    page.open("section", idOf(path));
+    const Settings &z = d.GewSt1D.Ang_Zerl;
+    const auto at = declarationAt() / &Declaration::GewSt1D / &GewSt1D_67939_CType::Ang_Zerl;
+    const QByteArray id = idOf(at.path());
+    page.open("section", id);
     page.out += "<h2>";
-    page.markHere(idOf(path));
-    page.text(fieldLabel(u"Ang_Zerl"));
-    page.out += " <code>Ang_Zerl</code></h2>\n<table class=\"fields\"><tbody>\n";
-    fieldRows(page, z.Art, path + QStringLiteral(".Art"));
-    fieldRows(page, z.P29NR2, path + QStringLiteral(".P29NR2"));
+    page.markHere(id);
+    page.text(fieldLabel(at.path()));
+    page.out += " <code>";
+    page.text(at.path().last().name);
+    page.out += "</code></h2>\n<table class=\"fields\"><tbody>\n";
+    fieldRows(page, z.Art, (at / &Settings::Art).path());
+    fieldRows(page, z.P29NR2, (at / &Settings::P29NR2).path());
     page.out += "</tbody></table>\n";
-    heading(page, "h3", idOf(path + QStringLiteral(".Abweichung")), fieldLabel(u"Abweichung"),
-            "Abweichung");
+    heading(page, "h3", (at / &Settings::Abweichung).path());
     const auto &given = z.Abweichung.Zerl.items();
     if (given.isEmpty()) {
         page.out += "<p class=\"none\">";
@@ -209,14 +215,26 @@ void settingsSection(Page &page, const Declaration &d, const FigureAnalysis &a)
 
 } // namespace
 
-void formSections(Page &page, const Declaration &d, const FigureAnalysis &a)
+void headerSection(Page &page, const Declaration &d, const FigureAnalysis &)
 {
-    fieldSection(page, d.Vorsatz, QStringLiteral("E21.Vorsatz"), "Vorsatz");
-    page.open("div", "E21.GewSt1D");
-    fieldSection(page, d.GewSt1D.Allg, QStringLiteral("E21.GewSt1D.Allg"), "Allg");
+    fieldSection(page, d.Vorsatz, (declarationAt() / &Declaration::Vorsatz).path());
+}
+
+void generalSection(Page &page, const Declaration &d, const FigureAnalysis &)
+{
+    fieldSection(page, d.GewSt1D.Allg,
+                 (declarationAt() / &Declaration::GewSt1D / &GewSt1D_67939_CType::Allg).path());
+}
+
+void apportionmentSection(Page &page, const Declaration &d, const FigureAnalysis &a)
+{
     settingsSection(page, d, a);
-    fieldSection(page, d.GewSt1D.Mitwirk, QStringLiteral("E21.GewSt1D.Mitwirk"), "Mitwirk");
-    page.out += "</div>\n";
+}
+
+void assistanceSection(Page &page, const Declaration &d, const FigureAnalysis &)
+{
+    fieldSection(page, d.GewSt1D.Mitwirk,
+                 (declarationAt() / &Declaration::GewSt1D / &GewSt1D_67939_CType::Mitwirk).path());
 }
 
 } // namespace Quelvo::GSTZ::Tool::Report

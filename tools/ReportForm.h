@@ -9,9 +9,15 @@
 
 namespace Quelvo::GSTZ::Tool::Report {
 
-/// The sections of "Vorsatz" and of "GewSt1D" ("Allg", "Ang_Zerl" with its scales, "Mitwirk"),
-/// in that order.
-void formSections(Page &page, const Declaration &d, const FigureAnalysis &a);
+/// The section of the header, "Vorsatz": its fields.
+void headerSection(Page &page, const Declaration &d, const FigureAnalysis &a);
+/// The section of the general information, "Allg": its fields.
+void generalSection(Page &page, const Declaration &d, const FigureAnalysis &a);
+/// The section of the apportionment settings, "Ang_Zerl": its fields, then its scales with what
+/// the parts add up to.
+void apportionmentSection(Page &page, const Declaration &d, const FigureAnalysis &a);
+/// The section of the assistance, "Mitwirk": its fields.
+void assistanceSection(Page &page, const Declaration &d, const FigureAnalysis &a);
 
 namespace Detail {
 template<class L, class = void>

@@ -95,25 +95,18 @@ QString translated(const char *text)
     return QCoreApplication::translate("gstz report", text);
 }
 
-QByteArray idOf(const QString &path)
+QByteArray idOf(const Quelvo::Path &place)
 {
-    QByteArray id = path.toUtf8();
-    id.replace('[', '-');
-    id.replace("]", "");
-    return id;
-}
-
-QStringList pathAndParents(const QString &path)
-{
-    QStringList out {path};
-    QString p = path;
-    for (qsizetype cut = p.size() - 1; cut > 0; --cut) {
-        if (p.at(cut) == QLatin1Char('.') || p.at(cut) == QLatin1Char('[')) {
-            p.truncate(cut);
-            out.append(p);
-        }
+    // Only members are shown, and their names need no quoting: a step's name stands as it is.
+    QByteArray id;
+    for (const Quelvo::Path::Step &step : place.steps()) {
+        if (!id.isEmpty())
+            id += '.';
+        id += step.name.toUtf8();
+        if (step.index > 0)
+            id += '-' + QByteArray::number(step.index);
     }
-    return out;
+    return id;
 }
 
 Numbers Numbers::ofPage()

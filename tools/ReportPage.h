@@ -2,6 +2,8 @@
 // The page builder of gstz report: escaping, the page's numbers in its language, element ids
 // and the anchors that findings point at.
 
+#include "common/Path.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QSet>
@@ -19,12 +21,9 @@ void appendEscaped(QByteArray &out, QStringView text);
 /// A text of the page itself, kept by QT_TRANSLATE_NOOP("gstz report", …), in the user's language.
 QString translated(const char *text);
 
-/// The id of the page element that shows what @p path names: the path with its list positions
-/// as "-N", so that a fragment needs no escaping.
-QByteArray idOf(const QString &path);
-
-/// @p path and each path above it, the longest first: E21.a[2].b, E21.a[2], E21.a, E21.
-QStringList pathAndParents(const QString &path);
+/// The id of the page element that shows place @p place: its text with the list positions as
+/// "-N" ("E21.GewSt1D_BS_Array-2.BS"), so that a fragment needs no escaping.
+QByteArray idOf(const Quelvo::Path &place);
 
 /// How the page writes its numbers: in the page's language, its digit groups and decimal sign
 /// ("1,380,000" and "56.33" in English, "1.380.000" and "56,33" in German). Taken from the

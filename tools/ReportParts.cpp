@@ -62,7 +62,7 @@ QVector<Table> tablesOf(const FigureAnalysis &a, const Optional &o)
 
 /// A heading cell; @p kind names its column's kind for the style sheet (a number, a code, a
 /// figure, ...), none for the street.
-void headCell(Page &page, const QString &text, const char *element, const char *kind = nullptr)
+void headCell(Page &page, const QString &text, const QString &element, const char *kind = nullptr)
 {
     page.out += "<th";
     if (kind) {
@@ -72,40 +72,49 @@ void headCell(Page &page, const QString &text, const char *element, const char *
     }
     page.out += '>';
     page.text(text);
-    if (element) {
+    if (!element.isEmpty()) {
         page.out += text.isEmpty() ? "<code>" : "<br><code>";
-        page.out += element;
+        page.text(element);
         page.out += "</code>";
     }
     page.out += "</th>";
 }
 
-void fieldHeadCell(Page &page, const char *member, const char *kind = nullptr)
+/// The heading cell of the member at @p place: its label and its element's name.
+void fieldHeadCell(Page &page, const Quelvo::Path &place, const char *kind = nullptr)
 {
-    headCell(page, fieldLabel(QString::fromLatin1(member)), member, kind);
+    headCell(page, fieldLabel(place), place.last().name, kind);
 }
+
+using Part = GewSt1D_BS_67939_CType;
+using Site = BS_m1777064254_CType;
 
 void tableHead(Page &page, const Table &t, const Optional &o)
 {
     page.out += t.places ? "<table class=\"parts\"><thead><tr>"
                          : "<table class=\"parts more\"><thead><tr>";
-    fieldHeadCell(page, "Gemeinde", "number");
+    // A column's head names the member of every part: the first part's place stands for all.
+    const auto part = partAt(0);
+    const auto site = part / &Part::BS;
+    fieldHeadCell(page, (part / &Part::Gemeinde).path(), "number");
     if (t.places)
-        fieldHeadCell(page, "E4101009", "postal");
-    fieldHeadCell(page, "E4101002", "town");
+        fieldHeadCell(page, (site / &Site::E4101009).path(), "postal");
+    fieldHeadCell(page, (site / &Site::E4101002).path(), "town");
     if (t.places) {
-        fieldHeadCell(page, "E4101102");
-        fieldHeadCell(page, "E4101103", "key");
+        fieldHeadCell(page, (site / &Site::E4101102).path());
+        fieldHeadCell(page, (site / &Site::E4101103).path(), "key");
         if (o.e4101301)
-            fieldHeadCell(page, "E4101301", "yes");
+            fieldHeadCell(page, (site / &Site::E4101301).path(), "yes");
         if (o.e4101010)
-            fieldHeadCell(page, "E4101010", "yes");
+            fieldHeadCell(page, (site / &Site::E4101010).path(), "yes");
     }
     if (t.e4101008)
-        fieldHeadCell(page, "E4101008", "figure");
+        fieldHeadCell(page, (site / &Site::PersG_EU / &PersG_EU_m1774989455_CType::E4101008).path(),
+                      "figure");
     for (const Column &c : t.scales) {
-        headCell(page, scaleTitle(*c.scale), nullptr, "figure");
-        headCell(page, translated(QT_TRANSLATE_NOOP("gstz report", "Share (%)")), nullptr, "share");
+        headCell(page, scaleTitle(*c.scale), QString(), "figure");
+        headCell(page, translated(QT_TRANSLATE_NOOP("gstz report", "Share (%)")), QString(),
+                 "share");
     }
     page.out += "</tr></thead>\n<tbody>\n";
 }
@@ -134,13 +143,16 @@ bool overlong(const QString &text)
 class RowWriter
 {
 public:
-    RowWriter(Page &page, int part) : m_page(page), m_at(partPath(part)), m_row(idOf(m_at)) { }
+    RowWriter(Page &page, int part) : m_page(page), m_at(partAt(part)), m_row(idOf(m_at.path())) { }
 
-    /// A cell showing @p value; its id is the path @p member names below the part, where a
-    /// finding points at it.
-    void cell(const QString &member, const QString &value, Kind kind = Kind::Figure)
+    /// The part's place, below which its cells lie.
+    const Quelvo::Record::At<Part> &at() const { return m_at; }
+
+    /// A cell showing @p value; its id is that of @p place, where a finding points at it; none
+    /// for no place.
+    void cell(const Quelvo::Path &place, const QString &value, Kind kind = Kind::Figure)
     {
-        const QByteArray id = member.isEmpty() ? QByteArray() : idOf(m_at + member);
+        const QByteArray id = place.isEmpty() ? QByteArray() : idOf(place);
         m_page.open("td", m_page.wanted(id) ? id : QByteArray(),
                     kind == Kind::Text
                             ? overlong(value) ? " class=\"text long\"" : " class=\"text\""
@@ -159,29 +171,31 @@ public:
 
 private:
     Page &m_page;
-    QString m_at;
+    Quelvo::Record::At<Part> m_at;
     QByteArray m_row;
     bool m_first = true;
 };
 
-void placeCells(RowWriter &row, const Table &t, const Optional &o,
-                const GewSt1D_BS_67939_CType &part, const Numbers &n)
+void placeCells(RowWriter &row, const Table &t, const Optional &o, const Part &part,
+                const Numbers &n)
 {
-    const BS_m1777064254_CType &bs = part.BS;
-    row.cell(QStringLiteral(".Gemeinde"), shown(part.Gemeinde, n));
+    const Site &bs = part.BS;
+    const auto site = row.at() / &Part::BS;
+    row.cell((row.at() / &Part::Gemeinde).path(), shown(part.Gemeinde, n));
     if (t.places)
-        row.cell(QStringLiteral(".BS.E4101009"), shown(bs.E4101009, n), Kind::Code);
-    row.cell(QStringLiteral(".BS.E4101002"), shown(bs.E4101002, n), Kind::Text);
+        row.cell((site / &Site::E4101009).path(), shown(bs.E4101009, n), Kind::Code);
+    row.cell((site / &Site::E4101002).path(), shown(bs.E4101002, n), Kind::Text);
     if (t.places) {
-        row.cell(QStringLiteral(".BS.E4101102"), shown(bs.E4101102, n), Kind::Text);
-        row.cell(QStringLiteral(".BS.E4101103"), shown(bs.E4101103, n), Kind::Code);
+        row.cell((site / &Site::E4101102).path(), shown(bs.E4101102, n), Kind::Text);
+        row.cell((site / &Site::E4101103).path(), shown(bs.E4101103, n), Kind::Code);
         if (o.e4101301)
-            row.cell(QStringLiteral(".BS.E4101301"), shown(bs.E4101301, n), Kind::Code);
+            row.cell((site / &Site::E4101301).path(), shown(bs.E4101301, n), Kind::Code);
         if (o.e4101010)
-            row.cell(QStringLiteral(".BS.E4101010"), shown(bs.E4101010, n), Kind::Code);
+            row.cell((site / &Site::E4101010).path(), shown(bs.E4101010, n), Kind::Code);
     }
     if (t.e4101008)
-        row.cell(QStringLiteral(".BS.PersG_EU.E4101008"), shown(bs.PersG_EU.E4101008, n));
+        row.cell((site / &Site::PersG_EU / &PersG_EU_m1774989455_CType::E4101008).path(),
+                 shown(bs.PersG_EU.E4101008, n));
 }
 
 void partRow(Page &page, const Table &t, const Optional &o, const Declaration &d,
@@ -193,10 +207,8 @@ void partRow(Page &page, const Table &t, const Optional &o, const Declaration &d
     placeCells(row, t, o, d.GewSt1D_BS.items().at(i), page.numbers);
     for (const Column &c : t.scales) {
         const ScaleCell cell = scaleCell(a, c, i, page.numbers);
-        row.cell(cell.item < 0 ? QString()
-                               : QStringLiteral(".BS.Zerl_MS.Zerl_Array[%1]").arg(cell.item + 1),
-                 cell.figures);
-        row.cell(QString(), cell.share < 0 ? QString() : page.numbers.share(cell.share));
+        row.cell(cell.item < 0 ? Quelvo::Path() : partScaleAt(i, cell.item).path(), cell.figures);
+        row.cell(Quelvo::Path(), cell.share < 0 ? QString() : page.numbers.share(cell.share));
     }
     page.out += "</tr>\n";
 }
@@ -227,11 +239,14 @@ void totalsRow(Page &page, const Table &t, const Optional &o)
 void partsSection(Page &page, const Declaration &d, const FigureAnalysis &a)
 {
     const int n = int(d.GewSt1D_BS.items().size());
-    page.open("section", "E21.GewSt1D_BS_Array");
+    const QByteArray id = idOf((declarationAt() / &Declaration::GewSt1D_BS).path());
+    page.open("section", id);
     page.out += "<h2>";
-    page.markHere("E21.GewSt1D_BS_Array");
+    page.markHere(id);
     page.label(QT_TRANSLATE_NOOP("gstz report", "Municipality parts"));
-    page.out += " <code>GewSt1D_BS</code>: " + QByteArray::number(n) + "</h2>\n";
+    page.out += " <code>";
+    page.text(elementName(&Declaration::GewSt1D_BS));
+    page.out += "</code>: " + QByteArray::number(n) + "</h2>\n";
     if (n == 0) {
         page.out += "<p class=\"none\">";
         page.label(QT_TRANSLATE_NOOP("gstz report", "No municipality parts."));

@@ -2,6 +2,7 @@
 
 #include "EnumText.h"
 #include "FieldLabels.h"
+#include "SummaryFields.h"
 #include "SummaryLayout.h"
 #include "Terminal.h"
 #include "gstz/Figures.h"
@@ -21,62 +22,22 @@ namespace Quelvo::GSTZ::Tool {
 namespace {
 
 using namespace SummaryLayout;
-
-const QString none = QStringLiteral("-");
-
-/// A leaf as written to XML, or "-" when it would not be written.
-template<class Leaf>
-QString text(const Leaf &leaf)
-{
-    return leaf.isEmptyXML() ? none : leaf.toXMLString();
-}
-
-/// How the summary speaks to its reader. In English: figures as "1,380,000", an enumeration as
-/// its code and enumerator ("01 Veranlagung"), the parts' columns by element. A German reader
-/// gets "1.380.000", the enumeration as text ("1 = § 29 Abs. 1 Nr. 1 GewStG (Regelfall)") and
-/// every column by its label. No line is wider than @c width columns.
-struct Style
-{
-    QChar group;
-    bool readable = false;
-    int width = 80;
-
-    QString figure(const ExactNumber &n) const { return n.toString(group); }
-
-    template<class Leaf>
-    QString coded(const Leaf &leaf) const
-    {
-        if (leaf.isEmptyXML())
-            return none;
-        const QString name = leaf.toString();
-        if (readable)
-            return enumShown(leaf.toXMLString(), name);
-        return name.isEmpty() || name == leaf.toXMLString()
-                ? leaf.toXMLString()
-                : leaf.toXMLString() + QLatin1Char(' ') + name;
-    }
-
-    /// The head of the parts' column of @p member.
-    QString column(const char16_t *member) const
-    {
-        return readable ? fieldLabel(member) : QString::fromUtf16(member);
-    }
-};
+using namespace SummaryFields;
 
 /// Texts joined by @p separator, the empty ones left out; "-" when all are empty.
 QString joined(const QStringList &parts, const QString &separator = QStringLiteral(", "))
 {
     QStringList filled;
     for (const QString &part : parts) {
-        if (!part.isEmpty() && part != none)
+        if (!part.isEmpty() && part != none())
             filled << part;
     }
-    return filled.isEmpty() ? none : filled.join(separator);
+    return filled.isEmpty() ? none() : filled.join(separator);
 }
 
 /// Label and value pairs, the labels padded to one width throughout the summary; a long value
 /// wraps below itself.
-QString fields(const QVector<QPair<QString, QString>> &pairs, const Style &style)
+QString labelled(const QVector<QPair<QString, QString>> &pairs, const Style &style)
 {
     Table table({Column {false, 0}, Column {false, 1}});
     for (const auto &pair : pairs)
@@ -84,72 +45,140 @@ QString fields(const QVector<QPair<QString, QString>> &pairs, const Style &style
     return table.render(QStringLiteral("  "), style.width);
 }
 
-// The fields' labels come from the label table; a section's heading is the summary's own text,
-// with the record's name beside it.
-QString header(const Vorsatz_67939_CType &v, const Style &style)
+/// The head of @p f's row or column: the label of its head, or the summary's own text.
+QString headOf(const Field &f)
+{
+    return f.ownHead ? QCoreApplication::translate("gstz", f.ownHead) : fieldLabel(f.head);
+}
+
+/// The rows of the fields in @p section that stand in rows, each a label and its value: the
+/// fields a row joins, the empty ones left out.
+QVector<QPair<QString, QString>> rowsIn(const Quelvo::Path &section, const Declaration &d,
+                                        const FigureAnalysis &a, const Style &style)
+{
+    struct Row
+    {
+        QString label;
+        QVector<QStringList> groups; ///< joined by ", ", the texts within one by " "
+    };
+    QVector<Row> rows;
+    for (const Field &f : fields()) {
+        const bool inRow =
+                f.stand == Stand::Row || f.stand == Stand::Joined || f.stand == Stand::Beside;
+        if (!inRow || !section.contains(f.place))
+            continue;
+        const QString value = f.value(d, a, style, 0);
+        if (f.stand == Stand::Row)
+            rows.append({headOf(f), {{value}}});
+        else if (f.stand == Stand::Joined && !rows.isEmpty())
+            rows.last().groups.append({value});
+        else if (f.stand == Stand::Beside && !rows.isEmpty() && !rows.last().groups.isEmpty())
+            rows.last().groups.last().append(value);
+    }
+    QVector<QPair<QString, QString>> out;
+    for (const Row &row : rows) {
+        QStringList groups;
+        for (const QStringList &words : row.groups)
+            groups << joined(words, QStringLiteral(" "));
+        out.append({row.label, joined(groups)});
+    }
+    return out;
+}
+
+// A section's heading is the summary's own text, with the record's name beside it.
+QString header(const Declaration &d, const FigureAnalysis &a, const Style &style)
 {
     return QCoreApplication::translate("gstz", "Header (Vorsatz)\n")
-            + fields(
-                    {
-                            {fieldLabel(u"Unterfallart"), text(v.Unterfallart)},
-                            {fieldLabel(u"Vorgang"), style.coded(v.Vorgang)},
-                            {fieldLabel(u"StNr"), text(v.StNr)},
-                            {fieldLabel(u"Zeitraum"), text(v.Zeitraum)},
-                            {fieldLabel(u"AbsName"),
-                             joined({text(v.AbsName), text(v.AbsStr),
-                                     joined({text(v.AbsPlz), text(v.AbsOrt)},
-                                            QStringLiteral(" "))})},
-                    },
-                    style);
+            + labelled(rowsIn((declarationAt() / &Declaration::Vorsatz).path(), d, a, style),
+                       style);
 }
 
-QString company(const Allg_2116135800_CType &a, const Style &style)
+QString company(const Declaration &d, const FigureAnalysis &a, const Style &style)
 {
     return QCoreApplication::translate("gstz", "Company (Allg)\n")
-            + fields(
-                    {
-                            {fieldLabel(u"E4100301"), text(a.Untern.E4100301)},
-                            {fieldLabel(u"E4100810"),
-                             joined({text(a.Untern.E4100401), style.coded(a.Rechtsf.E4100810)})},
-                    },
-                    style);
+            + labelled(rowsIn((declarationAt() / &Declaration::GewSt1D / &GewSt1D_67939_CType::Allg)
+                                      .path(),
+                              d, a, style),
+                       style);
 }
 
-QString apportionment(const Ang_Zerl_2116135800_CType &z, const FigureAnalysis &a,
-                      const Style &style)
+QString apportionment(const Declaration &d, const FigureAnalysis &a, const Style &style)
 {
     const QString head = QCoreApplication::translate("gstz", "Apportionment (Ang_Zerl)\n");
-    const QPair<QString, QString> kind = {fieldLabel(u"Art"), style.coded(z.Art.E4100922)};
-    if (z.Abweichung.Zerl.isEmpty())
-        return head + fields({kind, {fieldLabel(u"Abweichung"), none}}, style);
-    Table scales({Column {false, 0}, Column {false, 1}, Column {false, 1}, Column {true, 2}});
-    scales.add({fieldLabel(u"Zerlegungsmassstab"), QCoreApplication::translate("gstz", "Text"),
-                fieldLabel(u"E4101602"), fieldLabel(u"E4101003")});
-    int k = 0;
-    for (const Zerl_m1497392813_CType &scale : z.Abweichung.Zerl) {
-        const ScaleItem &item = a.settings.items.at(k++);
-        scales.add({text(scale.Zerlegungsmassstab), text(scale.E4101601),
-                    style.readable ? style.coded(scale.E4101602) : text(scale.E4101602),
-                    item.filled ? style.figure(item.figure) : none});
+    const auto settings = declarationAt() / &Declaration::GewSt1D / &GewSt1D_67939_CType::Ang_Zerl;
+    QVector<QPair<QString, QString>> rows = rowsIn(settings.path(), d, a, style);
+    const QVector<Field> heading = fieldsIn(settings.path(), Stand::Heading);
+    const QString scalesLabel = heading.isEmpty() ? QString() : headOf(heading.first());
+    const int count = int(d.GewSt1D.Ang_Zerl.Abweichung.Zerl.count());
+    if (count == 0) {
+        rows.append({scalesLabel, none()});
+        return head + labelled(rows, style);
     }
-    return head + fields({kind}, style) + QStringLiteral("  ") + fieldLabel(u"Abweichung")
-            + QLatin1Char('\n') + scales.render(QStringLiteral("    "), style.width);
+    const QVector<Field> columns = fieldsIn(settings.path(), Stand::Column);
+    QVector<Column> shapes;
+    QStringList heads;
+    for (const Field &f : columns) {
+        shapes << f.shape;
+        heads << headOf(f);
+    }
+    Table scales(shapes);
+    scales.add(heads);
+    for (int k = 0; k < count; ++k) {
+        QStringList row;
+        for (const Field &f : columns)
+            row << f.value(d, a, style, k);
+        scales.add(row);
+    }
+    return head + labelled(rows, style) + QStringLiteral("  ") + scalesLabel + QLatin1Char('\n')
+            + scales.render(QStringLiteral("    "), style.width);
 }
 
 // The column of the figures whose scale is not named: after the five indices.
 constexpr int noScale = 6;
 
+/// The parts' place columns, as the field table gives them, and where the layout finds the ones
+/// it treats apart.
+struct Places
+{
+    QVector<Field> fields;
+    int number = 0; ///< repeated beside the figures of further tables
+    int postal = 0; ///< a short German head where room is short
+    int town = 0; ///< repeated beside the figures of further tables
+    int key = 0; ///< a short German head where room is short
+
+    Places()
+    {
+        const auto part = (declarationAt() / &Declaration::GewSt1D_BS)[0];
+        const auto site = part / &GewSt1D_BS_67939_CType::BS;
+        fields = fieldsIn((declarationAt() / &Declaration::GewSt1D_BS).path(), Stand::Column);
+        const auto at = [&](const Quelvo::Path &place) {
+            for (int i = 0; i < int(fields.size()); ++i) {
+                if (fields.at(i).place == place)
+                    return i;
+            }
+            return 0;
+        };
+        number = at((part / &GewSt1D_BS_67939_CType::Gemeinde).path());
+        postal = at((site / &BS_m1777064254_CType::E4101009).path());
+        town = at((site / &BS_m1777064254_CType::E4101002).path());
+        key = at((site / &BS_m1777064254_CType::E4101103).path());
+    }
+    int count() const { return int(fields.size()); }
+};
+
 /// The row of each column's total below the parts, and where a total given in the settings
 /// differs from it, the row of the difference.
-void addTotals(Table &table, const QMap<int, QString> &indices, const FigureAnalysis &a,
-               const Style &style)
+void addTotals(Table &table, const Places &places, const QMap<int, QString> &indices,
+               const FigureAnalysis &a, const Style &style)
 {
-    QStringList sum = {QCoreApplication::translate("gstz", "Total"), QString(), QString(),
-                       QString(), QString()};
+    QStringList sum = {QCoreApplication::translate("gstz", "Total")};
     // Where the apportionment settings give a total the parts do not add up to, the
     // difference stands below, for the index whose figures differ.
-    QStringList difference = {QCoreApplication::translate("gstz", "Difference"), QString(),
-                              QString(), QString(), QString()};
+    QStringList difference = {QCoreApplication::translate("gstz", "Difference")};
+    for (int k = 1; k < places.count(); ++k) {
+        sum << QString();
+        difference << QString();
+    }
     bool differs = false;
     for (auto it = indices.cbegin(); it != indices.cend(); ++it) {
         const ScaleFigures *s = it.key() == noScale ? nullptr : a.scale(it.key());
@@ -165,19 +194,18 @@ void addTotals(Table &table, const QMap<int, QString> &indices, const FigureAnal
         table.add(difference, true);
 }
 
-// The parts' columns: the number and the place, then one per figure column.
-constexpr int numberColumn = 0;
-constexpr int townColumn = 2;
-constexpr int placeColumns = 5;
-
 /// The parts' table, as narrow as @p style.width asks: whole when it fits; else the places with
 /// the first figure columns that fit beside them, and the other figure columns in tables of
 /// their own that repeat each part's number and town, as many beside them as fit.
-QString partTables(Table all, int figureColumns, const Style &style)
+QString partTables(Table all, const Places &places, int figureColumns, const Style &style)
 {
     const QString indent = QStringLiteral("  ");
     const int indentWidth = indent.size();
-    QVector<int> first {0, 1, 2, 3, 4};
+    const int placeColumns = places.count();
+    QVector<int> first;
+    for (int c = 0; c < placeColumns; ++c)
+        first << c;
+    const QVector<int> placesOnly = first;
     for (int f = 0; f < figureColumns; ++f)
         first << placeColumns + f;
     if (all.of(first).naturalWidth(indentWidth) <= style.width)
@@ -185,17 +213,17 @@ QString partTables(Table all, int figureColumns, const Style &style)
     // The German labels of the postal code and the key are twice as wide as their values:
     // where the places do not fit beside them, short heads leave the room to the town and the
     // street.
-    if (style.readable && all.of({0, 1, 2, 3, 4}).naturalWidth(indentWidth) > style.width) {
+    if (style.readable && all.of(placesOnly).naturalWidth(indentWidth) > style.width) {
         //: Short column head of the summary for the postal code, where "Postleitzahl" is too
         //: wide (German: "PLZ")
-        all.setHead(1, QCoreApplication::translate("gstz", "Postcode"));
+        all.setHead(places.postal, QCoreApplication::translate("gstz", "Postcode"));
         //: Short column head of the summary for the municipality key, beside the town's
         //: column (German: "Schlüssel")
-        all.setHead(4, QCoreApplication::translate("gstz", "Key"));
+        all.setHead(places.key, QCoreApplication::translate("gstz", "Key"));
     }
     // The places, and beside them the figure columns that fit.
     int next = 0;
-    first.resize(placeColumns);
+    first = placesOnly;
     while (next < figureColumns) {
         QVector<int> wider = first;
         wider << placeColumns + next;
@@ -206,7 +234,7 @@ QString partTables(Table all, int figureColumns, const Style &style)
     }
     QString out = all.of(first).render(indent, style.width);
     while (next < figureColumns) {
-        QVector<int> columns {numberColumn, townColumn, placeColumns + next++};
+        QVector<int> columns {places.number, places.town, placeColumns + next++};
         while (next < figureColumns) {
             QVector<int> wider = columns;
             wider << placeColumns + next;
@@ -233,22 +261,25 @@ QString parts(const Declaration &d, const FigureAnalysis &a, const Style &style)
                 indices.insert(noScale, QCoreApplication::translate("gstz", "no scale"));
         }
     }
-    QStringList head = {style.column(u"Gemeinde"), style.column(u"E4101009"),
-                        style.column(u"E4101002"), style.column(u"E4101102"),
-                        style.column(u"E4101103")};
+    const Places places;
+    QStringList head;
+    QVector<Column> columns;
+    for (const Field &f : places.fields) {
+        head << style.column(f.head);
+        columns << f.shape;
+    }
     head += indices.values();
-    // The street gives way first, then the town, then the figures where a part holds many.
-    QVector<Column> columns = {{true, 0}, {false, 0}, {false, 2}, {false, 1}, {false, 0}};
+    // The figures give way after the places, where a part holds many.
     columns.insert(columns.size(), indices.size(), Column {true, 3});
 
     Table table(columns);
     table.add(head);
-    int i = 0;
-    for (const GewSt1D_BS_67939_CType &part : d.GewSt1D_BS) {
-        const BS_m1777064254_CType &bs = part.BS;
-        QStringList row = {text(part.Gemeinde), text(bs.E4101009), text(bs.E4101002),
-                           text(bs.E4101102), text(bs.E4101103)};
-        const ScaleList &scales = a.parts.at(i++).scales;
+    const int n = int(d.GewSt1D_BS.count());
+    for (int i = 0; i < n; ++i) {
+        QStringList row;
+        for (const Field &f : places.fields)
+            row << f.value(d, a, style, i);
+        const ScaleList &scales = a.parts.at(i).scales;
         for (auto it = indices.cbegin(); it != indices.cend(); ++it) {
             // A scale named twice in a part is sent twice: both figures shown, both counted.
             QStringList figures;
@@ -256,15 +287,16 @@ QString parts(const Declaration &d, const FigureAnalysis &a, const Style &style)
                 if (item.filled && (it.key() == noScale ? item.index == 0 : item.index == it.key()))
                     figures << style.figure(item.figure);
             }
-            row << (figures.isEmpty() ? none : figures.join(QStringLiteral(" + ")));
+            row << (figures.isEmpty() ? none() : figures.join(QStringLiteral(" + ")));
         }
         table.add(row);
     }
     if (!indices.isEmpty())
-        addTotals(table, indices, a, style);
+        addTotals(table, places, indices, a, style);
     return QCoreApplication::translate("gstz", "Municipality parts (GewSt1D_BS): %1\n")
                    .arg(d.GewSt1D_BS.count())
-            + (d.GewSt1D_BS.isEmpty() ? QString() : partTables(table, int(indices.size()), style));
+            + (d.GewSt1D_BS.isEmpty() ? QString()
+                                      : partTables(table, places, int(indices.size()), style));
 }
 
 } // namespace
@@ -277,9 +309,9 @@ QString summaryOf(const Declaration &d, int width)
     const FigureAnalysis figures = analyseFigures(d);
     return QCoreApplication::translate("gstz", "GewSt 1 D declaration (E21, version %1)\n\n")
                    .arg(Declaration::Version)
-            + header(d.Vorsatz, style) + QLatin1Char('\n') + company(d.GewSt1D.Allg, style)
-            + QLatin1Char('\n') + apportionment(d.GewSt1D.Ang_Zerl, figures, style)
-            + QLatin1Char('\n') + parts(d, figures, style);
+            + header(d, figures, style) + QLatin1Char('\n') + company(d, figures, style)
+            + QLatin1Char('\n') + apportionment(d, figures, style) + QLatin1Char('\n')
+            + parts(d, figures, style);
 }
 
 QByteArray summaryJSON(const Declaration &d)

@@ -12,7 +12,7 @@ class QUELVO_GSTZ_EXPORT PersG_EU_m1774989455_CType
 {
 public:
     QUELVO_LABEL(QT_TRANSLATE_NOOP("gstz labels", "Figure for partnerships and sole traders"),
-                 Summary, PartColumn);
+                 PartColumn);
     /// Whole number of up to 11 digits for sole traders and partnerships (0 sent only flagged).
     GanzzahlNichtNegOhneFuehrNull_MaxVK11_CType E4101008;
 

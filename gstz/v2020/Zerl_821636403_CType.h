@@ -13,7 +13,7 @@ namespace Quelvo::EXML::GSTZ::V2020 {
 class QUELVO_GSTZ_EXPORT Zerl_821636403_CType
 {
 public:
-    QUELVO_LABEL(QT_TRANSLATE_NOOP("gstz labels", "Scale"), PartColumn);
+    QUELVO_LABEL(QT_TRANSLATE_NOOP("gstz labels", "Scale"), Summary, PartColumn);
     /// Index of the scale, Zerl1 to Zerl5, as declared in Ang_Zerl.Abweichung.
     Enum_INDEXFELD_ZERLEGUNGSMASSSTAB_1_BaseCType Zerlegungsmassstab;
     QUELVO_LABEL(QT_TRANSLATE_NOOP("gstz labels", "Figure"), Summary, PartColumn);

@@ -24,7 +24,7 @@ public:
     QUELVO_LABEL(QT_TRANSLATE_NOOP("gstz labels", "Unit"), Summary);
     /// Unit of measure of the scale: per cent, euro, number, cubic metres, kWh, ...
     Enum_GewSt1D_Ang_Zerl_Abweichung_Zerl_E4101602_CType E4101602;
-    QUELVO_LABEL(QT_TRANSLATE_NOOP("gstz labels", "Total given"));
+    QUELVO_LABEL(QT_TRANSLATE_NOOP("gstz labels", "Total given"), Summary);
     /// Total of the scale over all municipalities (the sum of the parts' figures).
     GanzzahlNichtNegOhneFuehrNull_Muster1442570484_CType E4100911;
 
