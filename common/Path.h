@@ -21,10 +21,12 @@ public:
     /// One step: a member's name (a list's JSON key, "Zerl_Array"), or a key a document held.
     struct Step
     {
-        QString name;
+        QString name; ///< the member's name or JSON key, or the document's key
         int index = 0; ///< the item's position from 1; 0 for no item
 
+        /// The same name and position.
         bool operator==(const Step &o) const { return index == o.index && name == o.name; }
+        /// Another name or position.
         bool operator!=(const Step &o) const { return !(*this == o); }
     };
 
@@ -51,12 +53,16 @@ public:
     /// Whether @p other is this place or lies below it.
     bool contains(const Path &other) const;
 
+    /// No place: no step.
     bool isEmpty() const { return m_steps.isEmpty(); }
+    /// The steps from the root.
     const QVector<Step> &steps() const { return m_steps; }
     /// The last step; a default Step for no place.
     Step last() const { return m_steps.isEmpty() ? Step() : m_steps.last(); }
 
+    /// The same steps.
     bool operator==(const Path &o) const { return m_steps == o.m_steps; }
+    /// Other steps.
     bool operator!=(const Path &o) const { return !(*this == o); }
 
 private:

@@ -65,7 +65,9 @@ public:
             return At<M>::fromPath(p);
     }
 
+    /// The place as steps.
     const Path &path() const { return m_path; }
+    /// The place's text, as Finding::path writes it.
     QString text() const { return m_path.text(); }
 
 private:
@@ -78,6 +80,7 @@ template<class T>
 class AtList
 {
 public:
+    /// The place @p path, which the caller knows to be a list of @p T.
     static AtList fromPath(const Path &path)
     {
         AtList a;
@@ -87,7 +90,9 @@ public:
     /// Item @p i, counted from 0 as the list counts (the text counts from 1).
     At<T> operator[](int i) const { return At<T>::fromPath(m_path.item(i + 1)); }
 
+    /// The list's place as steps.
     const Path &path() const { return m_path; }
+    /// The list's text, as Finding::path writes it.
     QString text() const { return m_path.text(); }
 
 private:
