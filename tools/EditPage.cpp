@@ -285,21 +285,42 @@ QJsonObject namesJSON()
     };
 }
 
-/// Where @p place lies among the parts: in the part at position @p part (from 1), and in it
-/// in its scale item @p scaleItem (from 1); each left 0 where it lies in none.
-void partOf(const Quelvo::Path &place, int *part, int *scaleItem)
+/// Where places lie among the parts: the parts' place and the way from a part to its scales,
+/// made once for all the findings of an answer.
+class PartPlaces
 {
-    const auto parts = declarationAt() / &Declaration::GewSt1D_BS;
-    if (!parts.path().contains(place))
-        return;
-    *part = place.steps().at(parts.path().steps().size() - 1).index;
-    if (*part == 0)
-        return;
-    const auto scales = parts[*part - 1] / &Schema::MunicipalityPart::BS / &PartBody::Zerl_MS
-            / &PartFigures::Zerl;
-    if (scales.path().contains(place))
-        *scaleItem = place.steps().at(scales.path().steps().size() - 1).index;
-}
+public:
+    PartPlaces()
+    {
+        const auto parts = declarationAt() / &Declaration::GewSt1D_BS;
+        const Quelvo::Path scales =
+                (parts[0] / &Schema::MunicipalityPart::BS / &PartBody::Zerl_MS / &PartFigures::Zerl)
+                        .path();
+        m_parts = parts.path();
+        for (int i = m_parts.steps().size(); i < scales.steps().size(); ++i)
+            m_toScales << scales.steps().at(i).name;
+    }
+
+    /// Where @p place lies: in the part at position @p part (from 1), and in it in its scale
+    /// item @p scaleItem (from 1); each left 0 where it lies in none.
+    void find(const Quelvo::Path &place, int *part, int *scaleItem) const
+    {
+        if (!m_parts.contains(place))
+            return;
+        *part = place.steps().at(m_parts.steps().size() - 1).index;
+        if (*part == 0)
+            return;
+        Quelvo::Path scales = m_parts.item(*part);
+        for (const QString &name : m_toScales)
+            scales = scales.child(name);
+        if (scales.contains(place))
+            *scaleItem = place.steps().at(scales.steps().size() - 1).index;
+    }
+
+private:
+    Quelvo::Path m_parts;
+    QStringList m_toScales;
+};
 
 } // namespace
 
@@ -357,6 +378,7 @@ Quelvo::Findings checkText(const QByteArray &text, Declaration *declaration, QJs
 QJsonObject checkJSON(const Quelvo::Findings &findings, const Declaration &declaration)
 {
     QJsonArray list;
+    const PartPlaces parts;
     for (const Quelvo::Finding &f : findings) {
         const Quelvo::Path place = Quelvo::Path::fromText(f.path);
         QJsonObject finding {{QStringLiteral("path"), f.path},
@@ -366,7 +388,7 @@ QJsonObject checkJSON(const Quelvo::Findings &findings, const Declaration &decla
                              {QStringLiteral("message"), f.message}};
         int part = 0;
         int scaleItem = 0;
-        partOf(place, &part, &scaleItem);
+        parts.find(place, &part, &scaleItem);
         if (part)
             finding.insert(QStringLiteral("part"), part);
         if (scaleItem)
