@@ -147,6 +147,7 @@ QJsonArray stepsJSON(const Quelvo::Path &place, int from = 0, bool pattern = fal
     return steps;
 }
 
+/// The steps of the pattern of @p place: its lists' items as [name, 0], standing for any.
 QJsonArray patternSteps(const Quelvo::Path &place, int from = 0)
 {
     return stepsJSON(place, from, true);
