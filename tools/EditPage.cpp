@@ -131,6 +131,28 @@ QString patternText(const Quelvo::Path &place, int from = 0)
     return steps.join(QLatin1Char('.'));
 }
 
+/// @p place from step @p from on as the page reads places: one array per step, [name] for a
+/// member, [name, n] for item n of a list (from 1). A pattern's item, standing for any, is
+/// written [name, 0] where @p pattern.
+QJsonArray stepsJSON(const Quelvo::Path &place, int from = 0, bool pattern = false)
+{
+    QJsonArray steps;
+    for (int i = from; i < place.steps().size(); ++i) {
+        const Quelvo::Path::Step &step = place.steps().at(i);
+        QJsonArray s {step.name};
+        if (step.index)
+            s.append(pattern ? 0 : step.index);
+        steps.append(s);
+    }
+    return steps;
+}
+
+/// The steps of the pattern of @p place: its lists' items as [name, 0], standing for any.
+QJsonArray patternSteps(const Quelvo::Path &place, int from = 0)
+{
+    return stepsJSON(place, from, true);
+}
+
 /// The places of the members of record @p R at @p at, as describeFields() lists them: each
 /// member depth first, a list followed by its item (the first, standing for any) and the
 /// item's members.
@@ -170,6 +192,7 @@ QVector<Quelvo::Path> fieldPlaces()
 QJsonObject fieldJSON(const FieldDescription &d, const Quelvo::Path &place)
 {
     QJsonObject f {{QStringLiteral("path"), patternText(place)},
+                   {QStringLiteral("steps"), patternSteps(place)},
                    {QStringLiteral("label"), fieldLabel(place)}};
     if (d.type == QLatin1String("record") || d.type == QLatin1String("list")
         || place == versionPlace()) {
@@ -211,6 +234,7 @@ void appendPartColumns(const FieldDescription &d, const Quelvo::Path &place, QJs
         columns.append(QJsonObject {
                 {QStringLiteral("key"), place.last().name},
                 {QStringLiteral("path"), patternText(place, part.path().steps().size())},
+                {QStringLiteral("steps"), patternSteps(place, part.path().steps().size())},
                 {QStringLiteral("label"), fieldLabel(place)},
                 {QStringLiteral("field"), patternText(place)}});
         return;
@@ -237,9 +261,67 @@ QJsonArray sectionsJSON()
           (mainForm / &MainForm::Ang_Zerl).path(), (mainForm / &MainForm::Mitwirk).path(),
           (declarationAt() / &Declaration::GewSt1D_BS).path()})
         sections.append(QJsonObject {{QStringLiteral("path"), patternText(place)},
+                                     {QStringLiteral("steps"), patternSteps(place)},
                                      {QStringLiteral("label"), fieldLabel(place)}});
     return sections;
 }
+
+/// The members the page's parts table reads and writes by name: the parts' list, a part's
+/// number, the way from a part to its scales' list, and a scale item's index and figure.
+QJsonObject namesJSON()
+{
+    const auto parts = declarationAt() / &Declaration::GewSt1D_BS;
+    const auto part = parts[0];
+    const auto scales =
+            part / &Schema::MunicipalityPart::BS / &PartBody::Zerl_MS / &PartFigures::Zerl;
+    return QJsonObject {
+            {QStringLiteral("parts"), stepsJSON(parts.path())},
+            {QStringLiteral("partNumber"),
+             (part / &Schema::MunicipalityPart::Gemeinde).path().last().name},
+            {QStringLiteral("partScales"), stepsJSON(scales.path(), part.path().steps().size())},
+            {QStringLiteral("scaleIndex"),
+             (scales[0] / &Schema::PartScale::Zerlegungsmassstab).path().last().name},
+            {QStringLiteral("scaleFigure"),
+             (scales[0] / &Schema::PartScale::E4101003).path().last().name},
+    };
+}
+
+/// Where places lie among the parts: the parts' place and the way from a part to its scales,
+/// made once for all the findings of an answer.
+class PartPlaces
+{
+public:
+    PartPlaces()
+    {
+        const auto parts = declarationAt() / &Declaration::GewSt1D_BS;
+        const Quelvo::Path scales =
+                (parts[0] / &Schema::MunicipalityPart::BS / &PartBody::Zerl_MS / &PartFigures::Zerl)
+                        .path();
+        m_parts = parts.path();
+        for (int i = m_parts.steps().size(); i < scales.steps().size(); ++i)
+            m_toScales << scales.steps().at(i).name;
+    }
+
+    /// Where @p place lies: in the part at position @p part (from 1), and in it in its scale
+    /// item @p scaleItem (from 1); each left 0 where it lies in none.
+    void find(const Quelvo::Path &place, int *part, int *scaleItem) const
+    {
+        if (!m_parts.contains(place))
+            return;
+        *part = place.steps().at(m_parts.steps().size() - 1).index;
+        if (*part == 0)
+            return;
+        Quelvo::Path scales = m_parts.item(*part);
+        for (const QString &name : m_toScales)
+            scales = scales.child(name);
+        if (scales.contains(place))
+            *scaleItem = place.steps().at(scales.steps().size() - 1).index;
+    }
+
+private:
+    Quelvo::Path m_parts;
+    QStringList m_toScales;
+};
 
 } // namespace
 
@@ -268,6 +350,7 @@ QJsonObject formJSON()
             {QStringLiteral("fields"), fields},
             {QStringLiteral("sections"), sectionsJSON()},
             {QStringLiteral("partColumns"), partColumns},
+            {QStringLiteral("names"), namesJSON()},
     };
 }
 
@@ -296,12 +379,23 @@ Quelvo::Findings checkText(const QByteArray &text, Declaration *declaration, QJs
 QJsonObject checkJSON(const Quelvo::Findings &findings, const Declaration &declaration)
 {
     QJsonArray list;
-    for (const Quelvo::Finding &f : findings)
-        list.append(
-                QJsonObject {{QStringLiteral("path"), f.path},
+    const PartPlaces parts;
+    for (const Quelvo::Finding &f : findings) {
+        const Quelvo::Path place = Quelvo::Path::fromText(f.path);
+        QJsonObject finding {{QStringLiteral("path"), f.path},
+                             {QStringLiteral("steps"), stepsJSON(place)},
                              {QStringLiteral("kind"), kindName(f.kind)},
-                             {QStringLiteral("label"), fieldLabel(Quelvo::Path::fromText(f.path))},
-                             {QStringLiteral("message"), f.message}});
+                             {QStringLiteral("label"), fieldLabel(place)},
+                             {QStringLiteral("message"), f.message}};
+        int part = 0;
+        int scaleItem = 0;
+        parts.find(place, &part, &scaleItem);
+        if (part)
+            finding.insert(QStringLiteral("part"), part);
+        if (scaleItem)
+            finding.insert(QStringLiteral("scaleItem"), scaleItem);
+        list.append(finding);
+    }
     // The page shows the scales' totals and sums; the parts' own figures are in the form.
     const QJsonObject figures = figuresJSON(analyseFigures(declaration));
     return QJsonObject {

@@ -17,7 +17,10 @@ namespace Quelvo::GSTZ::Tool::Edit {
 /// words, translated), "fields" (every leaf of describeFields() with its "kind": text, figure,
 /// number, date, code, enumeration; its label, lengths and for an enumeration its "options"
 /// {"name", "text"}), "sections" (the records of the form's parts, as the report groups them),
-/// "partColumns" (the parts table, in the columns of gstz parts)}.
+/// "partColumns" (the parts table, in the columns of gstz parts), "names" (the members the
+/// parts table reads by name: "parts", "partNumber", "partScales", "scaleIndex",
+/// "scaleFigure")}. Each field, section and part column has its place as "steps" beside its
+/// "path": [[name], [name, n], ...], an item of a list [name, n] from 1, or [name, 0] for any.
 QJsonObject formJSON();
 
 /// What checking the document in the JSON text @p text found, with @p declaration read from it
@@ -25,8 +28,10 @@ QJsonObject formJSON();
 Quelvo::Findings checkText(const QByteArray &text, Declaration *declaration,
                            QJsonObject *document = nullptr);
 
-/// The answer to a check: {"findings": [{"path", "kind", "label", "message"}], "figures":
-/// {"scales", "unscaledSum"} of figuresJSON()}.
+/// The answer to a check: {"findings": [{"path", "steps", "kind", "label", "message", "part",
+/// "scaleItem"}], "figures": {"scales", "unscaledSum"} of figuresJSON()}: "steps" the place of
+/// "path", "part" the position of the part it lies in and "scaleItem" of the part's scale
+/// item (each from 1, and only where it lies in one).
 QJsonObject checkJSON(const Quelvo::Findings &findings, const Declaration &declaration);
 
 /// Rows pasted from a spreadsheet (tab-separated, quoted as spreadsheets quote) into the parts

@@ -115,6 +115,9 @@ class EditBrowser(unittest.TestCase):
             'return [...document.querySelectorAll("main input, main select")].filter(e =>'
             ' !e.labels.length && !e.getAttribute("aria-labelledby")).map(e => e.id)')
         self.assertEqual(unlabelled, [])
+        # A scale's fields stand in the scales' table only, not again as a record beside it.
+        scales = field('E21.GewSt1D.Ang_Zerl.Abweichung')
+        self.assertEqual(b.find_elements(By.CSS_SELECTOR, '#%s fieldset' % scales), [])
 
         # Typing a text, choosing an enumeration by its text, a date, a figure.
         self.type('E21.Vorsatz.AbsName', 'Muster Bau GmbH')

@@ -87,6 +87,27 @@ def example_text():
         return f.read()
 
 
+def path_text(steps):
+    """The text of a place given as steps, in the form of a finding's path: names joined by
+    dots, a name that holds a character of the form quoted in brackets, an item's position in
+    brackets, and "[]" for the any item of a pattern."""
+    text = ''
+    for step in steps:
+        name = step[0]
+        if not name or any(c in '.[]"\\' or c.isspace() for c in name):
+            text += '["' + name.replace('\\', '\\\\').replace('"', '\\"') + '"]'
+        else:
+            text += ('.' if text else '') + name
+        if len(step) > 1:
+            text += '[%s]' % (step[1] or '')
+    return text
+
+
+def any_item(steps):
+    """The pattern of any item of the list at @p steps."""
+    return steps[:-1] + [[steps[-1][0], 0]]
+
+
 class EditHttp(unittest.TestCase):
     def setUp(self):
         self.dir = tempfile.TemporaryDirectory()
@@ -245,6 +266,84 @@ class EditHttp(unittest.TestCase):
                 found = [f for f in json.loads(answer)['findings'] if f['path'] == path]
                 self.assertTrue(found, answer)
                 self.assertEqual([f['label'] for f in found], [label] * len(found))
+
+    def test_places_in_the_form(self):
+        """Each field, section and part column has its place as steps, which give back its
+        path; the members the parts table reads by name are the form's own fields."""
+        e = self.editor
+        form = json.loads(e.request('GET', '/api/form')[2])
+        for what, items in (('a field', form['fields']), ('a section', form['sections']),
+                            ('a part column', [c for c in form['partColumns'] if 'path' in c])):
+            for item in items:
+                with self.subTest(what, path=item['path']):
+                    self.assertEqual(path_text(item['steps']), item['path'])
+        kinds = {path_text(f['steps']): f['kind'] for f in form['fields']}
+        names = form['names']
+        parts = names['parts']
+        self.assertEqual(kinds.get(path_text(parts)), 'list')
+        self.assertIn(path_text(parts), [s['path'] for s in form['sections']])
+        part = any_item(parts)
+        number = path_text(part + [[names['partNumber']]])
+        self.assertEqual(kinds.get(number), 'number')
+        self.assertEqual(form['partColumns'][0]['field'], number)
+        scales = part + names['partScales']
+        self.assertEqual(kinds.get(path_text(scales)), 'list')
+        item = any_item(scales)
+        self.assertEqual(kinds.get(path_text(item + [[names['scaleIndex']]])), 'enumeration')
+        figure = path_text(item + [[names['scaleFigure']]])
+        self.assertEqual(kinds.get(figure), 'figure')
+        self.assertEqual({c['field'] for c in form['partColumns'] if 'scale' in c}, {figure})
+
+    def test_places_of_findings(self):
+        """Each finding has its place as steps, which give back its path, and where it lies in a
+        part that part's position, and in a part's scale item that item's."""
+        e = self.editor
+
+        def set_value(*steps, value='x' * 300):
+            def change(root):
+                for step in steps[:-1]:
+                    root = root[step]
+                root[steps[-1]] = {'value': value}
+            return change
+
+        def replace(*steps, value):
+            def change(root):
+                for step in steps[:-1]:
+                    root = root[step]
+                root[steps[-1]] = value
+            return change
+        scale = ('GewSt1D_BS_Array', 2, 'BS', 'Zerl_MS', 'Zerl_Array', 0, 'E4101003')
+        rows = [
+            # (what, the change, the finding's path, its part, its scale item)
+            ('a field outside the parts', set_value('Vorsatz', 'AbsOrt'), 'E21.Vorsatz.AbsOrt',
+             None, None),
+            ("a part's field", set_value('GewSt1D_BS_Array', 1, 'BS', 'E4101002'),
+             'E21.GewSt1D_BS_Array[2].BS.E4101002', 2, None),
+            ("a figure of a part's scale item", set_value(*scale, value='12x'),
+             'E21.GewSt1D_BS_Array[3].BS.Zerl_MS.Zerl_Array[1].E4101003', 3, 1),
+            ("a part's scales no list", replace(*scale[:5], value={}),
+             'E21.GewSt1D_BS_Array[3].BS.Zerl_MS.Zerl_Array', 3, None),
+            ('an unknown key in a part, quoted', set_value('GewSt1D_BS_Array', 0, 'a.b'),
+             'E21.GewSt1D_BS_Array[1]["a.b"]', 1, None),
+            ('the parts no list', replace('GewSt1D_BS_Array', value={}),
+             'E21.GewSt1D_BS_Array', None, None),
+        ]
+        for what, change, path, part, item in rows:
+            with self.subTest(what):
+                draft = json.loads(example_text())
+                change(draft['E21'])
+                status, _, answer = e.request('POST', '/api/check', json.dumps(draft).encode())
+                self.assertEqual(status, 200)
+                findings = json.loads(answer)['findings']
+                self.assertIn(path, [f['path'] for f in findings])
+                for f in findings:
+                    self.assertEqual(path_text(f['steps']), f['path'])
+                    if f['path'] == path:
+                        self.assertEqual((f.get('part'), f.get('scaleItem')), (part, item), f)
+        # Text that is no declaration: the finding is at the root.
+        status, _, answer = e.request('POST', '/api/check', b'{"E21": ')
+        found = json.loads(answer)['findings']
+        self.assertEqual([(f['steps'], 'part' in f) for f in found], [([['E21']], False)])
 
     def test_paste_reads_cells_as_replace_parts(self):
         e = self.editor

@@ -1,6 +1,8 @@
 // The form of gstz edit. Everything it shows of the declaration comes from the server: the
 // fields, their labels and order, the enumerations' texts, the findings and the figures. Every
-// text is set with textContent, never as markup.
+// text is set with textContent, never as markup. The members it reads by name and the place of
+// every field and finding come from the server too: the page joins and compares places as
+// steps, and never takes a path's text apart.
 'use strict';
 
 const state = {
@@ -11,8 +13,8 @@ const state = {
     checking: false,
     again: false,
     timer: 0,
-    inputs: new Map(), // concrete path -> input
-    containers: new Map(), // concrete path of a record, list or row -> element
+    inputs: new Map(), // key of a place -> input
+    containers: new Map(), // key of the place of a record, list or row -> element
     marked: [],
     partsFrom: 0, // the first part the table shows
 };
@@ -32,47 +34,54 @@ const el = (tag, attrs, text) => {
     if (text !== undefined) e.textContent = text;
     return e;
 };
-const idOf = (path) => 'f-' + path.replace(/\./g, '-').replace(/\[/g, '_').replace(/\]/g, '');
 
-// Paths: "E21.GewSt1D_BS_Array[2].BS.E4101009" as steps [["E21"], ["GewSt1D_BS_Array", 1], ...].
-function steps(path) {
-    return path.split('.').map((s) => {
-        const m = /^(.*)\[(\d+)\]$/.exec(s);
-        return m ? [m[1], Number(m[2]) - 1] : [s];
-    });
-}
-function get(path) {
-    let o = state.doc;
-    for (const [key, i] of steps(path)) {
+// Places as the server sends them, as steps: a member [name], item n of a list [name, n] from 1;
+// in the form's patterns [name, 0] stands for any item. A place's key in the maps is its steps
+// as JSON, the id of its element its steps joined.
+const keyOf = (place) => JSON.stringify(place);
+const idOf = (place) => 'f-' + place.map(([name, n]) => (n === undefined ? name : name + '_' + n)).join('-');
+const lastOf = (place) => place[place.length - 1];
+const sameStep = (a, b) => a.length === b.length && a[0] === b[0] && a[1] === b[1];
+const child = (place, step) => [...place, [step[0]]];
+const itemOf = (list, n) => [...list.slice(0, -1), [lastOf(list)[0], n]];
+// One place up: an item's list, a member's record.
+const up = (place) => (lastOf(place).length > 1 ? [...place.slice(0, -1), [lastOf(place)[0]]] : place.slice(0, -1));
+const names = () => state.form.names;
+
+function get(root, place) {
+    let o = root;
+    for (const [key, n] of place) {
         if (o === undefined || o === null) return undefined;
         o = o[key];
-        if (i !== undefined) o = Array.isArray(o) ? o[i] : undefined;
+        if (n !== undefined) o = Array.isArray(o) ? o[n - 1] : undefined;
     }
     return o;
 }
-function leafValue(path) {
-    const leaf = get(path);
+function leafValue(root, place) {
+    const leaf = get(root, place);
     if (!leaf || typeof leaf !== 'object' || leaf.value === undefined || leaf.value === null) return '';
     return String(leaf.value);
 }
-function setLeaf(path, value) {
-    const all = steps(path);
-    let o = state.doc;
-    all.forEach(([key, i], n) => {
-        const last = n === all.length - 1;
-        if (i === undefined) {
+// The record at @p place in @p root, made on the way where the document has none (or something
+// else) there.
+function reach(root, place) {
+    let o = root;
+    for (const [key, n] of place) {
+        if (n === undefined) {
             if (typeof o[key] !== 'object' || o[key] === null || Array.isArray(o[key])) o[key] = {};
             o = o[key];
         } else {
             if (!Array.isArray(o[key])) o[key] = [];
-            while (o[key].length <= i) o[key].push({});
-            o = o[key][i];
+            while (o[key].length < n) o[key].push({});
+            o = o[key][n - 1];
         }
-        if (last) {
-            if (value === '') delete o.value;
-            else o.value = value;
-        }
-    });
+    }
+    return o;
+}
+function setLeaf(root, place, value) {
+    const o = reach(root, place);
+    if (value === '') delete o.value;
+    else o.value = value;
 }
 
 // Figures are shown grouped as the page's language groups them; typed grouped, read without.
@@ -95,7 +104,7 @@ function changed() {
     state.timer = setTimeout(check, 300);
 }
 
-// One input of a leaf; reads and writes the model at @p path through @p read and @p write.
+// One input of a leaf; reads and writes the model through @p read and @p write.
 function input(field, id, read, write, labelledBy) {
     let e;
     if (field.kind === 'enumeration') {
@@ -137,41 +146,40 @@ function hintOf(field) {
     return '';
 }
 
+// The members of the record at @p pattern, in the form's order. A list's item is no member: its
+// fields stand in the list's table.
 function children(pattern) {
-    return state.form.fields.filter((f) => {
-        if (!f.path.startsWith(pattern + '.')) return false;
-        return !f.path.slice(pattern.length + 1).includes('.');
-    });
+    return state.form.fields.filter((f) => f.steps.length === pattern.length + 1
+        && lastOf(f.steps).length === 1 && pattern.every((s, k) => sameStep(s, f.steps[k])));
 }
 
 // A record as a group of labelled fields, its records as groups within, its lists as tables.
-function record(parent, pattern, path) {
+function record(parent, pattern, place) {
     for (const f of children(pattern)) {
-        const name = f.path.slice(pattern.length + 1);
-        const p = path + '.' + name;
+        const p = child(place, lastOf(f.steps));
         if (f.kind === 'record') {
             const set = el('fieldset', {id: idOf(p)});
             set.appendChild(el('legend', {}, f.label));
-            state.containers.set(p, set);
-            record(set, f.path, p);
+            state.containers.set(keyOf(p), set);
+            record(set, f.steps, p);
             parent.appendChild(set);
         } else if (f.kind === 'list') {
             const box = el('div', {id: idOf(p)});
-            state.containers.set(p, box);
+            state.containers.set(keyOf(p), box);
             parent.appendChild(box);
             listTable(box, f, p);
         } else if (f.kind !== 'the JSON number 2020') {
             const id = idOf(p);
             const row = el('div', {class: 'field'});
             row.appendChild(el('label', {for: id}, f.label));
-            const e = input(f, id, () => leafValue(p), (v) => setLeaf(p, v));
+            const e = input(f, id, () => leafValue(state.doc, p), (v) => setLeaf(state.doc, p, v));
             const hint = hintOf(f);
             const described = [];
             if (hint) { row.appendChild(e); row.appendChild(el('span', {class: 'hint', id: id + '-hint'}, hint)); described.push(id + '-hint'); }
             else row.appendChild(e);
             e.dataset.hint = described.join(' ');
             if (described.length) e.setAttribute('aria-describedby', described.join(' '));
-            state.inputs.set(p, e);
+            state.inputs.set(keyOf(p), e);
             parent.appendChild(row);
         }
     }
@@ -189,46 +197,42 @@ function rowButtons(cell, list, i, redraw) {
     button('✕', t('removeRow', n), () => { list.splice(i, 1); });
 }
 
-// The list at @p path as it stands, without changing the document: what is not a list (the check
-// names it) is shown as an empty one, and replaced only when a row is added.
-function shownList(path) {
-    const existing = get(path);
+// The list at @p place as it stands, without changing the document: what is not a list (the
+// check names it) is shown as an empty one, and replaced only when a row is added.
+function shownList(place) {
+    const existing = get(state.doc, place);
     return Array.isArray(existing) ? existing : [];
 }
 
-function listOf(path) {
-    const all = steps(path);
-    const parentPath = path.slice(0, path.lastIndexOf('.'));
-    setLeaf(parentPath + '.x', '');
-    const parent = get(parentPath);
-    delete parent.x;
-    const key = all[all.length - 1][0];
+function listOf(place) {
+    const parent = reach(state.doc, place.slice(0, -1));
+    const key = lastOf(place)[0];
     if (!Array.isArray(parent[key])) parent[key] = [];
     return parent[key];
 }
 
 // A list of records (the settings' scales) as a table, one row per item.
-function listTable(box, field, path) {
-    const columns = children(field.path + '[]');
-    const redraw = () => { box.textContent = ''; forget(path); listTable(box, field, path); check(); };
-    const list = shownList(path);
+function listTable(box, field, place) {
+    const columns = children(itemOf(field.steps, 0));
+    const redraw = () => { box.textContent = ''; forget(); listTable(box, field, place); check(); };
+    const list = shownList(place);
     const table = el('table');
     table.appendChild(el('caption', {}, field.label));
     const head = el('tr');
     head.appendChild(el('th', {scope: 'col'}, t('row')));
-    columns.forEach((c, k) => head.appendChild(el('th', {scope: 'col', id: idOf(path) + '-c' + k}, c.label)));
+    columns.forEach((c, k) => head.appendChild(el('th', {scope: 'col', id: idOf(place) + '-c' + k}, c.label)));
     head.appendChild(el('th', {scope: 'col'}, t('actions')));
     table.appendChild(el('thead')).appendChild(head);
     const body = table.appendChild(el('tbody'));
     list.forEach((item, i) => {
-        const p = path + '[' + (i + 1) + ']';
+        const p = itemOf(place, i + 1);
         const tr = el('tr', {id: idOf(p)});
-        state.containers.set(p, tr);
+        state.containers.set(keyOf(p), tr);
         tr.appendChild(el('th', {scope: 'row', id: idOf(p) + '-n'}, String(i + 1)));
         columns.forEach((c, k) => {
-            const cp = p + '.' + c.path.slice(field.path.length + 3);
-            const e = input(c, idOf(cp), () => leafValue(cp), (v) => setLeaf(cp, v), idOf(path) + '-c' + k + ' ' + idOf(p) + '-n');
-            state.inputs.set(cp, e);
+            const cp = child(p, lastOf(c.steps));
+            const e = input(c, idOf(cp), () => leafValue(state.doc, cp), (v) => setLeaf(state.doc, cp, v), idOf(place) + '-c' + k + ' ' + idOf(p) + '-n');
+            state.inputs.set(keyOf(cp), e);
             tr.appendChild(el('td')).appendChild(e);
         });
         rowButtons(tr.appendChild(el('td')), list, i, redraw);
@@ -237,56 +241,69 @@ function listTable(box, field, path) {
     box.appendChild(table);
     if (!field.maxItems || list.length < field.maxItems) {
         const add = el('button', {type: 'button'}, t('add'));
-        add.addEventListener('click', () => { listOf(path).push({}); changed(); redraw(); });
+        add.addEventListener('click', () => { listOf(place).push({}); changed(); redraw(); });
         box.appendChild(add);
     }
 }
 
-function forget(prefix) {
+// What a redraw took off the page.
+function forget() {
     for (const m of [state.inputs, state.containers])
-        for (const k of [...m.keys()]) if (k.startsWith(prefix + '[')) m.delete(k);
+        for (const [k, e] of [...m]) if (!e.isConnected) m.delete(k);
 }
 
 // The parts: one row each, in the columns of gstz parts; a scale index a column of figures.
+// A part's scale items are found by their index, so its cell's key is the part's and the index.
+const scaleKey = (part, scale) => keyOf(part) + '#' + scale;
 function scaleItems(part) {
-    const ms = part && part.BS && part.BS.Zerl_MS;
-    return ms && Array.isArray(ms.Zerl_Array) ? ms.Zerl_Array : [];
+    const items = get(part, names().partScales);
+    return Array.isArray(items) ? items : [];
 }
 function scaleValue(part, key) {
-    const item = scaleItems(part).find((s) => s.Zerlegungsmassstab && s.Zerlegungsmassstab.value === key);
-    return item && item.E4101003 && item.E4101003.value !== undefined ? String(item.E4101003.value) : '';
+    const {scaleIndex, scaleFigure} = names();
+    const item = scaleItems(part).find((s) => s[scaleIndex] && s[scaleIndex].value === key);
+    return item && item[scaleFigure] && item[scaleFigure].value !== undefined ? String(item[scaleFigure].value) : '';
 }
 function setScale(part, key, value) {
-    part.BS = part.BS || {};
-    part.BS.Zerl_MS = part.BS.Zerl_MS || {};
-    const items = part.BS.Zerl_MS.Zerl_Array = scaleItems(part);
-    const at = items.findIndex((s) => s.Zerlegungsmassstab && s.Zerlegungsmassstab.value === key);
+    const {partScales, scaleIndex, scaleFigure} = names();
+    let o = part;
+    for (const [name] of partScales.slice(0, -1)) {
+        o[name] = o[name] || {};
+        o = o[name];
+    }
+    const items = o[lastOf(partScales)[0]] = scaleItems(part);
+    const at = items.findIndex((s) => s[scaleIndex] && s[scaleIndex].value === key);
     if (at >= 0) {
-        items[at].E4101003 = items[at].E4101003 || {};
-        if (value === '') delete items[at].E4101003.value; else items[at].E4101003.value = value;
-        if (value === '' && Object.keys(items[at]).every((k) => k === 'Zerlegungsmassstab' || k === 'E4101003')) items.splice(at, 1);
+        items[at][scaleFigure] = items[at][scaleFigure] || {};
+        if (value === '') delete items[at][scaleFigure].value; else items[at][scaleFigure].value = value;
+        if (value === '' && Object.keys(items[at]).every((k) => k === scaleIndex || k === scaleFigure)) items.splice(at, 1);
     } else if (value !== '') {
-        let pos = items.findIndex((s) => s.Zerlegungsmassstab && String(s.Zerlegungsmassstab.value) > key);
+        let pos = items.findIndex((s) => s[scaleIndex] && String(s[scaleIndex].value) > key);
         if (pos < 0) pos = items.length;
-        items.splice(pos, 0, {Zerlegungsmassstab: {value: key}, E4101003: {value}});
+        items.splice(pos, 0, {[scaleIndex]: {value: key}, [scaleFigure]: {value}});
     }
 }
 function cellAccess(part, column) {
     if (column.scale)
         return [() => scaleValue(part, column.scale), (v) => setScale(part, column.scale, v)];
-    const keyPath = column.path;
-    const holder = {};
-    const path = 'p.' + keyPath;
-    return [() => { state.doc.p = part; const v = leafValue(path); delete state.doc.p; return v; },
-        (v) => { state.doc.p = part; setLeaf(path, v); delete state.doc.p; void holder; }];
+    // A part that is no record takes nothing: the check names it.
+    const record = () => (part !== null && typeof part === 'object' && !Array.isArray(part) ? part : {});
+    return [() => leafValue(part, column.steps), (v) => setLeaf(record(), column.steps, v)];
+}
+// A new part, numbered after the highest number of @p parts.
+function newPart(parts) {
+    const number = names().partNumber;
+    let top = 0;
+    for (const q of parts) top = Math.max(top, Number(q[number] && q[number].value) || 0);
+    return {[number]: {value: String(top + 1)}};
 }
 
 function partsTable(box, section) {
-    const path = section.path;
-    const list = shownList(path);
+    const place = section.steps;
+    const list = shownList(place);
     const columns = state.form.partColumns;
     const fields = new Map(state.form.fields.map((f) => [f.path, f]));
-    const redraw = () => { box.textContent = ''; forget(path); partsTable(box, section); check(); };
+    const redraw = () => { box.textContent = ''; forget(); partsTable(box, section); check(); };
     box.appendChild(el('p', {class: 'hint', id: 'paste-hint'}, t('pasteHint')));
     const wrap = box.appendChild(el('div', {class: 'scroll'}));
     const table = wrap.appendChild(el('table', {id: 'parts', 'aria-describedby': 'paste-hint'}));
@@ -301,9 +318,9 @@ function partsTable(box, section) {
     state.partsFrom = from - (from % partsPage);
     list.slice(state.partsFrom, state.partsFrom + partsPage).forEach((part, j) => {
         const i = state.partsFrom + j;
-        const p = path + '[' + (i + 1) + ']';
+        const p = itemOf(place, i + 1);
         const tr = el('tr', {id: idOf(p)});
-        state.containers.set(p, tr);
+        state.containers.set(keyOf(p), tr);
         tr.appendChild(el('th', {scope: 'row', id: idOf(p) + '-n'}, String(i + 1)));
         columns.forEach((c, k) => {
             const id = idOf(p) + '-' + c.key;
@@ -312,7 +329,7 @@ function partsTable(box, section) {
             e.dataset.row = String(i);
             e.dataset.column = String(k);
             e.addEventListener('paste', (ev) => paste(ev, list, i, k, redraw));
-            state.inputs.set(c.scale ? p + '#' + c.scale : p + '.' + c.path, e);
+            state.inputs.set(c.scale ? scaleKey(p, c.scale) : keyOf([...p, ...c.steps]), e);
             tr.appendChild(el('td')).appendChild(e);
         });
         rowButtons(tr.appendChild(el('td')), list, i, redraw);
@@ -332,10 +349,8 @@ function partsTable(box, section) {
     }
     const add = el('button', {type: 'button', id: 'add-part'}, t('add'));
     add.addEventListener('click', () => {
-        const parts = listOf(path);
-        let top = 0;
-        for (const q of parts) top = Math.max(top, Number(q.Gemeinde && q.Gemeinde.value) || 0);
-        parts.push({Gemeinde: {value: String(top + 1)}});
+        const parts = listOf(place);
+        parts.push(newPart(parts));
         state.partsFrom = parts.length - 1;
         changed();
         redraw();
@@ -363,11 +378,7 @@ async function paste(ev, list, row, column, redraw) {
     const got = answer.json;
     if (got.errors) return say('pasteFailed', got.errors.join('; '));
     got.parts.forEach((pastedPart, n) => {
-        while (list.length <= row + n) {
-            let top = 0;
-            for (const q of list) top = Math.max(top, Number(q.Gemeinde && q.Gemeinde.value) || 0);
-            list.push({Gemeinde: {value: String(top + 1)}});
-        }
+        while (list.length <= row + n) list.push(newPart(list));
         const part = list[row + n];
         for (const c of columns) {
             const [, write] = cellAccess(part, c);
@@ -406,18 +417,22 @@ function alertUser(text, reload) {
     $('alert').hidden = false;
 }
 
-// Where a finding's path is shown: its input, else the nearest record, row or list around it.
-function resolve(path) {
-    const scale = /^(E21\.GewSt1D_BS_Array\[\d+\])\.BS\.Zerl_MS\.Zerl_Array\[(\d+)\]/.exec(path);
-    if (scale) {
-        const part = get(scale[1]);
-        const item = scaleItems(part)[Number(scale[2]) - 1];
-        const key = item && item.Zerlegungsmassstab && item.Zerlegungsmassstab.value;
-        const e = state.inputs.get(scale[1] + '#' + key);
+// The place of the part finding @p f lies in; null where it lies in none.
+const partOf = (f) => (f.part ? itemOf(names().parts, f.part) : null);
+
+// Where finding @p f is shown: its input (in a part's scale item, the column of the item's
+// index), else the nearest record, row or list around it.
+function resolve(f) {
+    if (f.scaleItem) {
+        const part = partOf(f);
+        const item = scaleItems(get(state.doc, part))[f.scaleItem - 1];
+        const index = names().scaleIndex;
+        const key = item && item[index] && item[index].value;
+        const e = state.inputs.get(scaleKey(part, key));
         if (e) return e;
     }
-    for (let p = path; p; p = p.includes('.') ? p.slice(0, p.lastIndexOf('.')) : '') {
-        const e = state.inputs.get(p) || state.containers.get(p) || state.containers.get(p.replace(/\[\d+\]$/, ''));
+    for (let p = f.steps; p.length; p = up(p)) {
+        const e = state.inputs.get(keyOf(p)) || state.containers.get(keyOf(p));
         if (e) return e;
     }
     return null;
@@ -435,19 +450,19 @@ function showFindings(findings, figures) {
     const list = $('findings-list');
     list.textContent = '';
     findings.forEach((f, n) => {
-        const target = resolve(f.path);
+        const target = resolve(f);
         const li = list.appendChild(el('li'));
         const text = (f.label ? f.label + ' (' + f.path + ')' : f.path) + ': ' + f.message;
-        const part = /^E21\.GewSt1D_BS_Array\[(\d+)\]/.exec(f.path);
-        if (part && !state.containers.has(part[0])) {
+        const part = partOf(f);
+        if (part && !state.containers.has(keyOf(part))) {
             // On another page of the parts table: shown there, marked when it is drawn.
             const a = li.appendChild(el('a', {href: '#parts'}, text));
             a.addEventListener('click', (ev) => {
                 ev.preventDefault();
-                state.partsFrom = Number(part[1]) - 1;
+                state.partsFrom = f.part - 1;
                 render();
                 showFindings(findings, figures);
-                const e = resolve(f.path);
+                const e = resolve(f);
                 if (e) { e.focus(); e.scrollIntoView({block: 'center'}); }
             });
         } else if (target && target.id) {
@@ -551,11 +566,12 @@ function render() {
     state.inputs.clear();
     state.containers.clear();
     for (const section of form.sections) {
-        const s = el('section', {class: 'part', id: idOf(section.path), 'aria-labelledby': idOf(section.path) + '-h'});
-        s.appendChild(el('h2', {id: idOf(section.path) + '-h'}, section.label));
-        state.containers.set(section.path, s);
-        if (section.path.endsWith('_Array')) partsTable(s.appendChild(el('div')), section);
-        else record(s, section.path, section.path);
+        const id = idOf(section.steps);
+        const s = el('section', {class: 'part', id, 'aria-labelledby': id + '-h'});
+        s.appendChild(el('h2', {id: id + '-h'}, section.label));
+        state.containers.set(keyOf(section.steps), s);
+        if (keyOf(section.steps) === keyOf(form.names.parts)) partsTable(s.appendChild(el('div')), section);
+        else record(s, section.steps, section.steps);
         main.appendChild(s);
     }
     if (form.loadFindings.length)
