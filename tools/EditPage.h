@@ -4,7 +4,7 @@
 // answers to a check, a paste and a save. The page holds no fact of the form itself.
 
 #include "Schema.h"
-#include "record/Finding.h"
+#include "common/Finding.h"
 
 #include <QByteArray>
 #include <QJsonObject>

@@ -76,9 +76,16 @@ class EditBrowser(unittest.TestCase):
         return self.browser.execute_script(
             'return [...document.querySelectorAll("[aria-invalid=true]")].map(e => e.id)')
 
+    def click(self, e):
+        """Clicks @p e as a user does, first bringing it to the middle of the window: WebDriver
+        scrolls an element only until it is in view, where the page's sticky header may cover it
+        and take the click."""
+        self.browser.execute_script('arguments[0].scrollIntoView({block: "center"})', e)
+        e.click()
+
     def type(self, path, text):
         e = self.find(path)
-        e.click()
+        self.click(e)
         e.send_keys(Keys.CONTROL, 'a')
         e.send_keys(text)
         self.browser.execute_script('arguments[0].blur()', e)
@@ -126,8 +133,8 @@ class EditBrowser(unittest.TestCase):
         self.type('E21.GewSt1D.Allg.Untern.E4100301', 'Muster Bau GmbH')
         self.type('E21.GewSt1D.Mitwirk.E4103101', 'Steuerberatung Beispiel')
         self.type('E21.GewSt1D.Mitwirk.E4103519', '15.03.2021')
-        b.find_element(By.CSS_SELECTOR, '#' + field('E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array')
-                       + ' > button').click()
+        scales = field('E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array')
+        self.click(b.find_element(By.CSS_SELECTOR, '#' + scales + ' > button'))
         scale = 'E21.GewSt1D.Ang_Zerl.Abweichung.Zerl_Array[1].'
         Select(self.find(scale + 'Zerlegungsmassstab')).select_by_visible_text('Zerl1')
         Select(self.find(scale + 'E4101602')).select_by_visible_text('€ = Euro')
@@ -137,11 +144,11 @@ class EditBrowser(unittest.TestCase):
         self.assertEqual(self.settled(), [])
 
         # A part added, a second one added and removed, three rows pasted from the first.
-        b.find_element(By.ID, 'add-part').click()
-        b.find_element(By.ID, 'add-part').click()
+        self.click(b.find_element(By.ID, 'add-part'))
+        self.click(b.find_element(By.ID, 'add-part'))
         self.assertEqual(len(b.find_elements(By.CSS_SELECTOR, '#parts tbody tr')), 2)
-        b.find_element(By.CSS_SELECTOR, '#parts tbody tr:nth-child(2) '
-                                        'button[aria-label$="2 entfernen"]').click()
+        self.click(b.find_element(By.CSS_SELECTOR, '#parts tbody tr:nth-child(2) '
+                                  'button[aria-label$="2 entfernen"]'))
         self.assertEqual(len(b.find_elements(By.CSS_SELECTOR, '#parts tbody tr')), 1)
         cell = self.find('E21.GewSt1D_BS_Array[1]').find_element(By.CSS_SELECTOR,
                                                                  '[id$="-E4101009"]')
@@ -173,7 +180,7 @@ class EditBrowser(unittest.TestCase):
         self.assertEqual(link.get_attribute('href').split('#')[1], wrong.get_attribute('id'))
         self.assertEqual(self.axe(), [], 'axe-core, a finding shown')
         self.shoot('edit-finding.png')
-        link.click()
+        self.click(link)
         self.assertEqual(b.switch_to.active_element.get_attribute('id'), wrong.get_attribute('id'))
         self.type(part(2, 'Zerl1'), '650000')
         self.assertEqual(self.settled(), [])
@@ -183,7 +190,7 @@ class EditBrowser(unittest.TestCase):
 
         # Saved as gstz json writes it; reloaded the same.
         before = self.values()
-        b.find_element(By.ID, 'save').click()
+        self.click(b.find_element(By.ID, 'save'))
         WebDriverWait(b, WAIT).until(lambda b: b.execute_script(
             'return document.body.dataset.saved === "1"'))
         with open(self.path, 'rb') as f:
@@ -199,7 +206,7 @@ class EditBrowser(unittest.TestCase):
         self.assertIn('<E4101003>650000</E4101003>', xml.stdout.decode())
         # The report page of what the form shows, in a window of its own.
         page = b.current_window_handle
-        b.find_element(By.ID, 'report').click()
+        self.click(b.find_element(By.ID, 'report'))
         WebDriverWait(b, WAIT).until(lambda b: len(b.window_handles) == 2)
         b.switch_to.window([w for w in b.window_handles if w != page][0])
         WebDriverWait(b, WAIT).until(lambda b: 'Steuerberatung Beispiel' in b.page_source)
@@ -227,14 +234,14 @@ class EditBrowser(unittest.TestCase):
                    'window.dispatchEvent(e); return e.defaultPrevented;')
         asked = b.execute_script(leaving)
         self.assertTrue(asked, 'leaving with unsaved changes asks')
-        b.find_element(By.ID, 'save').click()
+        self.click(b.find_element(By.ID, 'save'))
         alert = b.find_element(By.ID, 'alert')
         WebDriverWait(b, WAIT).until(lambda b: alert.is_displayed())
         self.assertEqual(alert.get_attribute('role'), 'alert')
         self.assertIn('geändert', alert.text)
         with open(self.path, 'rb') as f:
             self.assertEqual(f.read(), changed, 'nothing overwritten')
-        b.find_element(By.ID, 'reload').click()
+        self.click(b.find_element(By.ID, 'reload'))
         WebDriverWait(b, WAIT).until(lambda b: not alert.is_displayed())
         self.settled()
         self.assertEqual(self.find('E21.Vorsatz.AbsName').get_attribute('value'), 'Andere GmbH')
@@ -271,7 +278,7 @@ class EditBrowser(unittest.TestCase):
         links = [a for a in b.find_elements(By.CSS_SELECTOR, '#findings-list a')
                  if 'GewSt1D_BS_Array[140]' in a.text]
         self.assertEqual(len(links), 1)
-        links[0].click()
+        self.click(links[0])
         wrong = field('E21.GewSt1D_BS_Array[140]-Zerl1')
         self.assertEqual(b.switch_to.active_element.get_attribute('id'), wrong)
         self.assertEqual(b.find_element(By.ID, wrong).get_attribute('aria-invalid'), 'true')
