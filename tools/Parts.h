@@ -98,6 +98,20 @@ enum class CsvScope { File, Cells };
 bool readPartsCsv(const QString &text, CsvParts *parts, QStringList *errors,
                   CsvScope scope = CsvScope::File);
 
+/// Where a finding on the parts stands in the CSV, and its line.
+struct CsvFindingPlace
+{
+    int row = 0; ///< the file's row
+    QString at; ///< "NAME:ROW"
+    QString place; ///< "column C" as the file heads it, else the finding's path
+    QString line; ///< "NAME:ROW: PLACE: MESSAGE"
+};
+
+/// Where @p finding on the parts read into @p parts stands in the CSV file @p name; false when
+/// the finding is not on a part.
+bool csvFindingPlace(const CsvParts &parts, const QString &name, const Quelvo::Finding &finding,
+                     CsvFindingPlace *out);
+
 /// @p finding on the parts read into @p parts as a line "NAME:ROW: column C: MESSAGE" (@p name
 /// the CSV file's); an empty text when the finding is not on a part.
 QString csvFindingLine(const CsvParts &parts, const QString &name, const Quelvo::Finding &finding);

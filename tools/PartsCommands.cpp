@@ -137,19 +137,15 @@ QStringList findingLinesOf(const Quelvo::Findings &findings, const CsvParts &par
 {
     RowLines lines;
     for (const Quelvo::Finding &f : findings) {
-        const QString line = csvFindingLine(parts, name, f);
-        if (line.isEmpty()) {
+        CsvFindingPlace found;
+        if (!csvFindingPlace(parts, name, f, &found)) {
             lines.add(QString(), QString(), QString(), 0,
                       f.path + QStringLiteral(": ") + f.message);
             continue;
         }
-        // "NAME:ROW: PLACE: MESSAGE": the row, and the place that groups it with its like.
-        const int colon = line.indexOf(QLatin1String(": "), name.size() + 1);
-        const QString at = line.left(colon);
-        const int row = at.mid(name.size() + 1).toInt();
-        const QString place =
-                line.mid(colon + 2, line.indexOf(QLatin1String(": "), colon + 2) - colon - 2);
-        lines.add(QString::number(int(f.kind)) + QLatin1Char(' ') + place, at, place, row, line);
+        // The place groups a finding with its like.
+        lines.add(QString::number(int(f.kind)) + QLatin1Char(' ') + found.place, found.at,
+                  found.place, found.row, found.line);
     }
     return lines.lines();
 }

@@ -344,14 +344,15 @@ bool readPartsCsv(const QString &text, CsvParts *parts, QStringList *errors, Csv
     return errors->isEmpty();
 }
 
-QString csvFindingLine(const CsvParts &parts, const QString &name, const Quelvo::Finding &finding)
+bool csvFindingPlace(const CsvParts &parts, const QString &name, const Quelvo::Finding &finding,
+                     CsvFindingPlace *out)
 {
     const Quelvo::Path at = Quelvo::Path::fromText(finding.path);
     const Quelvo::Path list = (declarationAt() / &Declaration::GewSt1D_BS).path();
     const int depth = int(list.steps().size());
     const int i = list.contains(at) ? at.steps().at(depth - 1).index - 1 : -1;
     if (i < 0 || i >= parts.rows.size())
-        return QString();
+        return false;
     QString header;
     const Quelvo::Path scales = figurePlace(i, 0).parent().parent();
     const int scalesDepth = int(scales.steps().size());
@@ -368,10 +369,18 @@ QString csvFindingLine(const CsvParts &parts, const QString &name, const Quelvo:
     const QString place = header.isEmpty()
             ? finding.path
             : QCoreApplication::translate("gstz", "column %1").arg(header);
-    return QStringLiteral("%1:%2: %3: %4%5")
-            .arg(name)
-            .arg(parts.rows.at(i))
-            .arg(place, finding.message, parts.hints.value(at));
+    out->row = parts.rows.at(i);
+    out->at = name + QLatin1Char(':') + QString::number(out->row);
+    out->place = place;
+    out->line = QStringLiteral("%1: %2: %3%4")
+                        .arg(out->at, place, finding.message, parts.hints.value(at));
+    return true;
+}
+
+QString csvFindingLine(const CsvParts &parts, const QString &name, const Quelvo::Finding &finding)
+{
+    CsvFindingPlace found;
+    return csvFindingPlace(parts, name, finding, &found) ? found.line : QString();
 }
 
 } // namespace Quelvo::GSTZ::Tool
