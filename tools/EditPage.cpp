@@ -4,6 +4,7 @@
 #include "Csv.h"
 #include "EnumText.h"
 #include "FieldLabels.h"
+#include "Findings.h"
 #include "Parts.h"
 
 #include "gstz/Catalogue.h"
@@ -203,12 +204,7 @@ QJsonObject fieldJSON(const FieldDescription &d, const Quelvo::Path &place)
     }
     const QString kind = kindOf(d);
     f.insert(QStringLiteral("kind"), kind);
-    if (d.minLength >= 0)
-        f.insert(QStringLiteral("minLength"), d.minLength);
-    if (d.maxLength >= 0)
-        f.insert(QStringLiteral("maxLength"), d.maxLength);
-    if (d.maxDigits >= 0)
-        f.insert(QStringLiteral("maxDigits"), d.maxDigits);
+    insertFacets(&f, d);
     if (kind == QLatin1String("enumeration")) {
         QJsonArray options;
         for (int i = 0; i < d.names.size(); ++i)

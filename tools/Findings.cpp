@@ -175,6 +175,16 @@ QByteArray fieldsText()
     return out;
 }
 
+void insertFacets(QJsonObject *o, const FieldDescription &d)
+{
+    if (d.minLength >= 0)
+        o->insert(QStringLiteral("minLength"), d.minLength);
+    if (d.maxLength >= 0)
+        o->insert(QStringLiteral("maxLength"), d.maxLength);
+    if (d.maxDigits >= 0)
+        o->insert(QStringLiteral("maxDigits"), d.maxDigits);
+}
+
 QByteArray fieldsJSON()
 {
     QJsonArray array;
@@ -189,12 +199,7 @@ QByteArray fieldsJSON()
                         entries.at(i) ? QString::fromUtf8(fieldLabelSource(entries.at(i)->element))
                                       : QString()},
                        {QStringLiteral("meaning"), d.meaning}};
-        if (d.minLength >= 0)
-            o.insert(QStringLiteral("minLength"), d.minLength);
-        if (d.maxLength >= 0)
-            o.insert(QStringLiteral("maxLength"), d.maxLength);
-        if (d.maxDigits >= 0)
-            o.insert(QStringLiteral("maxDigits"), d.maxDigits);
+        insertFacets(&o, d);
         if (d.maxItems >= 0)
             o.insert(QStringLiteral("maxItems"), d.maxItems);
         if (!d.names.isEmpty()) {

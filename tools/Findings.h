@@ -39,6 +39,10 @@ void hintFindings(const QString &path, const Declaration &declaration, const QJs
 
 /// Every field of the JSON form, one per line, or as JSON.
 QByteArray fieldsText();
+
+/// The length and digit facets @p d has (minLength, maxLength, maxDigits) into @p o, under the
+/// keys `gstz fields --json` and the edit form give them.
+void insertFacets(QJsonObject *o, const Schema::FieldDescription &d);
 QByteArray fieldsJSON();
 
 } // namespace Quelvo::GSTZ::Tool
