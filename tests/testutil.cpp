@@ -1,5 +1,7 @@
 #include "testutil.h"
 
+#include <QFile>
+
 #include <QMutex>
 #include <QThread>
 
@@ -164,6 +166,18 @@ QJsonObject object(const QByteArray &text)
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         qFatal("bad test JSON: %s", text.constData());
     return doc.object();
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
 } // namespace TestUtil

@@ -127,6 +127,13 @@ QJsonObject jsonOf(const N &node, bool writeEmpty = false)
 /// A JSON object from its compact text; fails the test when the text does not parse.
 QJsonObject object(const QByteArray &text);
 
+/// The bytes of the file at @p path, or "<unreadable>", which no test writes, when it cannot be
+/// read.
+QByteArray contents(const QString &path);
+
+/// Writes @p data to the file at @p path, replacing what it held; false when any step fails.
+bool writeFile(const QString &path, const QByteArray &data);
+
 inline QByteArray compact(const QJsonObject &json)
 {
     return QJsonDocument(json).toJson(QJsonDocument::Compact);

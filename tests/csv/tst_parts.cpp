@@ -42,17 +42,9 @@ Run gstzWithInput(const QStringList &args, const QByteArray &input, const QStrin
     return runProgram(QStringLiteral(GSTZ_PROGRAM), args, input, QStringLiteral("C.UTF-8"), dir);
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
+using TestUtil::contents;
 
-bool write(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
+using TestUtil::writeFile;
 
 QJsonObject leaf(const QString &value)
 {
@@ -128,7 +120,7 @@ class TestParts : public QObject
     // parts FILE, then replace-parts FILE with that CSV: the declaration comes back unchanged.
     void verifyRoundTrip(const QStringList &partsOptions)
     {
-        QVERIFY(write(path("many.json"), manyParts()));
+        QVERIFY(writeFile(path("many.json"), manyParts()));
         const Run parts = gstz(QStringList {"parts", "many.json", "-o", "many.csv"} + partsOptions,
                                m_dir.path());
         QCOMPARE(parts.err, QByteArray());
@@ -137,7 +129,7 @@ class TestParts : public QObject
         const Run back = gstz({"replace-parts", "many.json", "many.csv"}, m_dir.path());
         QCOMPARE(back.code, 0);
         QCOMPARE(back.out, gstz({"json", "many.json"}, m_dir.path()).out);
-        QVERIFY(write(path("back.json"), back.out));
+        QVERIFY(writeFile(path("back.json"), back.out));
         QCOMPARE(gstz({"diff", "many.json", "back.json"}, m_dir.path()).code, 0);
     }
 
@@ -169,7 +161,7 @@ private slots:
                 "2;80802;M\xc3\xbcnchen;Leopoldstra\xc3\x9f"
                 "e 12;09162000;Ja;650000\r\n"
                 ";;;;;;\r\n\r\n";
-        QVERIFY(write(path("german.csv"), csv));
+        QVERIFY(writeFile(path("german.csv"), csv));
         const Run run = gstz({"replace-parts", exampleFile, "german.csv"}, m_dir.path());
         QCOMPARE(run.code, 0);
         QJsonObject first = partNumber(0), second = partNumber(0);
@@ -218,8 +210,8 @@ private slots:
         QFETCH(QString, lang);
         QFETCH(int, code);
         QFETCH(QByteArray, err);
-        QVERIFY(write(path("parts.csv"), "Gemeinde;E4101103;Zerl1\n1;;1380000\n2;;65O000\n"));
-        QVERIFY(write(path("out.json"), "old"));
+        QVERIFY(writeFile(path("parts.csv"), "Gemeinde;E4101103;Zerl1\n1;;1380000\n2;;65O000\n"));
+        QVERIFY(writeFile(path("out.json"), "old"));
         const Run run = gstz(
                 QStringList {"replace-parts", exampleFile, "parts.csv", "-o", "out.json"} + options,
                 m_dir.path(), lang);
@@ -235,9 +227,9 @@ private slots:
 
     void windows1252()
     {
-        QVERIFY(write(path("w.csv"),
-                      "Gemeinde;E4101002;E4101102;E4101103;Zerl1\r\n"
-                      "1;M\xfcnchen;\x80-Weg 1;09162000;1\r\n"));
+        QVERIFY(writeFile(path("w.csv"),
+                          "Gemeinde;E4101002;E4101102;E4101103;Zerl1\r\n"
+                          "1;M\xfcnchen;\x80-Weg 1;09162000;1\r\n"));
         const Run refused = gstz({"replace-parts", exampleFile, "w.csv"}, m_dir.path());
         QCOMPARE(refused.code, 1);
         QCOMPARE(refused.out, QByteArray());
@@ -272,7 +264,7 @@ private slots:
     {
         QFETCH(QByteArray, csv);
         QFETCH(QByteArray, err);
-        QVERIFY(write(path("p.csv"), csv));
+        QVERIFY(writeFile(path("p.csv"), csv));
         QFile::remove(path("none.json"));
         const Run run =
                 gstz({"replace-parts", exampleFile, "p.csv", "-o", "none.json"}, m_dir.path());
@@ -382,7 +374,7 @@ private slots:
         QFETCH(QStringList, options);
         QFETCH(QByteArray, csv);
         QFETCH(QByteArray, err);
-        QVERIFY(write(path("p.csv"), csv));
+        QVERIFY(writeFile(path("p.csv"), csv));
         QFile::remove(path("none.json"));
         const Run run = gstz(
                 options + QStringList {"replace-parts", exampleFile, "p.csv", "-o", "none.json"},
@@ -448,7 +440,7 @@ private slots:
         QFETCH(QByteArray, csv);
         QFETCH(int, code);
         QFETCH(QByteArray, err);
-        QVERIFY(write(path("p.csv"), csv));
+        QVERIFY(writeFile(path("p.csv"), csv));
         const Run run =
                 gstz(QStringList {"replace-parts", exampleFile, "p.csv"} + options, m_dir.path());
         QCOMPARE(run.err, err);
@@ -475,7 +467,7 @@ private slots:
             part.insert("BS", bs);
             parts.append(part);
         }
-        QVERIFY(write(path("formula.json"), exampleWith(parts)));
+        QVERIFY(writeFile(path("formula.json"), exampleWith(parts)));
         QCOMPARE(gstz({"check", "formula.json"}, m_dir.path()).code, 0);
         const Run csv = gstz({"parts", "formula.json", "-o", "formula.csv"}, m_dir.path());
         QCOMPARE(csv.code, 0);
@@ -520,7 +512,7 @@ private slots:
         QJsonObject bs = part.value("BS").toObject();
         bs.insert("E4101103", leaf("=1+1"));
         part.insert("BS", bs);
-        QVERIFY(write(path("key.json"), exampleWith(QJsonArray {part})));
+        QVERIFY(writeFile(path("key.json"), exampleWith(QJsonArray {part})));
         const Run csv = gstz({"parts", "key.json", "-o", "key.csv"}, m_dir.path());
         QCOMPARE(csv.code, 0);
         QVERIFY2(contents(path("key.csv")).contains(";'=1+1;"), contents(path("key.csv")));
@@ -569,7 +561,7 @@ private slots:
                                  {"E4101003", leaf(QString::number(i))}});
         bs.insert("Zerl_MS", QJsonObject {{"Zerl_Array", scales}});
         part.insert("BS", bs);
-        QVERIFY(write(path("over.json"), exampleWith(QJsonArray {part})));
+        QVERIFY(writeFile(path("over.json"), exampleWith(QJsonArray {part})));
         const Run run = gstz({"parts", "over.json", "-o", "over.csv"}, m_dir.path());
         QCOMPARE(run.code, 0);
         QVERIFY2(run.err.startsWith("warning: E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[6]: 7 "
@@ -589,7 +581,7 @@ private slots:
         scales.append(QJsonObject {{"E4101003", leaf("5")}});
         bs.insert("Zerl_MS", QJsonObject {{"Zerl_Array", scales}});
         part.insert("BS", bs);
-        QVERIFY(write(path("alias.json"), exampleWith(QJsonArray {part})));
+        QVERIFY(writeFile(path("alias.json"), exampleWith(QJsonArray {part})));
         const QByteArray lines =
                 "E21.GewSt1D_BS_Array[1].BS.E4101002: its alias \"Ort\" has no column\n"
                 "E21.GewSt1D_BS_Array[1].BS.Zerl_MS.Zerl_Array[3]: a scale without its index has "
@@ -624,7 +616,7 @@ private slots:
         part.insert("Gemeinde", leaf("x1"));
         root.insert("GewSt1D_BS_Array", QJsonArray {part});
         document.insert("E21", root);
-        QVERIFY(write(path("ff.json"), QJsonDocument(document).toJson()));
+        QVERIFY(writeFile(path("ff.json"), QJsonDocument(document).toJson()));
         const Run run =
                 gstz({"replace-parts", "ff.json", sourceDir + "/examples/parts.csv"}, m_dir.path());
         QCOMPARE(run.code, 3);
@@ -681,13 +673,13 @@ private slots:
             bs.insert("E4101002", QJsonObject {{"alias", town}, {"value", "Ulm"}});
             part.insert("BS", bs);
         }
-        QVERIFY(write(path("c.json"), exampleWith(QJsonArray {part})));
+        QVERIFY(writeFile(path("c.json"), exampleWith(QJsonArray {part})));
         QString csv = QString::fromUtf8(contents(sourceDir + "/examples/parts.csv"));
         if (!cell.isEmpty())
             csv.replace(QStringLiteral("1380000"), cell);
         if (!header.isEmpty())
             csv.replace(QStringLiteral("E4101002"), header);
-        QVERIFY(write(path("c.csv"), csv.toUtf8()));
+        QVERIFY(writeFile(path("c.csv"), csv.toUtf8()));
 
         const Run run = gstz(args, m_dir.path());
         QVERIFY2(run.err.contains(shown), run.err.constData());
@@ -697,7 +689,7 @@ private slots:
 
     void totalsSet()
     {
-        QVERIFY(write(path("t.csv"), "Gemeinde;E4101103;Zerl1;Zerl2\n1;;100;\n2;;1.000;0\n"));
+        QVERIFY(writeFile(path("t.csv"), "Gemeinde;E4101103;Zerl1;Zerl2\n1;;100;\n2;;1.000;0\n"));
         const Run set =
                 gstz({"replace-parts", "--set-totals", exampleFile, "t.csv", "-o", "t.json"},
                      m_dir.path());
@@ -737,7 +729,7 @@ private slots:
         const QString program = QStandardPaths::findExecutable(soffice);
         if (program.isEmpty())
             QFAIL(qPrintable(QStringLiteral("%1 is not on PATH; %2").arg(soffice, installHint)));
-        QVERIFY(write(path("many.json"), manyParts()));
+        QVERIFY(writeFile(path("many.json"), manyParts()));
         QCOMPARE(gstz({"parts", "many.json", "-o", "calc.csv"}, m_dir.path()).code, 0);
         // A profile of its own, so that runs side by side do not share one.
         const QStringList common {"-env:UserInstallation="

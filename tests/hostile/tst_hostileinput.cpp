@@ -40,11 +40,7 @@ QByteArray encoded(const QString &text, int width, bool little)
     return out;
 }
 
-bool write(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
+using TestUtil::writeFile;
 
 /// The one finding of check --json, as "KIND@PATH".
 QString checkKind(const QByteArray &out)
@@ -165,11 +161,11 @@ private slots:
         QFETCH(QString, message);
         QTemporaryDir dir;
         const QString in = dir.filePath(QStringLiteral("in.") + suffix);
-        QVERIFY(write(in, input));
+        QVERIFY(writeFile(in, input));
         QList<QStringList> commands;
         if (suffix == QLatin1String("csv")) {
             const QString declaration = dir.filePath(QStringLiteral("d.json"));
-            QVERIFY(write(declaration, jsonWith(QStringLiteral("x")).toUtf8()));
+            QVERIFY(writeFile(declaration, jsonWith(QStringLiteral("x")).toUtf8()));
             commands << QStringList {QStringLiteral("replace-parts"), declaration, in};
         } else {
             commands << QStringList {QStringLiteral("json"), in}
@@ -206,9 +202,9 @@ private slots:
         const QString name = QStringLiteral("M\U0001F600ller");
         QTemporaryDir dir;
         const QString in = dir.filePath(QStringLiteral("in.") + suffix);
-        QVERIFY(write(in,
-                      encoded(suffix == QLatin1String("xml") ? xmlWith(name) : jsonWith(name),
-                              width, little)));
+        QVERIFY(writeFile(in,
+                          encoded(suffix == QLatin1String("xml") ? xmlWith(name) : jsonWith(name),
+                                  width, little)));
         const ProgramRun run = runProgram(program, {QStringLiteral("json"), in});
         QVERIFY2(run.code == 0, run.err.constData());
         QVERIFY(run.out.contains("\"M\xF0\x9F\x98\x80ller\""));
@@ -253,7 +249,7 @@ private slots:
                            .arg(size - head.size());
         } else {
             in = dir.filePath(QStringLiteral("in.json"));
-            QVERIFY(write(in, head));
+            QVERIFY(writeFile(in, head));
             QVERIFY(QFile::resize(in, size)); // a file of holes: no disk is spent
         }
         const ProgramRun run =
@@ -288,7 +284,7 @@ private slots:
         QByteArray zeros = "{\"E21\": {\"Version\": 2020}, \"x\": [";
         zeros += QByteArray("0,").repeated(20 * 1000 * 1000);
         zeros += "0]}";
-        QVERIFY(write(in, zeros));
+        QVERIFY(writeFile(in, zeros));
         const QString example = QStringLiteral(QUELVO_SOURCE_DIR "/examples/declaration.json");
         // The example first: within the same limit the program runs and reads.
         for (const QString &file : {example, in}) {
@@ -329,7 +325,7 @@ private slots:
         QFETCH(QString, what);
         QTemporaryDir dir;
         const QString in = dir.filePath(QStringLiteral("in.json"));
-        QVERIFY(write(in, input));
+        QVERIFY(writeFile(in, input));
         const ProgramRun run =
                 runProgram(program, {QStringLiteral("check"), QStringLiteral("--json"), in}, {},
                            QStringLiteral("C.UTF-8"));
@@ -361,7 +357,7 @@ private slots:
         QTemporaryDir dir;
         const QString in = dir.filePath(QStringLiteral("in.json"));
         const QString out = dir.filePath(QStringLiteral("out.json"));
-        QVERIFY(write(in, input));
+        QVERIFY(writeFile(in, input));
         const ProgramRun check =
                 runProgram(program, {QStringLiteral("check"), in}, {}, QStringLiteral("C.UTF-8"));
         QCOMPARE(check.code, 3);
@@ -402,7 +398,7 @@ private slots:
         QFETCH(QString, place);
         QTemporaryDir dir;
         const QString in = dir.filePath(QStringLiteral("in"));
-        QVERIFY(write(in, input));
+        QVERIFY(writeFile(in, input));
         const ProgramRun run =
                 runProgram(program, {QStringLiteral("check"), in}, {}, QStringLiteral("C.UTF-8"));
         QCOMPARE(run.code, 1);

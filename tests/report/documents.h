@@ -195,11 +195,4 @@ inline QJsonObject widest(int n, int scales, QVector<QVector<qint64>> *figures)
                                  QJsonDocument(settings).toJson(QJsonDocument::Compact))));
 }
 
-/// Writes @p document to @p path; false when it cannot.
-inline bool save(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
 } // namespace ReportTest

@@ -276,7 +276,7 @@ private slots:
         QFETCH(int, code);
         QTemporaryDir dir;
         const QString b = dir.filePath(QStringLiteral("b.json"));
-        QVERIFY(save(b, QJsonDocument(applied(example(), edits)).toJson()));
+        QVERIFY(TestUtil::writeFile(b, QJsonDocument(applied(example(), edits)).toJson()));
 
         const Result r = runGstz({QStringLiteral("diff"), examplePath, b});
         QCOMPARE(r.out, lines);
@@ -355,8 +355,8 @@ private slots:
         QTemporaryDir dir;
         const QString a = dir.filePath(QStringLiteral("a.json"));
         const QString b = dir.filePath(QStringLiteral("b.json"));
-        QVERIFY(save(a, QJsonDocument(applied(sixParts(), editsA)).toJson()));
-        QVERIFY(save(b, QJsonDocument(applied(sixParts(), editsB)).toJson()));
+        QVERIFY(TestUtil::writeFile(a, QJsonDocument(applied(sixParts(), editsA)).toJson()));
+        QVERIFY(TestUtil::writeFile(b, QJsonDocument(applied(sixParts(), editsB)).toJson()));
 
         const Result r = runGstz({QStringLiteral("diff"), a, b});
         QCOMPARE(r.out, lines);
@@ -597,7 +597,7 @@ private slots:
             e21.insert(QStringLiteral("GewSt1D_BS_Array"), parts);
             d.insert(QStringLiteral("E21"), e21);
             files << dir.filePath(QString::number(files.size()) + QStringLiteral(".json"));
-            QVERIFY(save(files.last(), QJsonDocument(d).toJson()));
+            QVERIFY(TestUtil::writeFile(files.last(), QJsonDocument(d).toJson()));
         }
 
         const Result r = runGstz(QStringList {QStringLiteral("diff")} + files);
@@ -635,7 +635,7 @@ private slots:
         QTemporaryDir dir;
         const QString json = dir.filePath(QStringLiteral("d.json"));
         const QString xml = dir.filePath(QStringLiteral("d.xml"));
-        QVERIFY(save(json, QJsonDocument(applied(example(), edits)).toJson()));
+        QVERIFY(TestUtil::writeFile(json, QJsonDocument(applied(example(), edits)).toJson()));
         const Result written =
                 runGstz({QStringLiteral("xml"), QStringLiteral("--lenient"), json, "-o", xml});
         QCOMPARE(written.code, 0);
@@ -651,7 +651,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString b = dir.filePath(QStringLiteral("b.json"));
-        QVERIFY(save(
+        QVERIFY(TestUtil::writeFile(
                 b,
                 QJsonDocument(applied(example(),
                                       {"remove E21.GewSt1D_BS_Array.1",

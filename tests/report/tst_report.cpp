@@ -149,7 +149,7 @@ public:
     {
         const QString json = m_dir.filePath(QStringLiteral("d.json"));
         path = m_dir.filePath(QStringLiteral("report.html"));
-        save(json, QJsonDocument(document).toJson());
+        TestUtil::writeFile(json, QJsonDocument(document).toJson());
         result = runGstz({QStringLiteral("report"), json, QStringLiteral("-o"), path}, lang);
     }
     QString file(const QString &name) const { return m_dir.filePath(name); }

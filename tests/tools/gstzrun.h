@@ -70,11 +70,7 @@ inline QProcessEnvironment preloaded(const QList<QPair<const char *, const char 
 }
 #endif
 
-inline QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
+using TestUtil::contents;
 
 inline void write(const QString &path, const QByteArray &data)
 {

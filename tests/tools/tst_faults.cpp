@@ -79,11 +79,7 @@ const QStringList writing {
         QStringLiteral("socket"),
 };
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
+using TestUtil::contents;
 
 void write(const QString &path, const QByteArray &data)
 {

@@ -31,17 +31,9 @@ namespace {
 const QString example = QStringLiteral(QUELVO_SOURCE_DIR "/examples/declaration.json");
 const QByteArray oldContent = "old content\n";
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
+using TestUtil::contents;
 
-bool write(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
+using TestUtil::writeFile;
 
 QStringList entries(const QString &dir)
 {
@@ -61,11 +53,11 @@ struct Inputs
 
     Inputs()
     {
-        write(path("in.json"), contents(example));
-        write(path("b.json"), contents(example).replace("Muster Bau GmbH", "Muster Bau AG"));
-        write(path("parts.csv"),
-              runProgram(QStringLiteral(GSTZ_PROGRAM), {QStringLiteral("parts"), example}).out);
-        write(target(), oldContent);
+        writeFile(path("in.json"), contents(example));
+        writeFile(path("b.json"), contents(example).replace("Muster Bau GmbH", "Muster Bau AG"));
+        writeFile(path("parts.csv"),
+                  runProgram(QStringLiteral(GSTZ_PROGRAM), {QStringLiteral("parts"), example}).out);
+        writeFile(target(), oldContent);
         before = entries(dir.path());
     }
 
@@ -295,7 +287,7 @@ private slots:
             const int nth = firstDataWrite(log, in.dir.path());
             QVERIFY2(nth > 0, "the trace shows no write of the data");
             QFile::remove(log);
-            write(target, oldContent);
+            writeFile(target, oldContent);
             QProcess failing;
             failing.setProcessEnvironment(underTracer(environment()));
             if (!stdoutFile.isEmpty())
@@ -392,7 +384,7 @@ private slots:
             QVERIFY(QDir().mkdir(shared));
             QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
             const QString theirs = shared + QStringLiteral("/out");
-            QVERIFY(write(theirs, oldContent));
+            QVERIFY(writeFile(theirs, oldContent));
             const QByteArray name = QFile::encodeName(theirs);
             QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
             QCOMPARE(::chmod(name.constData(), 0666), 0);
@@ -649,7 +641,7 @@ private slots:
         form.insert(QStringLiteral("Ang_Zerl"), parts);
         root.insert(QStringLiteral("GewSt1D"), form);
         json.insert(QStringLiteral("E21"), root);
-        write(in.path("over.json"), QJsonDocument(json).toJson());
+        writeFile(in.path("over.json"), QJsonDocument(json).toJson());
         const Run run = gstz({QStringLiteral("summary"), in.path("over.json")});
         QCOMPARE(run.code, 0);
         QVERIFY2(run.err.contains(QStringLiteral("1200 items; at most 5 are kept")),

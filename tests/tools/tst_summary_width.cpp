@@ -24,7 +24,7 @@ ProgramRun summary(const QByteArray &document, const QString &lang, const QStrin
     QTemporaryDir dir;
     const QString json = dir.filePath(QStringLiteral("d.json"));
     const QString out = dir.filePath(QStringLiteral("summary.txt"));
-    if (!save(json, document))
+    if (!TestUtil::writeFile(json, document))
         return {};
     QProcessEnvironment env = speaking(lang);
     env.remove(QStringLiteral("COLUMNS"));
@@ -218,7 +218,7 @@ private slots:
         QTemporaryDir dir;
         const QString json = dir.filePath(QStringLiteral("d.json"));
         QVector<QVector<qint64>> figures;
-        QVERIFY(save(json, QJsonDocument(widest(150, 5, &figures)).toJson()));
+        QVERIFY(TestUtil::writeFile(json, QJsonDocument(widest(150, 5, &figures)).toJson()));
         QProcessEnvironment env = speaking(QStringLiteral("de_DE.UTF-8"));
         env.insert(QStringLiteral("COLUMNS"), columns);
         QProcess process;
