@@ -4,6 +4,7 @@
 #include "tools/Csv.h"
 #include "tools/Parts.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 using namespace Quelvo::GSTZ::Tool;
@@ -83,11 +84,12 @@ QString checkParts(const QString &text)
     QStringList errors;
     if (!readPartsCsv(text, &parts, &errors))
         return errors.isEmpty() ? QStringLiteral("CSV refused without a reason") : QString();
-    if (parts.rows.size() != parts.parts.size() || parts.scaleColumns.size() != parts.parts.size())
+    const QJsonArray array = partsJson(parts);
+    if (parts.rows.size() != array.size() || parts.scaleColumns.size() != array.size())
         return QStringLiteral("CSV parts and their rows differ in number");
     const QJsonObject document {{QStringLiteral("E21"),
                                  QJsonObject {{QStringLiteral("Version"), 2020},
-                                              {QStringLiteral("GewSt1D_BS_Array"), parts.parts}}}};
+                                              {QStringLiteral("GewSt1D_BS_Array"), array}}}};
     for (const Quelvo::Finding &f : Schema::checkJSON(document)) {
         if (csvFindingLine(parts, QStringLiteral("p.csv"), f).isEmpty())
             return QStringLiteral("CSV finding names no row: ") + f.path;

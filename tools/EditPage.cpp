@@ -456,7 +456,7 @@ QJsonObject pastedParts(const QStringList &columns, const QString &text, int fir
                                   + note.mid(m.capturedLength(1))
                                : note);
     }
-    return QJsonObject {{QStringLiteral("parts"), parts.parts},
+    return QJsonObject {{QStringLiteral("parts"), partsJson(parts)},
                         {QStringLiteral("notes"), QJsonArray::fromStringList(notes)}};
 }
 

@@ -28,11 +28,9 @@ QByteArray partsCsv(const Declaration &declaration, bool labels);
 /// line "PATH: WHAT" each.
 QStringList uncarriedByCsv(const Declaration &declaration);
 
-/// Parts read from CSV: their cells, their JSON array, where each came from, and what reading
-/// adjusted.
+/// Parts read from CSV: their cells, where each came from, and what reading adjusted.
 struct CsvParts
 {
-    QJsonArray parts; ///< their JSON form, each cell's text as read (the edit page shows them)
     QVector<QStringList> cells; ///< per part, per column of the table, its cell ("": none)
     QVector<QVector<int>> scales; ///< per part, the table's scale columns it fills, file order
     QVector<int> rows; ///< per part, its row in the file
@@ -42,6 +40,11 @@ struct CsvParts
     QStringList notes; ///< "ROW: column C: ..." for values read other than as written
     QHash<Quelvo::Path, QString> hints; ///< per finding's place, a text for the end of its line
 };
+
+/// The JSON form of the parts read into @p parts, as "GewSt1D_BS_Array" holds them, each cell's
+/// text as read: the edit page shows the cells so, a text no leaf can take too, which the tree
+/// would not keep.
+QJsonArray partsJson(const CsvParts &parts);
 
 /// Replaces the parts of @p declaration by those read into @p parts, each cell written into
 /// its leaf as the JSON form's reader reads a text: a text the leaf cannot take leaves it

@@ -241,8 +241,26 @@ QJsonObject leafJson(const QString &text)
     return QJsonObject {{QStringLiteral("value"), text}};
 }
 
-// The parts' JSON form, each cell's text as read: the edit page shows the cells so, a text no
-// leaf can take too, which the tree would not keep.
+// Whether a data row fits the header; why not into @p errors, for the first rows that do not.
+bool fits(const CsvRow &row, int columns, int *wrong, QStringList *errors)
+{
+    const bool fewer = row.count < columns;
+    if (!fewer && !row.moreFilled)
+        return true;
+    if ((*wrong)++ < shownRows)
+        *errors << (fewer ? QCoreApplication::translate("gstz",
+                                                        "%1: %2 cells; the header has %3 columns")
+                          : QCoreApplication::translate(
+                                  "gstz",
+                                  "%1: %2 cells, a filled one past the header's %3 columns"))
+                           .arg(row.number)
+                           .arg(row.count)
+                           .arg(columns);
+    return false;
+}
+
+} // namespace
+
 QJsonArray partsJson(const CsvParts &parts)
 {
     const int depth = int(partAt(0).path().steps().size());
@@ -268,26 +286,6 @@ QJsonArray partsJson(const CsvParts &parts)
     }
     return out;
 }
-
-// Whether a data row fits the header; why not into @p errors, for the first rows that do not.
-bool fits(const CsvRow &row, int columns, int *wrong, QStringList *errors)
-{
-    const bool fewer = row.count < columns;
-    if (!fewer && !row.moreFilled)
-        return true;
-    if ((*wrong)++ < shownRows)
-        *errors << (fewer ? QCoreApplication::translate("gstz",
-                                                        "%1: %2 cells; the header has %3 columns")
-                          : QCoreApplication::translate(
-                                  "gstz",
-                                  "%1: %2 cells, a filled one past the header's %3 columns"))
-                           .arg(row.number)
-                           .arg(row.count)
-                           .arg(columns);
-    return false;
-}
-
-} // namespace
 
 bool readPartsCsv(const QString &text, CsvParts *parts, QStringList *errors, CsvScope scope)
 {
@@ -339,7 +337,6 @@ bool readPartsCsv(const QString &text, CsvParts *parts, QStringList *errors, Csv
     if (ids.contains(columnOf(Use::Postal)))
         leadingZeros(values, columnOf(Use::Postal), parts, &found);
     namesUnderNumber(values, parts);
-    parts->parts = partsJson(*parts);
     *errors = found.lines();
     return errors->isEmpty();
 }

@@ -350,7 +350,7 @@ private slots:
         // Up to the limit, and blank rows at the end, are read.
         text = text.left(text.lastIndexOf("100000")) + ";\r\n\r\n";
         QVERIFY2(readPartsCsv(text, &parts, &errors), qPrintable(errors.join('\n')));
-        QCOMPARE(parts.parts.size(), 99999);
+        QCOMPARE(partsJson(parts).size(), 99999);
         QCOMPARE(parts.rows.constLast(), 100000);
     }
 
@@ -396,7 +396,7 @@ private slots:
         CsvParts parts;
         QStringList errors;
         QVERIFY2(readPartsCsv(text, &parts, &errors), qPrintable(errors.join('\n')));
-        QCOMPARE(compactJson(parts.parts), json);
+        QCOMPARE(compactJson(partsJson(parts)), json);
         QCOMPARE(parts.notes, notes);
     }
 
@@ -460,7 +460,7 @@ private slots:
                  qPrintable(errors.join('\n')));
         const QJsonObject document {{"E21",
                                      QJsonObject {{"Version", int(Declaration::Version)},
-                                                  {"GewSt1D_BS_Array", parts.parts}}}};
+                                                  {"GewSt1D_BS_Array", partsJson(parts)}}}};
         const Quelvo::Findings expected = Schema::checkJSON(document);
         QCOMPARE(!expected.isEmpty(), anyFound);
         const Quelvo::Findings found = cellFindings(parts);
